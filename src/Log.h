@@ -1,0 +1,53 @@
+#pragma once
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The levelled log: one process-wide instance. File output starts off and nothing in the
+// application turns it on; a sink (tests, the shell's console mirror) sees every line that
+// passes the level test.
+class Log {
+public:
+    static constexpr int NONE = 0;
+    static constexpr int FATAL = 1;
+    static constexpr int ERROR = 2;
+    static constexpr int WARNING = 3;
+    static constexpr int NORMAL = 4;
+    static constexpr int DEBUG = 5;
+    static constexpr int ALL = 99;
+
+    using Sink = std::function<void(int level, const QString& line)>;
+
+    explicit Log(const void* lock);
+    static Log& it();
+
+    int level() const { return _level; }
+    void setLevel(int level);
+    void forceLogLevel(int level);
+    void setLogToFile(bool on);
+    bool logToFile() const { return _file != nullptr; }
+    QString content();
+
+    void fatal(const QString& location, const QString& message) { write(FATAL, location, message); }
+    void error(const QString& location, const QString& message) { write(ERROR, location, message); }
+    void warning(const QString& location, const QString& message) { write(WARNING, location, message); }
+    void normal(const QString& location, const QString& message) { write(NORMAL, location, message); }
+    void debug(const QString& location, const QString& message) { write(DEBUG, location, message); }
+
+    // Receives every line that passes the level test; an empty sink removes it.
+    void setSink(Sink sink) { _sink = std::move(sink); }
+
+    static bool isValidLevel(int level);
+    static QString composeLine(const QDateTime& when, int level, const QString& location, const QString& message);
+    static QString levelTag(int level);
+
+private:
+    void write(int level, const QString& location, const QString& message);
+    QString filePath() const;
+
+    int _level = ALL;
+    std::unique_ptr<QFile> _file;
+    Sink _sink;
+};

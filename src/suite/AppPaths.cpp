@@ -1,0 +1,69 @@
+#include "AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+QString g_appType;
+QString g_sku;
+QString g_storage;
+QString g_install;
+QString g_shareRoot;
+
+QString shareRoot()
+{
+    if (!g_shareRoot.isEmpty())
+        return g_shareRoot;
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share"));
+}
+} // namespace
+
+namespace AppPaths {
+
+void setAppIdentity(const QString& appType, const QString& sku)
+{
+    g_appType = appType;
+    g_sku = sku;
+}
+
+QString storageFolder()
+{
+    if (g_storage.isEmpty()) {
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString leaf = (g_appType.isEmpty() ? QStringLiteral("jrvsuite") : g_appType)
+            + QLatin1Char('-') + (g_sku.isEmpty() ? QStringLiteral("DOV") : g_sku);
+        g_storage = QDir(base).filePath(QStringLiteral("jrvsuite/") + leaf);
+    }
+    QDir().mkpath(g_storage);
+    return g_storage;
+}
+
+void setStorageFolder(const QString& folder)
+{
+    g_storage = folder;
+}
+
+QString installFolder()
+{
+    if (!g_install.isEmpty())
+        return g_install;
+    return installFolderFor(g_appType.isEmpty() ? QStringLiteral("jrvsuite") : g_appType);
+}
+
+void setInstallFolder(const QString& folder)
+{
+    g_install = folder;
+}
+
+QString installFolderFor(const QString& appType)
+{
+    return QDir(shareRoot()).filePath(appType);
+}
+
+void setShareRoot(const QString& root)
+{
+    g_shareRoot = root;
+}
+
+} // namespace AppPaths

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// Folders of the build tree the tests read from or write pictures to.
+namespace TestPaths {
+inline QString shareDir() { return QStringLiteral(JRV_TEST_SHARE_DIR); }
+inline QString binDir() { return QStringLiteral(JRV_TEST_BIN_DIR); }
+inline QString sourceDir() { return QStringLiteral(JRV_TEST_SOURCE_DIR); }
+inline QString outputDir() { return QStringLiteral(JRV_TEST_OUTPUT_DIR); }
+}
