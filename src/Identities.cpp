@@ -1,5 +1,11 @@
 #include "Identities.h"
 
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteLabelIdentity.h"
+#include "suite/JRVSuiteToolbarIdentity.h"
+#include "suite/JRVSuiteToolbarLabelIdentity.h"
+#include "suite/JRVSuiteToolbarStateIdentity.h"
+
 // Each identity class adds its registerAll() call here, below the classes it uses.
 void registerIdentities()
 {
@@ -7,4 +13,11 @@ void registerIdentities()
     if (done)
         return;
     done = true;
+
+    // Toolbar vocabularies
+    JRVSuiteToolbarIdentity::registerAll();
+    JRVSuiteToolbarStateIdentity::registerAll();
+    JRVSuiteButtonIdentity::registerAll();
+    JRVSuiteLabelIdentity::registerAll();
+    JRVSuiteToolbarLabelIdentity::registerAll();
 }
