@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+// The single-instance guard: an exclusive operating-system lock on the open file
+// <storage>/mtx/_1deri.mtx, held from start-up until the exit sequence releases it.
+// The lock belongs to the open file, so the system drops it when the process ends in
+// any way; a crashed instance never blocks the next start. The file itself stays (empty).
+class TvxApplicationMutex {
+public:
+    static inline const QString MUTEX_FILENAME = QStringLiteral("_1deri.mtx");
+
+    explicit TvxApplicationMutex(const void* lock);
+    static TvxApplicationMutex& it();
+
+    // Takes the guard unless it is held already; true when it is held afterwards.
+    bool capture();
+    // Gives the guard up; nothing happens when it is not held.
+    void release();
+    bool owned() const;
+    // The guard file, resolved on first use and kept.
+    QString filePath();
+
+private:
+#ifdef Q_OS_WIN
+    void* _handle = nullptr;
+#else
+    int _fd = -1;
+#endif
+    QString _filePath;
+};
