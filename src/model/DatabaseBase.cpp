@@ -1,0 +1,237 @@
+#include "model/DatabaseBase.h"
+
+#include "BuildSettings.h"
+#include "Log.h"
+#include "model/DatabaseError.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+const QString QUERY_LOCATION = QStringLiteral("TvxDatabase:executePreparedQuery");
+
+// Settings every connection gets before it reads anything. The cipher settings pin the
+// file format so that a later library version reads the same files.
+const char* const CONNECTION_SETTINGS[] = {
+    "PRAGMA cipher_compatibility = 3",
+    "PRAGMA cipher_page_size = 2048",
+    "PRAGMA kdf_iter = 64000",
+    "PRAGMA auto_vacuum = NONE",
+};
+// A wrong key is not refused by the open itself, only by the first read.
+const QString PROBE = QStringLiteral("SELECT count(*) FROM sqlite_master");
+const QString CIPHER_VERSION = QStringLiteral("PRAGMA cipher_version");
+} // namespace
+
+DatabaseBase::DatabaseBase(QString filePath) : _theSeed(BuildSettings::keySeed()), _filePath(std::move(filePath)) {}
+
+DatabaseBase::~DatabaseBase() = default;
+
+QString DatabaseBase::fileName() const
+{
+    return QFileInfo(_filePath).fileName();
+}
+
+QString DatabaseBase::fileUrl() const
+{
+    return QUrl::fromLocalFile(QFileInfo(_filePath).absoluteFilePath()).toString();
+}
+
+std::optional<QueryResult> DatabaseBase::commonPlainQuery(const QString& sql)
+{
+    return commonPreparedQuery(SqlStatement(sql));
+}
+
+std::optional<QueryResult> DatabaseBase::commonPreparedQuery(const SqlStatement& statement)
+{
+    if (statement.sql().trimmed().isEmpty()) {
+        Log::it().error(QUERY_LOCATION, QStringLiteral("The specified query is empty."));
+        return std::nullopt;
+    }
+    if (!_connection.isOpen()) {
+        Log::it().error(QUERY_LOCATION, QStringLiteral("No connection to database"));
+        return std::nullopt;
+    }
+    QString error;
+    auto result = _connection.execute(statement, &error);
+    if (!result)
+        Log::it().error(QUERY_LOCATION, error);
+    return result;
+}
+
+bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error)
+{
+    if (!_connection.open(_filePath, mode, generateKey(_theSeed), error))
+        return false;
+    for (const char* setting : CONNECTION_SETTINGS) {
+        if (!_connection.exec(QString::fromLatin1(setting), error))
+            return false;
+    }
+    if (!_connection.execute(SqlStatement(PROBE), error))
+        return false;
+    const auto version = _connection.execute(SqlStatement(CIPHER_VERSION), error);
+    if (!version || !version->hasRows() || version->first().value(0).toString().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The database engine does not encrypt");
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseBase::createDatabase()
+{
+    const QString location = QStringLiteral("DatabaseBase:createDatabase");
+    Log::it().normal(location, QStringLiteral("Creating ") + fileUrl());
+    if (QFileInfo::exists(_filePath)) {
+        Log::it().error(location, QStringLiteral("The database already exists."));
+        return false;
+    }
+    if (_connection.isOpen())
+        dispose();
+    QString error;
+    ++_serial;
+    if (!connect(SqlConnection::Mode::Create, &error)) {
+        Log::it().error(location, QStringLiteral("Failed creating database: ") + fileUrl() + QStringLiteral(" - ") + error);
+        if (_connection.isOpen())
+            dispose();
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseBase::openDatabase(Access access)
+{
+    const QString location = QStringLiteral("DatabaseBase:openDatabase");
+    Log::it().normal(location, QStringLiteral("Opening ") + fileUrl());
+    if (!QFileInfo(_filePath).isFile()) {
+        Log::it().error(location, QStringLiteral("The database does not exist."));
+        return false;
+    }
+    if (_connection.isOpen())
+        dispose();
+    Log::it().debug(location, QStringLiteral("Attempting to open connection to database: ") + fileUrl());
+    QString error;
+    ++_serial;
+    const auto mode = access == Access::ReadOnly ? SqlConnection::Mode::ReadOnly : SqlConnection::Mode::ReadWrite;
+    if (!connect(mode, &error)) {
+        Log::it().error(location, QStringLiteral("Failed opening database: ") + fileUrl() + QStringLiteral(" - ") + error);
+        if (_connection.isOpen())
+            dispose();
+        return false;
+    }
+    return true;
+}
+
+void DatabaseBase::dispose()
+{
+    const QString location = QStringLiteral("DatabaseBase:dispose");
+    if (!_connection.isOpen()) {
+        Log::it().warning(location, QStringLiteral("Attempted to dispose of a database that is not open: ") + fileName());
+        return;
+    }
+    Log::it().debug(location, QStringLiteral("Disposing of database ") + fileName());
+    closeConnection();
+}
+
+void DatabaseBase::closeConnection()
+{
+    QString error;
+    if (!_connection.close(&error))
+        Log::it().error(QStringLiteral("DatabaseBase:dispose"), error);
+    _depth = 0;
+    ++_serial;
+}
+
+void DatabaseBase::runTransactionStatement(const QString& location, const QString& sql)
+{
+    if (!_connection.isOpen()) {
+        Log::it().error(location, QStringLiteral("No connection to database"));
+        throw DatabaseError(QStringLiteral("No connection to database"));
+    }
+    QString error;
+    if (!_connection.exec(sql, &error)) {
+        Log::it().error(location, error);
+        throw DatabaseError(error);
+    }
+}
+
+void DatabaseBase::beginTransaction()
+{
+    const QString location = QStringLiteral("DatabaseBase:beginTransaction");
+    if (_depth > 0 && _connection.autocommit())
+        _depth = 0; // the engine ended the transaction itself (after an I/O or disk-full error)
+    if (_depth == 0)
+        runTransactionStatement(location, QStringLiteral("BEGIN"));
+    else
+        runTransactionStatement(location, QStringLiteral("SAVEPOINT jrv_level_%1").arg(_depth));
+    ++_depth;
+}
+
+void DatabaseBase::commitTransaction()
+{
+    const QString location = QStringLiteral("DatabaseBase:commitTransaction");
+    if (_depth <= 1) {
+        try {
+            runTransactionStatement(location, QStringLiteral("COMMIT"));
+        } catch (const DatabaseError&) {
+            // A refused COMMIT leaves the transaction open; close it before reporting.
+            if (_connection.isOpen() && !_connection.autocommit())
+                _connection.exec(QStringLiteral("ROLLBACK"));
+            _depth = 0;
+            throw;
+        }
+        _depth = 0;
+        return;
+    }
+    const QString savepoint = QStringLiteral("jrv_level_%1").arg(_depth - 1);
+    try {
+        runTransactionStatement(location, QStringLiteral("RELEASE ") + savepoint);
+    } catch (const DatabaseError&) {
+        if (_connection.isOpen() && !_connection.autocommit()) {
+            _connection.exec(QStringLiteral("ROLLBACK TO ") + savepoint);
+            _connection.exec(QStringLiteral("RELEASE ") + savepoint);
+            --_depth;
+        } else {
+            _depth = 0;
+        }
+        throw;
+    }
+    --_depth;
+}
+
+void DatabaseBase::rollbackTransaction()
+{
+    const QString location = QStringLiteral("DatabaseBase:rollbackTransaction");
+    if (_depth > 0 && _connection.isOpen() && _connection.autocommit()) {
+        _depth = 0; // nothing left to roll back: the engine already did
+        return;
+    }
+    if (_depth <= 1) {
+        _depth = 0;
+        runTransactionStatement(location, QStringLiteral("ROLLBACK"));
+        return;
+    }
+    const QString savepoint = QStringLiteral("jrv_level_%1").arg(_depth - 1);
+    --_depth;
+    runTransactionStatement(location, QStringLiteral("ROLLBACK TO ") + savepoint);
+    runTransactionStatement(location, QStringLiteral("RELEASE ") + savepoint);
+}
+
+int DatabaseBase::hexToInt(int n)
+{
+    bool ok = false;
+    const int value = QString::number(n).toInt(&ok, 16);
+    return ok ? value : 0;
+}
+
+QByteArray DatabaseBase::generateKey(const QByteArray& seed)
+{
+    const int m = BuildSettings::keyMultiplier();
+    QByteArray key(16, '\0');
+    for (int i = 0; i < 16; ++i) {
+        const int a = i < seed.size() ? hexToInt(uchar(seed.at(i))) : 0;
+        const int b = (i + 1 < 16 && i + 1 < seed.size()) ? hexToInt(uchar(seed.at(i + 1))) : 0;
+        key[i] = char((a * m + b) & 0xFF);
+    }
+    return key;
+}

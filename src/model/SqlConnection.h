@@ -1,0 +1,45 @@
+#pragma once
+#include "model/QueryResult.h"
+#include "model/SqlStatement.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct sqlite3;
+
+// One connection of the SQLCipher engine; closed when the object goes. Move-only.
+// It runs one statement at a time; each prepared statement is finalised before execute()
+// returns, so closing never meets a live statement.
+class SqlConnection {
+public:
+    enum class Mode { Create, ReadWrite, ReadOnly };
+
+    SqlConnection() = default;
+    ~SqlConnection();
+    SqlConnection(SqlConnection&& other) noexcept;
+    SqlConnection& operator=(SqlConnection&& other) noexcept;
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Opens the file; with a key (the raw bytes, handed to sqlite3_key only) the file is
+    // encrypted. On failure the connection stays closed and error holds the engine's text.
+    bool open(const QString& path, Mode mode, const QByteArray& key, QString* error);
+    // Closes; a refusal of the engine is reported, and the connection is gone either way.
+    bool close(QString* error = nullptr);
+    bool isOpen() const { return _db != nullptr; }
+
+    // Runs one statement. Gives no value on failure, with the reason in error: the engine's
+    // message, an unbound or unknown parameter, an empty text, or a second statement after
+    // the first (never run silently cut).
+    std::optional<QueryResult> execute(const SqlStatement& statement, QString* error);
+    // Runs SQL text without parameters, throwing nothing; false with the reason on failure.
+    bool exec(const QString& sql, QString* error = nullptr);
+
+    // True when no transaction is open (the engine's autocommit mode).
+    bool autocommit() const;
+    sqlite3* handle() const { return _db; }
+
+private:
+    sqlite3* _db = nullptr;
+};
