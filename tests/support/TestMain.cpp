@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #ifdef JRV_TEST_GUI
+#include "view/ViewIdentities.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -28,5 +30,8 @@ int main(int argc, char** argv)
     AppPaths::setShareRoot(QStringLiteral(JRV_TEST_SHARE_DIR));
     QDir().mkpath(QStringLiteral(JRV_TEST_OUTPUT_DIR));
     registerIdentities();
+#ifdef JRV_TEST_GUI
+    registerViewIdentities();
+#endif
     return RUN_ALL_TESTS();
 }
