@@ -1,10 +1,21 @@
 #include "Identities.h"
 
+#include "AppErrorIdentity.h"
+#include "suite/FontNameIdentity.h"
+#include "suite/FontSizeIdentity.h"
+#include "suite/JRVSuiteAnswerChoiceIdentity.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteDatabaseAppIdentity.h"
+#include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteLabelIdentity.h"
+#include "suite/JRVSuiteQuestionOrderIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteToolbarIdentity.h"
 #include "suite/JRVSuiteToolbarLabelIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/QuestionTypeIdentity.h"
 
 // Each identity class adds its registerAll() call here, below the classes it uses.
 void registerIdentities()
@@ -13,6 +24,19 @@ void registerIdentities()
     if (done)
         return;
     done = true;
+
+    // Errors and application vocabularies
+    AppErrorIdentity::registerAll();
+    JRVSuiteApplicationIdentity::registerAll();
+    JRVSuiteDatabaseAppIdentity::registerAll();
+    JRVSuiteAppSettingIdentity::registerAll();
+    JRVSuiteAnswerChoiceIdentity::registerAll();
+    JRVSuiteQuestionStateIdentity::registerAll();
+    JRVSuiteQuestionOrderIdentity::registerAll();
+    JRVSuiteInstructionsIdentity::registerAll();
+    QuestionTypeIdentity::registerAll();
+    FontSizeIdentity::registerAll();
+    FontNameIdentity::registerAll();
 
     // Toolbar vocabularies
     JRVSuiteToolbarIdentity::registerAll();

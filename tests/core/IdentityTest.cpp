@@ -1,0 +1,69 @@
+#include "IdentityCatalog.h"
+#include "Identities.h"
+#include "suite/FontSizeIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+
+#include <QHash>
+#include <QSet>
+#include <gtest/gtest.h>
+
+TEST(Identities, EveryClassHasItsConstantsWithDistinctNamesAndLookupsGiveThemBack)
+{
+    QHash<QString, QHash<QString, const NamedIdentity*>> byGroup;
+    for (const IdentityClassRow& row : identityClassRows()) {
+        SCOPED_TRACE(row.className.toStdString());
+        const QList<const NamedIdentity*> constants = row.constants();
+        EXPECT_EQ(constants.size(), row.constantCount);
+        QSet<QString> names;
+        for (const NamedIdentity* c : constants) {
+            ASSERT_NE(c, nullptr);
+            EXPECT_FALSE(c->name().isEmpty());
+            EXPECT_EQ(c->toString(), c->name());
+            EXPECT_FALSE(names.contains(c->name())) << "duplicate name " << c->name().toStdString();
+            names.insert(c->name());
+        }
+        if (!row.lookup)
+            continue;
+        auto& group = byGroup[row.registryGroup];
+        for (const NamedIdentity* c : constants) {
+            EXPECT_FALSE(group.contains(c->name())) << "name shared in a registry: " << c->name().toStdString();
+            group.insert(c->name(), c);
+            EXPECT_EQ(row.lookup(c->name()), c) << c->name().toStdString();
+        }
+        EXPECT_EQ(row.lookup(QString()), nullptr);
+        EXPECT_EQ(row.lookup(QStringLiteral("no such name")), nullptr);
+        for (const NamedIdentity* c : constants) {
+            const QString other = c->name().toLower() == c->name() ? c->name().toUpper() : c->name().toLower();
+            if (other != c->name()) {
+                EXPECT_EQ(row.lookup(other), nullptr) << "look-ups are case-sensitive: " << other.toStdString();
+            }
+        }
+    }
+}
+
+TEST(Identities, RegisteringAgainKeepsTheSameConstants)
+{
+    const FontSizeIdentity* before = FontSizeIdentity::XLARGE;
+    registerIdentities();
+    FontSizeIdentity::registerAll();
+    EXPECT_EQ(FontSizeIdentity::XLARGE, before);
+    EXPECT_EQ(FontSizeIdentity::values().size(), 5);
+}
+
+TEST(Identities, VocabularyLookupsOfStoredNames)
+{
+    ASSERT_NE(FontSizeIdentity::lookup("X-Large"), nullptr);
+    EXPECT_EQ(FontSizeIdentity::lookup("X-Large"), FontSizeIdentity::XLARGE);
+    EXPECT_EQ(FontSizeIdentity::XLARGE->size(), 38);
+    EXPECT_EQ(FontSizeIdentity::lookup("x-large"), nullptr);
+    QList<int> sizes;
+    for (const FontSizeIdentity* f : FontSizeIdentity::values())
+        sizes << f->size();
+    EXPECT_EQ(sizes, (QList<int>{24, 28, 34, 38, 48}));
+
+    EXPECT_EQ(JRVSuiteQuestionStateIdentity::lookup("A"), JRVSuiteQuestionStateIdentity::ALL);
+    EXPECT_EQ(JRVSuiteQuestionStateIdentity::lookup("I"), JRVSuiteQuestionStateIdentity::INCORRECT);
+    EXPECT_EQ(JRVSuiteApplicationIdentity::lookup("jrvtemric"), JRVSuiteApplicationIdentity::JRV_TEMRIC);
+    EXPECT_EQ(JRVSuiteApplicationIdentity::lookup("jrvother"), nullptr);
+}
