@@ -1,12 +1,17 @@
 #include "Identities.h"
 
 #include "AppErrorIdentity.h"
+#include "CommandIdentity.h"
+#include "controller/DirectionIdentity.h"
+#include "controller/StandardAnimationIdentity.h"
+#include "controller/TideIdentity.h"
 #include "suite/FontNameIdentity.h"
 #include "suite/FontSizeIdentity.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
-#include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteLabelIdentity.h"
@@ -24,6 +29,13 @@ void registerIdentities()
     if (done)
         return;
     done = true;
+
+    // Engine inputs and commands (one registry), animation keys
+    CommandIdentity::registerAll();
+    JRVSuiteCommandIdentity::registerAll();
+    StandardAnimationIdentity::registerAll();
+    DirectionIdentity::registerAll();
+    TideIdentity::registerAll();
 
     // Errors and application vocabularies
     AppErrorIdentity::registerAll();

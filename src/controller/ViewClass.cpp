@@ -1,0 +1,34 @@
+#include "ViewClass.h"
+
+#include <QHash>
+
+namespace {
+QHash<const ViewIdentity*, ViewClass*>& descriptors()
+{
+    static QHash<const ViewIdentity*, ViewClass*> instance;
+    return instance;
+}
+}
+
+const ViewClass* ViewClass::of(const ViewIdentity* key)
+{
+    if (key == nullptr)
+        return nullptr;
+    ViewClass*& slot = descriptors()[key];
+    if (slot == nullptr)
+        slot = new ViewClass(key);
+    return slot;
+}
+
+void ViewClass::bind(const ViewIdentity* key, Factory factory)
+{
+    if (key == nullptr)
+        return;
+    of(key);
+    descriptors()[key]->_factory = std::move(factory);
+}
+
+QObject* ViewClass::create(IInputSink* data) const
+{
+    return _factory ? _factory(data) : nullptr;
+}
