@@ -1,0 +1,45 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class ViewTransition;
+
+// The effects of the fourteen standard animation keys, and what a driver's run hands its
+// transition forward and backward. Directions, modes and tides travel as their names
+// ("left", "up-right", "cover", "in", ...); an empty text means "not given": the transition
+// keeps its own default.
+namespace AnimationTable {
+
+enum class Kind { Sans, Fade, Flip, Slide, Page };
+
+struct Spec {
+    QString key;        // the key's name, e.g. "slide in from right"
+    Kind kind;          // which driver serves it
+    int duration;       // milliseconds
+    QString direction;  // flip, slide, page
+    QString variant;    // the mode of a flip or slide, the tide of a page turn
+};
+
+// The fourteen rows, in the order of the keys.
+const QList<Spec>& standard();
+std::optional<Spec> find(const QString& keyName);
+
+// Drivers keep their durations within [0, 10000] ms.
+int clampDuration(double milliseconds);
+
+struct RunParameters {
+    QString direction;
+    QString variant;
+};
+// A backward run turns a flip the other way, slides the opposite way with cover and uncover
+// swapped, and keeps a page turn's direction with its tide swapped.
+RunParameters runParameters(Kind kind, const QString& direction, const QString& variant, bool forward);
+
+// A new transition for one run, or none for the driver without one.
+std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const QString& direction,
+                                                 const QString& variant, bool forward);
+std::unique_ptr<ViewTransition> createTransition(const Spec& spec, bool forward);
+
+}  // namespace AnimationTable

@@ -1,0 +1,76 @@
+#pragma once
+#include "view/animation/TransitionGeometry.h"
+
+#include <QColor>
+#include <QEasingCurve>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+class QPainter;
+class QVariantAnimation;
+class QWidget;
+class TransitionOverlay;
+
+// Base of the screen-change transitions. A transition runs on snapshots of the outgoing and
+// the incoming screen, painted on an overlay over the navigator's area while the live screens
+// underneath already stand as they will after the change; the overlay takes every pointer
+// event until the change ends. One object serves one change.
+//
+// The end always arrives later through the event loop, never inside start(): the overlay is
+// gone by the time finished() is emitted, so a listener may start the next change at once.
+class ViewTransition : public QObject {
+    Q_OBJECT
+public:
+    ~ViewTransition() override;
+
+    int duration() const { return _duration; }
+    void setDuration(int milliseconds);  // clamped to [0, 10000]
+    // One curve for every transition, so that all screen changes feel alike.
+    static QEasingCurve easing() { return QEasingCurve(QEasingCurve::InOutSine); }
+
+    // What shows where no screen covers the area (around a turning card, under a translucent
+    // or missing snapshot): give it the edition's background colour. A backdrop picture, when
+    // given, is painted instead of the colour.
+    void setBackgroundColor(const QColor& color) { _background = color; }
+    QColor backgroundColor() const { return _background; }
+    void setBackdrop(const QImage& backdrop) { _backdrop = backdrop; }
+
+    // Starts the change over `area` with the two snapshots (either may be null: a missing
+    // screen). Returns false, doing nothing, while a change of this object is running.
+    bool start(QWidget* area, const QImage& outgoing, const QImage& incoming);
+    bool isRunning() const { return _running; }
+    // The eased progress of the running change, 0 before the first frame.
+    qreal progress() const { return _progress; }
+
+    // The snapshots that renderFrame() draws; start() sets them as well.
+    void setSnapshots(const QImage& outgoing, const QImage& incoming);
+    // Whether the effect can be shown with these screens; without it the change still ends.
+    virtual bool hasEffect(bool hasOutgoing, bool hasIncoming) const = 0;
+    virtual TransitionGeometry::Frame frame(const QSizeF& size, qreal progress) const = 0;
+    // Paints the frame at `progress` into (0, 0, size) of the painter, clipped to it.
+    void renderFrame(QPainter& painter, const QSizeF& size, qreal progress) const;
+
+    // A picture of `widget` as it is laid out now, for start().
+    static QImage snapshot(QWidget* widget);
+
+signals:
+    void finished();
+
+protected:
+    explicit ViewTransition(int defaultDuration, QObject* parent = nullptr);
+
+private:
+    void complete();
+    static QImage prepare(const QImage& snapshot, bool* translucent);
+
+    int _duration;
+    QColor _background = Qt::black;
+    QImage _backdrop;
+    QImage _outgoing, _incoming;
+    bool _translucent = false;
+    bool _running = false;
+    qreal _progress = 0.0;
+    QPointer<TransitionOverlay> _overlay;
+    QPointer<QVariantAnimation> _animation;
+};

@@ -1,0 +1,264 @@
+#include "gui/SyntheticPage.h"
+#include "view/animation/AnimationTable.h"
+#include "view/animation/CrossFadeViewTransition.h"
+#include "view/animation/PageTurnViewTransition.h"
+#include "view/animation/TransitionOverlay.h"
+#include "view/animation/TvxFlipViewTransition.h"
+#include "view/animation/TvxSlideViewTransition.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A screen beneath the overlay that counts the presses it gets.
+class PressCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+struct Area {
+    QWidget window;
+    PressCounter* screen;
+    Area()
+    {
+        window.resize(240, 400);
+        screen = new PressCounter(&window);
+        screen->setGeometry(window.rect());
+        window.show();
+    }
+    TransitionOverlay* overlay() const { return window.findChild<TransitionOverlay*>(); }
+};
+
+bool waitFor(const std::function<bool()>& done, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+QImage page(const QColor& c) { return syntheticPage(QSize(240, 400), c, "P"); }
+
+}  // namespace
+
+TEST(ViewTransitionRun, EndsLaterOnceWithTheOverlayGoneAndSwallowsPointerEventsMeanwhile)
+{
+    Area area;
+    PageTurnViewTransition t;
+    t.setDuration(150);
+    int ends = 0;
+    bool overlayVisibleAtEnd = true;
+    QObject::connect(&t, &ViewTransition::finished, [&] {
+        ++ends;
+        overlayVisibleAtEnd = area.overlay() && area.overlay()->isVisible();
+    });
+    ASSERT_TRUE(t.start(&area.window, page(Qt::darkGreen), page(Qt::darkRed)));
+    EXPECT_EQ(ends, 0);  // never inside start()
+    EXPECT_TRUE(t.isRunning());
+    EXPECT_FALSE(t.start(&area.window, page(Qt::darkGreen), page(Qt::darkRed)));
+
+    QPointer<TransitionOverlay> overlay = area.overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), area.window.rect());
+    EXPECT_TRUE(TransitionOverlay::isOverlay(overlay));
+    EXPECT_FALSE(TransitionOverlay::isOverlay(area.screen));
+    // A screen added while the change runs stays beneath the overlay.
+    auto* late = new QWidget(&area.window);
+    late->setGeometry(area.window.rect());
+    late->show();
+    EXPECT_EQ(area.window.childAt(10, 10), overlay);
+
+    const QPoint centre(120, 200);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, area.window.mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area.window.childAt(centre), &press);
+    EXPECT_TRUE(press.isAccepted());
+    EXPECT_EQ(area.screen->presses, 0);
+    // The window's size follows into the overlay.
+    area.window.resize(300, 420);
+    EXPECT_EQ(overlay->size(), QSize(300, 420));
+
+    ASSERT_TRUE(waitFor([&] { return ends > 0; }));
+    EXPECT_FALSE(overlayVisibleAtEnd);
+    EXPECT_FALSE(t.isRunning());
+    EXPECT_DOUBLE_EQ(t.progress(), 1.0);
+    waitFor([&] { return overlay.isNull(); }, 500);
+    EXPECT_TRUE(overlay.isNull());
+    QApplication::processEvents();
+    EXPECT_EQ(ends, 1);
+
+    // The same object can serve the next change.
+    delete late;
+    ASSERT_TRUE(t.start(&area.window, page(Qt::darkGreen), page(Qt::darkRed)));
+    ASSERT_TRUE(waitFor([&] { return ends == 2; }));
+}
+
+TEST(ViewTransitionRun, ChangesWithoutAnEffectStillEndOnALaterTurn)
+{
+    struct Row {
+        const char* what;
+        std::function<std::unique_ptr<ViewTransition>()> make;
+        bool outgoing, incoming;
+        int duration;
+    };
+    const Row rows[] = {
+        {"page turn without an outgoing screen", [] { return std::make_unique<PageTurnViewTransition>(); }, false, true, 200},
+        {"flip without an incoming screen", [] { return std::make_unique<TvxFlipViewTransition>(); }, true, false, 200},
+        {"slide lasting 0 ms", [] { return std::make_unique<TvxSlideViewTransition>(); }, true, true, 0},
+        {"fade without either screen", [] { return std::make_unique<CrossFadeViewTransition>(); }, false, false, 200},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Area area;
+        auto t = row.make();
+        t->setDuration(row.duration);
+        int ends = 0;
+        QObject::connect(t.get(), &ViewTransition::finished, [&] { ++ends; });
+        ASSERT_TRUE(t->start(&area.window, row.outgoing ? page(Qt::green) : QImage(), row.incoming ? page(Qt::red) : QImage()));
+        EXPECT_EQ(ends, 0);
+        EXPECT_EQ(area.overlay(), nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+TEST(ViewTransitionRun, SlideWithOneScreenStillRunsItsEffect)
+{
+    Area area;
+    TvxSlideViewTransition t;
+    t.setDuration(100);
+    bool ended = false;
+    QObject::connect(&t, &ViewTransition::finished, [&] { ended = true; });
+    ASSERT_TRUE(t.start(&area.window, QImage(), page(Qt::red)));
+    EXPECT_NE(area.overlay(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return ended; }));
+}
+
+TEST(AnimationTable, FourteenKeysWithTheirDriversDurationsDirectionsAndModes)
+{
+    using AnimationTable::Kind;
+    struct Row {
+        const char* key;
+        Kind kind;
+        int duration;
+        const char* direction;
+        const char* variant;
+    };
+    const Row rows[] = {
+        {"none", Kind::Sans, 0, "", ""},
+        {"fade", Kind::Fade, 500, "", ""},
+        {"flip left", Kind::Flip, 1000, "left", "card"},
+        {"flip right", Kind::Flip, 1000, "right", "card"},
+        {"slide in from left", Kind::Slide, 300, "right", "cover"},
+        {"slide in from right", Kind::Slide, 300, "left", "cover"},
+        {"slide out to left", Kind::Slide, 300, "left", "push"},
+        {"slide out to right", Kind::Slide, 300, "right", "push"},
+        {"slide out to top right", Kind::Slide, 500, "up-right", "uncover"},
+        {"slide out to top left", Kind::Slide, 500, "up-left", "uncover"},
+        {"slide in from bottom", Kind::Slide, 500, "up", "cover"},
+        {"slide in from top", Kind::Slide, 500, "down", "cover"},
+        {"page forward", Kind::Page, 500, "left", "out"},
+        {"page backward", Kind::Page, 500, "left", "in"},
+    };
+    ASSERT_EQ(AnimationTable::standard().size(), 14);
+    int i = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        const auto spec = AnimationTable::find(row.key);
+        ASSERT_TRUE(spec.has_value());
+        EXPECT_EQ(AnimationTable::standard()[i++].key, row.key);
+        EXPECT_EQ(spec->kind, row.kind);
+        EXPECT_EQ(spec->duration, row.duration);
+        EXPECT_EQ(spec->direction, row.direction);
+        EXPECT_EQ(spec->variant, row.variant);
+    }
+    EXPECT_FALSE(AnimationTable::find("Fade").has_value());
+    EXPECT_EQ(AnimationTable::clampDuration(-5), 0);
+    EXPECT_EQ(AnimationTable::clampDuration(12000), 10000);
+    EXPECT_EQ(AnimationTable::clampDuration(450), 450);
+}
+
+TEST(AnimationTable, BackwardRunsReverseAsEachDriverDoes)
+{
+    using AnimationTable::Kind;
+    struct Row {
+        Kind kind;
+        const char* direction;
+        const char* variant;
+        bool forward;
+        const char* runDirection;
+        const char* runVariant;
+    };
+    const Row rows[] = {
+        {Kind::Flip, "left", "card", true, "left", "card"},
+        {Kind::Flip, "left", "card", false, "right", "card"},
+        {Kind::Flip, "right", "card", false, "left", "card"},
+        {Kind::Flip, "up", "card", false, "", "card"},  // the transition's own default then applies
+        {Kind::Slide, "left", "cover", false, "right", "uncover"},
+        {Kind::Slide, "left", "push", false, "right", ""},
+        {Kind::Slide, "up-right", "uncover", false, "down-left", "cover"},
+        {Kind::Slide, "up-left", "uncover", false, "down-right", "cover"},
+        {Kind::Slide, "up", "cover", false, "down", "uncover"},
+        {Kind::Slide, "down-right", "cover", false, "up-left", "uncover"},
+        {Kind::Slide, "none", "cover", false, "", "uncover"},
+        {Kind::Page, "left", "out", false, "left", "in"},
+        {Kind::Page, "left", "in", false, "left", "out"},
+        {Kind::Page, "left", "none", false, "left", ""},
+        {Kind::Page, "left", "in", true, "left", "in"},
+        {Kind::Fade, "", "", false, "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(row.direction, row.variant).arg(row.forward).toStdString());
+        const auto run = AnimationTable::runParameters(row.kind, row.direction, row.variant, row.forward);
+        EXPECT_EQ(run.direction, row.runDirection);
+        EXPECT_EQ(run.variant, row.runVariant);
+    }
+}
+
+TEST(AnimationTable, CreatesTheTransitionOfEachRunWithItsDefaultsWhereNothingIsGiven)
+{
+    EXPECT_EQ(AnimationTable::createTransition(*AnimationTable::find("none"), true), nullptr);
+
+    auto fade = AnimationTable::createTransition(*AnimationTable::find("fade"), false);
+    ASSERT_NE(qobject_cast<CrossFadeViewTransition*>(fade.get()), nullptr);
+    EXPECT_EQ(fade->duration(), 500);
+
+    auto back = AnimationTable::createTransition(*AnimationTable::find("slide out to left"), false);
+    auto* slide = qobject_cast<TvxSlideViewTransition*>(back.get());
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->direction(), "right");
+    EXPECT_EQ(slide->mode(), "push");
+    EXPECT_EQ(slide->duration(), 300);
+
+    auto pageBack = AnimationTable::createTransition(*AnimationTable::find("page forward"), false);
+    auto* turn = qobject_cast<PageTurnViewTransition*>(pageBack.get());
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->direction(), "left");
+    EXPECT_EQ(turn->tide(), "in");
+    EXPECT_EQ(turn->duration(), 500);
+
+    auto flipUp = AnimationTable::createTransition(AnimationTable::Kind::Flip, 20000, "up", "card", false);
+    auto* flip = qobject_cast<TvxFlipViewTransition*>(flipUp.get());
+    ASSERT_NE(flip, nullptr);
+    EXPECT_EQ(flip->direction(), "left");
+    EXPECT_EQ(flip->duration(), 10000);
+
+    // Constructor defaults.
+    EXPECT_EQ(PageTurnViewTransition().duration(), 450);
+    EXPECT_EQ(PageTurnViewTransition().tide(), "out");
+    EXPECT_EQ(TvxFlipViewTransition().duration(), 450);
+    EXPECT_EQ(TvxFlipViewTransition().mode(), "card");
+    EXPECT_EQ(TvxSlideViewTransition().duration(), 300);
+    EXPECT_EQ(TvxSlideViewTransition().direction(), "left");
+}
