@@ -1,0 +1,31 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// A modal popup over the main window with a title, a message and one button that closes it.
+// Both texts are shown as plain text: they may come from the network or the content database.
+// It never runs an event loop of its own; openOver() returns at once.
+class Alert : public QDialog {
+    Q_OBJECT
+public:
+    explicit Alert(QWidget* parent = nullptr);
+
+    QString title() const;
+    void setTitle(const QString& title);
+    QString message() const;
+    void setMessage(const QString& message);
+
+    // Opens the popup window-modal over its parent and centres it there; deleted once closed.
+    void openOver();
+    // Centres the popup over its parent's window.
+    void position();
+
+    QPushButton* closeButton() const { return _button; }
+
+private:
+    QLabel* _title;
+    QLabel* _message;
+    QPushButton* _button;
+};

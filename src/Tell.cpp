@@ -1,0 +1,83 @@
+#include "Tell.h"
+
+#include "AccessGuard.h"
+#include "Alert.h"
+#include "Log.h"
+#include "Resource.h"
+
+namespace {
+const struct SingletonLock {
+} lock;
+} // namespace
+
+Tell::Tell(const void* key)
+{
+    requireSingletonLock(key, &lock, "Tell");
+}
+
+Tell& Tell::it()
+{
+    static Tell* instance = new Tell(&lock);
+    return *instance;
+}
+
+void Tell::setMainApp(QWidget* mainApp)
+{
+    _parent = mainApp;
+}
+
+void Tell::fatal(const QString& message, const QString& location)
+{
+    show(Log::FATAL, QStringLiteral("title.fatalError"), message, location);
+}
+
+void Tell::error(const QString& message, const QString& location)
+{
+    show(Log::ERROR, QStringLiteral("title.nonfatalError"), message, location);
+}
+
+void Tell::warning(const QString& message, const QString& location)
+{
+    show(Log::WARNING, QStringLiteral("title.warning"), message, location);
+}
+
+void Tell::normal(const QString& message, const QString& location)
+{
+    show(Log::NORMAL, QStringLiteral("title.information"), message, location);
+}
+
+void Tell::show(int level, const QString& titleKey, const QString& message, const QString& location)
+{
+    const QString text = Resource::it().getString(message);
+    open(Resource::it().getString(titleKey), text);
+    const QString where = location.isEmpty() ? QStringLiteral("Unknown") : location;
+    Log& log = Log::it();
+    switch (level) {
+    case Log::FATAL: log.fatal(where, text); break;
+    case Log::ERROR: log.error(where, text); break;
+    case Log::WARNING: log.warning(where, text); break;
+    default: log.normal(where, text); break;
+    }
+}
+
+void Tell::acro(const QString& acronym, const QString& definitions)
+{
+    open(acronym, definitions);
+    Log::it().normal(QStringLiteral("Displaying Acro: "), acronym + QStringLiteral(" definitions: ") + definitions);
+}
+
+Alert* Tell::open(const QString& title, const QString& message)
+{
+    auto* alert = new Alert(_parent.data());
+    alert->setTitle(title);
+    alert->setMessage(message);
+    alert->openOver();
+    _last = alert;
+    return alert;
+}
+
+void Tell::reposition()
+{
+    if (_last && _last->isVisible())
+        _last->position();
+}

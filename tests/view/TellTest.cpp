@@ -1,0 +1,142 @@
+#include "Alert.h"
+#include "LogCapture.h"
+#include "Resource.h"
+#include "Tell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+struct MainWindow {
+    MainWindow()
+    {
+        window.setGeometry(100, 100, 480, 800);
+        window.show();
+        Tell::it().setMainApp(&window);
+    }
+    QWidget window;
+};
+
+QLabel* messageLabel(Alert* a)
+{
+    return a->findChild<QLabel*>("alertMessage");
+}
+} // namespace
+
+TEST(Alert, StartsWithPlaceholderTexts)
+{
+    Alert a;
+    EXPECT_EQ(a.title(), "Attention");
+    EXPECT_EQ(a.message(), "Message");
+}
+
+TEST(Tell, ErrorShowsATextThatIsNoKeyUnchangedAndLogsItUnderTheLocation)
+{
+    MainWindow main;
+    LogCapture log;
+    bool timerRan = false;
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+
+    Tell::it().error("Could not read <b>chapter</b> 3", "ChapterListView:appear");
+
+    EXPECT_FALSE(timerRan) << "a popup must not run an event loop of its own";
+    Alert* a = Tell::it().lastPopup();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(a->parentWidget(), &main.window);
+    EXPECT_EQ(a->title(), Resource::it().getString("title.nonfatalError"));
+    EXPECT_EQ(a->message(), "Could not read <b>chapter</b> 3");
+    EXPECT_EQ(messageLabel(a)->textFormat(), Qt::PlainText);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains(" ERROR   [ChapterListView:appear] Could not read <b>chapter</b> 3"));
+
+    Tell::it().warning("plain");
+    EXPECT_TRUE(log.lines().last().endsWith(" WARNING [Unknown] plain"));
+}
+
+TEST(Tell, KeysGiveTheirTextsAndEachLevelItsTitle)
+{
+    MainWindow main;
+    LogCapture log;
+    struct Case {
+        void (Tell::*show)(const QString&, const QString&);
+        const char* titleKey;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {&Tell::fatal, "title.fatalError", " FATAL   [here] "},
+        {&Tell::error, "title.nonfatalError", " ERROR   [here] "},
+        {&Tell::warning, "title.warning", " WARNING [here] "},
+        {&Tell::normal, "title.information", " NORMAL  [here] "},
+    };
+    const QString text = Resource::it().getString("error.noInternetConnection");
+    for (const Case& c : cases) {
+        (Tell::it().*c.show)("error.noInternetConnection", "here");
+        Alert* a = Tell::it().lastPopup();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->title(), Resource::it().getString(c.titleKey));
+        EXPECT_EQ(a->message(), text);
+        EXPECT_TRUE(log.lines().last().endsWith(c.tag + text)) << log.lines().last().toStdString();
+    }
+}
+
+TEST(Tell, PopupsStackRepositionMovesOnlyTheLastAndTheButtonClosesEach)
+{
+    MainWindow main;
+    Tell::it().normal("first");
+    QPointer<Alert> first = Tell::it().lastPopup();
+    Tell::it().normal("second");
+    QPointer<Alert> second = Tell::it().lastPopup();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->frameGeometry().center(), main.window.geometry().center());
+
+    main.window.setGeometry(300, 200, 800, 480);
+    const QPoint firstBefore = first->pos();
+    Tell::it().reposition();
+    EXPECT_EQ(second->frameGeometry().center(), main.window.geometry().center());
+    EXPECT_EQ(first->pos(), firstBefore);
+
+    second->closeButton()->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first->isVisible());
+    Tell::it().reposition();
+    EXPECT_EQ(first->pos(), firstBefore);
+    first->closeButton()->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST(Tell, AcroShowsDefinitionsUnchangedAndLogsThem)
+{
+    MainWindow main;
+    LogCapture log;
+    Tell::it().acro("EMS", "Emergency Medical Services\n\n<i>toolbar.help</i>\n\n");
+    Alert* a = Tell::it().lastPopup();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->title(), "EMS");
+    EXPECT_EQ(a->message(), "Emergency Medical Services\n\n<i>toolbar.help</i>\n\n");
+    EXPECT_EQ(messageLabel(a)->textFormat(), Qt::PlainText);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains(" NORMAL  [Displaying Acro: ] EMS definitions: Emergency Medical Services\n\n"));
+}
+
+TEST(Tell, ConstructorRefusesAnyOtherLock)
+{
+    try {
+        Tell t(nullptr);
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Invalid singleton access. Use Tell.it");
+    }
+}
