@@ -64,6 +64,8 @@ bool StateMachine::newInput(const CommandIdentity* input, const QVariant& info)
 {
     const bool automatic = CommandIdentity::isAutomatic(input);
     if (_inProgress && !automatic) {
+        // NOP ends the chain even while an animation runs; that animation's automatic input
+        // still arrives later and is taken. No production submits NOP during an animation.
         if (input == CommandIdentity::NOP)
             return haltProcessing();
         Log::it().warning(QStringLiteral("StateMachine:newInput"),

@@ -88,3 +88,15 @@ TEST_F(EngineTest, CompletionOnTheMainNavigatorNotifiesItsActiveScreen)
     EXPECT_EQ(setupScreen->transitionEnds(), 1);
     EXPECT_EQ(finishedCount, 1);
 }
+
+TEST_F(EngineTest, DriversThatEndOnTheEventLoopRunTheChainToItsEnd)
+{
+    fade.setCompletesOnEventLoop(true);
+    machine->start();
+    EXPECT_TRUE(machine->newInput(C::NEXT));
+    for (int i = 0; i < 20 && machine->isInProgress(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(machine->currentState(), k.breakdown);
+    EXPECT_EQ(finishedCount, 1);
+    EXPECT_EQ(fade.calls().size(), 2);
+}

@@ -94,6 +94,8 @@ bool FakeAnimation::finalizeAnimation()
     _calls.append({deeper, shallower, isForward(), !_declines, navigator});
     if (_declines)
         return false;
+    if (_completesOnEventLoop)
+        QTimer::singleShot(0, this, [this]() { pump(); });
     if (navigator == nullptr)
         return true;
     IInputSink* data = Animation::mainApp();

@@ -120,6 +120,9 @@ public:
 
     const QList<Call>& calls() const { return _calls; }
     void setDeclines(bool declines) { _declines = declines; }
+    // When on, every accepted run also ends by itself on the next turn of the event loop
+    // (for scripted flows); off by default.
+    void setCompletesOnEventLoop(bool on) { _completesOnEventLoop = on; }
     // Ends the running change (animationComplete, then the automatic input); false when idle.
     bool pump();
 
@@ -129,6 +132,7 @@ protected:
 private:
     QList<Call> _calls;
     bool _declines = false;
+    bool _completesOnEventLoop = false;
 };
 
 // Receives the drivers' automatic inputs (and any other submitInput) and hands them on.
