@@ -1,0 +1,101 @@
+#include "suite/model/content/ChapterData.h"
+
+#include "AccessGuard.h"
+#include "AppError.h"
+#include "AppErrorIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/QuestionTypeIdentity.h"
+#include "suite/model/content/ContentDB.h"
+#include "suite/model/content/QuestionTypeSet.h"
+
+namespace {
+const struct FactoryLock {
+} lock;
+
+const QString SELECT_BY_ID = QStringLiteral("SELECT id, cnum, chapter, testable FROM chapter WHERE id = :id");
+const QString SELECT_BY_NUM = QStringLiteral("SELECT id, cnum, chapter, testable FROM chapter WHERE cnum = :cnum");
+const QString SELECT_ALL = QStringLiteral("SELECT id, cnum, chapter, testable FROM chapter ORDER BY id");
+const QString SELECT_FOR_TYPE = QStringLiteral(
+    "SELECT c.id AS id, c.cnum AS cnum, c.chapter AS chapter, c.testable AS testable, COUNT(q.id) AS total "
+    "FROM chapter c JOIN question q ON q.chapter_id = c.id WHERE q.question_type_id = :type "
+    "GROUP BY c.id, c.cnum, c.chapter, c.testable HAVING COUNT(q.id) > 0 ORDER BY c.id");
+
+ChapterData fromRow(const SqlRow& row, int total)
+{
+    return ChapterData(&lock, row.toInt(QStringLiteral("id")), row.toString(QStringLiteral("cnum")),
+                       row.toString(QStringLiteral("chapter")), row.toInt(QStringLiteral("testable")), total);
+}
+
+ChapterData fetchOne(const QString& method, const SqlStatement& st, const QString& argument)
+{
+    const auto r = ContentDB::it().commonPreparedQuery(st);
+    if (!r || r->rowCount() != 1)
+        throw AppError(QStringLiteral("ChapterData:") + method, AppErrorIdentity::MISSING_CHAPTER_ENTRY, {argument});
+    return fromRow(r->first(), -1);
+}
+
+const QuestionTypeIdentity* questionTypeOf(const JRVSuiteApplicationIdentity* app)
+{
+    if (app == JRVSuiteApplicationIdentity::JRV_NALVE)
+        return QuestionTypeIdentity::REVIEWNOTE;
+    if (app == JRVSuiteApplicationIdentity::JRV_BRESK)
+        return QuestionTypeIdentity::SINGLE_ANSWER;
+    if (app == JRVSuiteApplicationIdentity::JRV_OSKET || app == JRVSuiteApplicationIdentity::JRV_TEMRIC)
+        return QuestionTypeIdentity::MULTIPLE_CHOICE;
+    return nullptr;
+}
+} // namespace
+
+ChapterData::ChapterData(const void* key, int chapterId, QString chapterNum, QString title, int testable,
+                         int totalQuestions)
+    : _chapterId(chapterId)
+    , _chapterNum(std::move(chapterNum))
+    , _title(std::move(title))
+    , _testable(testable)
+    , _totalQuestions(totalQuestions)
+{
+    requireFactoryLock(key, &lock, "ChapterData");
+}
+
+ChapterData ChapterData::fetchById(int id)
+{
+    return fetchOne(QStringLiteral("fetchById"), SqlStatement(SELECT_BY_ID, {{":id", id}}),
+                    QStringLiteral("ID: ") + QString::number(id));
+}
+
+ChapterData ChapterData::fetchByNum(const QString& cnum)
+{
+    return fetchOne(QStringLiteral("fetchByNum"), SqlStatement(SELECT_BY_NUM, {{":cnum", cnum}}),
+                    QStringLiteral("CNum: ") + cnum);
+}
+
+QList<ChapterData> ChapterData::fetchAll()
+{
+    const auto r = ContentDB::it().commonPlainQuery(SELECT_ALL);
+    if (!r || !r->hasRows())
+        throw AppError(QStringLiteral("ChapterData:fetchAll"), AppErrorIdentity::MISSING_CHAPTER_ENTRY,
+                       {QStringLiteral("All")});
+    QList<ChapterData> list;
+    for (const SqlRow& row : r->rows)
+        list.append(fromRow(row, 0));
+    return list;
+}
+
+QList<ChapterData> ChapterData::fetchAll(const JRVSuiteApplicationIdentity* app)
+{
+    const QString location = QStringLiteral("ChapterData:fetchAll");
+    const QuestionTypeIdentity* type = questionTypeOf(app);
+    if (!type)
+        throw AppError(location, AppErrorIdentity::OPEN_DATABASE_FAILED);
+    const QuestionTypeData* typeData = QuestionTypeSet::it().fetchByIdentity(type);
+    if (!typeData)
+        throw AppError(location, AppErrorIdentity::MISSING_QUESTION_TYPE_ENTRY,
+                       {QStringLiteral("Type: ") + type->name()});
+    const auto r = ContentDB::it().commonPreparedQuery(SqlStatement(SELECT_FOR_TYPE, {{":type", typeData->typeId()}}));
+    if (!r || !r->hasRows())
+        throw AppError(location, AppErrorIdentity::MISSING_CHAPTER_ENTRY, {app->name()});
+    QList<ChapterData> list;
+    for (const SqlRow& row : r->rows)
+        list.append(fromRow(row, row.toInt(QStringLiteral("total"))));
+    return list;
+}

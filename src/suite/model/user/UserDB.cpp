@@ -1,0 +1,178 @@
+#include "suite/model/user/UserDB.h"
+
+#include "AccessGuard.h"
+#include "AppError.h"
+#include "AppErrorIdentity.h"
+#include "Log.h"
+#include "model/DatabaseError.h"
+#include "model/Transaction.h"
+#include "suite/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <vector>
+
+namespace {
+const struct SingletonLock {
+} lock;
+
+// The whole user.db format, in creation order.
+const char* const SCHEMA[] = {
+    "CREATE TABLE version (schema INTEGER NOT NULL)",
+    "CREATE TABLE app_setting (setting_key TEXT PRIMARY KEY, setting_value TEXT)",
+    "CREATE TABLE app_state (id INTEGER PRIMARY KEY AUTOINCREMENT, ordinal INTEGER, state VARCHAR(50), "
+    "command VARCHAR(50))",
+    "CREATE TABLE chapter_set (session_id INTEGER NOT NULL, chapter_id INTEGER NOT NULL, ordinal INTEGER, "
+    "PRIMARY KEY (session_id, chapter_id))",
+    "CREATE TABLE answer_order (session_id INTEGER NOT NULL, question_id INTEGER NOT NULL, "
+    "answer_id INTEGER NOT NULL, ordinal INTEGER, PRIMARY KEY (session_id, question_id, answer_id))",
+    "CREATE TABLE session (id INTEGER PRIMARY KEY AUTOINCREMENT, app_type VARCHAR(50), start_time NUMERIC, "
+    "finish_time NUMERIC DEFAULT 0)",
+    "CREATE TABLE question_set (session_id INTEGER NOT NULL, question_id INTEGER NOT NULL, ordinal INTEGER, "
+    "last_update NUMERIC, total_seconds INTEGER DEFAULT 0, answer_id INTEGER NOT NULL, "
+    "PRIMARY KEY (session_id, question_id))",
+    "CREATE TABLE question_history (session_id INTEGER NOT NULL, question_id INTEGER NOT NULL, ordinal INTEGER, "
+    "last_update NUMERIC, total_seconds INTEGER, answer_id INTEGER NOT NULL, PRIMARY KEY (session_id, question_id))",
+    "CREATE TABLE metadata (id INTEGER PRIMARY KEY AUTOINCREMENT, tag_name TEXT)",
+    "CREATE TABLE question_metadata (question_id INTEGER NOT NULL, metadata_id INTEGER NOT NULL, data_value TEXT, "
+    "PRIMARY KEY (question_id, metadata_id))",
+    "CREATE TABLE question_reference (question_id INTEGER PRIMARY KEY, chapter_id INTEGER NOT NULL, "
+    "question_type_id INTEGER NOT NULL)",
+    "INSERT INTO version (schema) VALUES (1)",
+    "INSERT INTO metadata (tag_name) VALUES ('State')",
+};
+const QString INSERT_SETTING =
+    QStringLiteral("INSERT INTO app_setting (setting_key, setting_value) VALUES (:key, :value)");
+const QString SELECT_SETTING = QStringLiteral("SELECT setting_value FROM app_setting WHERE setting_key = :key");
+
+std::function<void(int)>& stepHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+// The new file while it is being built; it becomes user.db only when complete.
+class UserDBBuilder : public DatabaseBase {
+public:
+    using DatabaseBase::DatabaseBase;
+    using DatabaseBase::createDatabase;
+    using DatabaseBase::dispose;
+};
+
+QString userDbPath()
+{
+    return QDir(AppPaths::storageFolder()).filePath(UserDB::fileNameOnDisk());
+}
+} // namespace
+
+UserDB::UserDB(const void* key) : DatabaseBase(userDbPath())
+{
+    requireSingletonLock(key, &lock, "UserDB");
+}
+
+UserDB& UserDB::it()
+{
+    static UserDB* instance = new UserDB(&lock);
+    return *instance;
+}
+
+void UserDB::setInstallStepHook(std::function<void(int step)> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void UserDB::install(const QString& sku, const QString& app)
+{
+    const QString location = QStringLiteral("UserDB:install");
+    if (!QFileInfo::exists(filePath())) {
+        // Left over from an install that was cut short; it never held the user's data.
+        const QString building = filePath() + QStringLiteral(".new");
+        if (QFileInfo::exists(building) && !QFile::remove(building)) {
+            Log::it().error(location, QStringLiteral("Cannot remove the unfinished ") + QFileInfo(building).fileName());
+            throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
+        }
+        UserDBBuilder builder(building);
+        if (!builder.createDatabase())
+            throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
+        try {
+            Transaction t(builder);
+            int step = 0;
+            auto run = [&](const SqlStatement& st) {
+                if (!builder.commonPreparedQuery(st))
+                    throw AppError(location, AppErrorIdentity::FAILED_CREATE_USER_DB);
+                if (stepHook())
+                    stepHook()(step);
+                ++step;
+            };
+            for (const char* sql : SCHEMA)
+                run(SqlStatement(QString::fromLatin1(sql)));
+            run(SqlStatement(INSERT_SETTING, {{":key", QStringLiteral("SKU")}, {":value", sku}}));
+            run(SqlStatement(INSERT_SETTING, {{":key", QStringLiteral("App")}, {":value", app}}));
+            t.commit();
+        } catch (const DatabaseError&) {
+            builder.dispose();
+            QFile::remove(building);
+            throw AppError(location, AppErrorIdentity::FAILED_CREATE_USER_DB);
+        } catch (...) {
+            builder.dispose();
+            QFile::remove(building);
+            throw;
+        }
+        builder.dispose();
+        if (!QFile::rename(building, filePath())) {
+            Log::it().error(location, QStringLiteral("Cannot move the new database into place: ") + fileUrl());
+            QFile::remove(building);
+            throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
+        }
+    }
+    open(sku, app);
+}
+
+void UserDB::open(const QString& sku, const QString& app)
+{
+    if (!openDatabase())
+        throw AppError(QStringLiteral("UserDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED);
+    try {
+        validateDatabase(sku, app);
+    } catch (...) {
+        dispose();
+        throw;
+    }
+}
+
+void UserDB::validateDatabase(const QString& sku, const QString& app)
+{
+    const QString location = QStringLiteral("UserDB:validateDatabase");
+    auto read = [this](const QString& key) -> std::optional<QString> {
+        const auto r = commonPreparedQuery(SqlStatement(SELECT_SETTING, {{":key", key}}));
+        if (!r || r->rowCount() != 1)
+            return std::nullopt;
+        return r->first().toString(QStringLiteral("setting_value"));
+    };
+    const auto storedSku = read(QStringLiteral("SKU"));
+    if (!storedSku)
+        throw AppError(location, AppErrorIdentity::MISSING_SKU);
+    if (*storedSku != sku)
+        throw AppError(location, AppErrorIdentity::MISMATCHED_SKU);
+    const auto storedApp = read(QStringLiteral("App"));
+    if (!storedApp)
+        throw AppError(location, AppErrorIdentity::MISSING_APP);
+    if (*storedApp != app)
+        throw AppError(location, AppErrorIdentity::MISMATCHED_APP);
+}
+
+void UserDB::reinstall(const QString& sku, const QString& app)
+{
+    if (QFileInfo::exists(filePath())) {
+        if (isOpen())
+            dispose();
+        QFile::remove(filePath());
+    }
+    install(sku, app);
+}
+
+void UserDB::close()
+{
+    dispose();
+}
