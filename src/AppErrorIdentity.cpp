@@ -67,7 +67,7 @@ void AppErrorIdentity::registerAll()
     NO_INTERNET_CONNECTION = new AppErrorIdentity(QStringLiteral("error.noInternetConnection"));
 }
 
-const QList<const AppErrorIdentity*>& AppErrorIdentity::values()
+const QList<const AppErrorIdentity*>& AppErrorIdentity::all()
 {
     return allValues();
 }

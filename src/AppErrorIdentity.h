@@ -33,7 +33,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const AppErrorIdentity*>& values();
+    static const QList<const AppErrorIdentity*>& all();
 
 private:
     explicit AppErrorIdentity(const QString& name);

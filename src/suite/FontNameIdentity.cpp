@@ -27,7 +27,7 @@ void FontNameIdentity::registerAll()
     GEORGIA = new FontNameIdentity(QStringLiteral("Georgia"));
 }
 
-const QList<const FontNameIdentity*>& FontNameIdentity::values()
+const QList<const FontNameIdentity*>& FontNameIdentity::all()
 {
     return allValues();
 }

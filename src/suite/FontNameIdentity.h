@@ -13,7 +13,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const FontNameIdentity*>& values();
+    static const QList<const FontNameIdentity*>& all();
 
 private:
     explicit FontNameIdentity(const QString& name);

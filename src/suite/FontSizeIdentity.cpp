@@ -39,7 +39,7 @@ void FontSizeIdentity::registerAll()
     XXLARGE = new FontSizeIdentity(QStringLiteral("XX-Large"), 48);
 }
 
-const QList<const FontSizeIdentity*>& FontSizeIdentity::values()
+const QList<const FontSizeIdentity*>& FontSizeIdentity::all()
 {
     return allValues();
 }

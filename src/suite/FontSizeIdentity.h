@@ -16,7 +16,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const FontSizeIdentity*>& values();
+    static const QList<const FontSizeIdentity*>& all();
     // The constant registered under the name, or nullptr.
     static const FontSizeIdentity* lookup(const QString& name);
 

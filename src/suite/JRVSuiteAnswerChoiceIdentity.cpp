@@ -29,7 +29,7 @@ void JRVSuiteAnswerChoiceIdentity::registerAll()
     D = new JRVSuiteAnswerChoiceIdentity(QStringLiteral("D"));
 }
 
-const QList<const JRVSuiteAnswerChoiceIdentity*>& JRVSuiteAnswerChoiceIdentity::values()
+const QList<const JRVSuiteAnswerChoiceIdentity*>& JRVSuiteAnswerChoiceIdentity::all()
 {
     return allValues();
 }

@@ -14,7 +14,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const JRVSuiteAnswerChoiceIdentity*>& values();
+    static const QList<const JRVSuiteAnswerChoiceIdentity*>& all();
 
 private:
     explicit JRVSuiteAnswerChoiceIdentity(const QString& name);

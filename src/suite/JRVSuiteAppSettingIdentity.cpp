@@ -55,7 +55,7 @@ void JRVSuiteAppSettingIdentity::registerAll()
     MODEL_IS_IN_REVIEW = new JRVSuiteAppSettingIdentity(QStringLiteral("modelIsInReview"));
 }
 
-const QList<const JRVSuiteAppSettingIdentity*>& JRVSuiteAppSettingIdentity::values()
+const QList<const JRVSuiteAppSettingIdentity*>& JRVSuiteAppSettingIdentity::all()
 {
     return allValues();
 }

@@ -28,7 +28,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const JRVSuiteAppSettingIdentity*>& values();
+    static const QList<const JRVSuiteAppSettingIdentity*>& all();
 
 private:
     explicit JRVSuiteAppSettingIdentity(const QString& name);

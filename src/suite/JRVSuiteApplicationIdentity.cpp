@@ -38,7 +38,7 @@ void JRVSuiteApplicationIdentity::registerAll()
     JRV_TEMRIC = new JRVSuiteApplicationIdentity(QStringLiteral("jrvtemric"));
 }
 
-const QList<const JRVSuiteApplicationIdentity*>& JRVSuiteApplicationIdentity::values()
+const QList<const JRVSuiteApplicationIdentity*>& JRVSuiteApplicationIdentity::all()
 {
     return allValues();
 }

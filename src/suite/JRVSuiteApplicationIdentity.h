@@ -15,7 +15,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const JRVSuiteApplicationIdentity*>& values();
+    static const QList<const JRVSuiteApplicationIdentity*>& all();
     // The constant registered under the name, or nullptr.
     static const JRVSuiteApplicationIdentity* lookup(const QString& name);
 

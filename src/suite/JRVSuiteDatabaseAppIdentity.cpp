@@ -29,7 +29,7 @@ void JRVSuiteDatabaseAppIdentity::registerAll()
     ANDROID_MC = new JRVSuiteDatabaseAppIdentity(QStringLiteral("android_MC"));
 }
 
-const QList<const JRVSuiteDatabaseAppIdentity*>& JRVSuiteDatabaseAppIdentity::values()
+const QList<const JRVSuiteDatabaseAppIdentity*>& JRVSuiteDatabaseAppIdentity::all()
 {
     return allValues();
 }

@@ -15,7 +15,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const JRVSuiteDatabaseAppIdentity*>& values();
+    static const QList<const JRVSuiteDatabaseAppIdentity*>& all();
 
 private:
     explicit JRVSuiteDatabaseAppIdentity(const QString& name);

@@ -33,7 +33,7 @@ void JRVSuiteInstructionsIdentity::registerAll()
     MC_REVIEW_ALL = new JRVSuiteInstructionsIdentity(QStringLiteral("instruction.multipleChoiceReviewAll"));
 }
 
-const QList<const JRVSuiteInstructionsIdentity*>& JRVSuiteInstructionsIdentity::values()
+const QList<const JRVSuiteInstructionsIdentity*>& JRVSuiteInstructionsIdentity::all()
 {
     return allValues();
 }

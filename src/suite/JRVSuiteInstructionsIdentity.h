@@ -16,7 +16,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const JRVSuiteInstructionsIdentity*>& values();
+    static const QList<const JRVSuiteInstructionsIdentity*>& all();
 
 private:
     explicit JRVSuiteInstructionsIdentity(const QString& name);

@@ -25,7 +25,7 @@ void JRVSuiteQuestionOrderIdentity::registerAll()
     SHUFFLED = new JRVSuiteQuestionOrderIdentity(QStringLiteral("shuffled"));
 }
 
-const QList<const JRVSuiteQuestionOrderIdentity*>& JRVSuiteQuestionOrderIdentity::values()
+const QList<const JRVSuiteQuestionOrderIdentity*>& JRVSuiteQuestionOrderIdentity::all()
 {
     return allValues();
 }

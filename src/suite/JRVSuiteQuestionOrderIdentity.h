@@ -12,7 +12,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const JRVSuiteQuestionOrderIdentity*>& values();
+    static const QList<const JRVSuiteQuestionOrderIdentity*>& all();
 
 private:
     explicit JRVSuiteQuestionOrderIdentity(const QString& name);

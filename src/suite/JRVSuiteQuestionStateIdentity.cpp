@@ -38,7 +38,7 @@ void JRVSuiteQuestionStateIdentity::registerAll()
     INCORRECT = new JRVSuiteQuestionStateIdentity(QStringLiteral("I"));
 }
 
-const QList<const JRVSuiteQuestionStateIdentity*>& JRVSuiteQuestionStateIdentity::values()
+const QList<const JRVSuiteQuestionStateIdentity*>& JRVSuiteQuestionStateIdentity::all()
 {
     return allValues();
 }

@@ -15,7 +15,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const JRVSuiteQuestionStateIdentity*>& values();
+    static const QList<const JRVSuiteQuestionStateIdentity*>& all();
     // The constant registered under the name, or nullptr.
     static const JRVSuiteQuestionStateIdentity* lookup(const QString& name);
 

@@ -27,7 +27,7 @@ void QuestionTypeIdentity::registerAll()
     MULTIPLE_CHOICE = new QuestionTypeIdentity(QStringLiteral("Multiple-Choice"));
 }
 
-const QList<const QuestionTypeIdentity*>& QuestionTypeIdentity::values()
+const QList<const QuestionTypeIdentity*>& QuestionTypeIdentity::all()
 {
     return allValues();
 }

@@ -13,7 +13,7 @@ public:
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
     // Every constant, in declared order.
-    static const QList<const QuestionTypeIdentity*>& values();
+    static const QList<const QuestionTypeIdentity*>& all();
 
 private:
     explicit QuestionTypeIdentity(const QString& name);

@@ -48,7 +48,7 @@ TEST(Identities, RegisteringAgainKeepsTheSameConstants)
     registerIdentities();
     FontSizeIdentity::registerAll();
     EXPECT_EQ(FontSizeIdentity::XLARGE, before);
-    EXPECT_EQ(FontSizeIdentity::values().size(), 5);
+    EXPECT_EQ(FontSizeIdentity::all().size(), 5);
 }
 
 TEST(Identities, VocabularyLookupsOfStoredNames)
@@ -58,7 +58,7 @@ TEST(Identities, VocabularyLookupsOfStoredNames)
     EXPECT_EQ(FontSizeIdentity::XLARGE->size(), 38);
     EXPECT_EQ(FontSizeIdentity::lookup("x-large"), nullptr);
     QList<int> sizes;
-    for (const FontSizeIdentity* f : FontSizeIdentity::values())
+    for (const FontSizeIdentity* f : FontSizeIdentity::all())
         sizes << f->size();
     EXPECT_EQ(sizes, (QList<int>{24, 28, 34, 38, 48}));
 

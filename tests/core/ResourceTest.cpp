@@ -68,7 +68,7 @@ TEST(AppError, MessageComesFromTheBundleWithArguments)
 
 TEST(AppError, EveryErrorKeyHasAText)
 {
-    for (const AppErrorIdentity* id : AppErrorIdentity::values())
+    for (const AppErrorIdentity* id : AppErrorIdentity::all())
         EXPECT_TRUE(Resource::it().contains(id->name())) << id->name().toStdString();
 }
 

@@ -10,37 +10,28 @@
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
+#include "suite/JRVSuiteLabelIdentity.h"
 #include "suite/JRVSuiteQuestionOrderIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteToolbarIdentity.h"
+#include "suite/JRVSuiteToolbarLabelIdentity.h"
+#include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
-
-namespace {
-// Rows of the classes that list their constants with all(); `registry` names a shared registry.
-template <typename T>
-IdentityClassRow allRow(const QString& className, int count, const QString& registry = QString())
-{
-    IdentityClassRow row;
-    row.className = className;
-    row.constantCount = count;
-    row.constants = [] { return asNamedIdentities(T::all()); };
-    if (registry == QLatin1String("CommandIdentity"))
-        row.lookup = [](const QString& name) -> const NamedIdentity* { return CommandIdentity::lookup(name); };
-    row.registryGroup = registry.isEmpty() ? className : registry;
-    return row;
-}
-}
 
 QList<IdentityClassRow> identityClassRows()
 {
     return {
-        allRow<CommandIdentity>("CommandIdentity", 4, "CommandIdentity"),
-        allRow<JRVSuiteCommandIdentity>("JRVSuiteCommandIdentity", 35, "CommandIdentity"),
-        allRow<StandardAnimationIdentity>("StandardAnimationIdentity", 14),
-        allRow<DirectionIdentity>("DirectionIdentity", 9),
-        allRow<TideIdentity>("TideIdentity", 3),
+        // Navigation engine
+        identityRow<CommandIdentity>("CommandIdentity", 4, true),
+        identityRowInRegistryOf<JRVSuiteCommandIdentity, CommandIdentity>("JRVSuiteCommandIdentity", 35, "CommandIdentity"),
+        identityRow<StandardAnimationIdentity>("StandardAnimationIdentity", 14),
+        identityRow<DirectionIdentity>("DirectionIdentity", 9),
+        identityRow<TideIdentity>("TideIdentity", 3),
+        // Errors and application vocabularies
         identityRow<AppErrorIdentity>("AppErrorIdentity", 23),
         identityRow<JRVSuiteApplicationIdentity>("JRVSuiteApplicationIdentity", 5, true),
         identityRow<JRVSuiteDatabaseAppIdentity>("JRVSuiteDatabaseAppIdentity", 4),
@@ -52,5 +43,11 @@ QList<IdentityClassRow> identityClassRows()
         identityRow<QuestionTypeIdentity>("QuestionTypeIdentity", 3),
         identityRow<FontSizeIdentity>("FontSizeIdentity", 5, true),
         identityRow<FontNameIdentity>("FontNameIdentity", 3),
+        // Toolbars
+        identityRow<JRVSuiteToolbarIdentity>("JRVSuiteToolbarIdentity", 20),
+        identityRow<JRVSuiteToolbarStateIdentity>("JRVSuiteToolbarStateIdentity", 18),
+        identityRow<JRVSuiteButtonIdentity>("JRVSuiteButtonIdentity", 32),
+        identityRow<JRVSuiteLabelIdentity>("JRVSuiteLabelIdentity", 9),
+        identityRow<JRVSuiteToolbarLabelIdentity>("JRVSuiteToolbarLabelIdentity", 10),
     };
 }

@@ -27,18 +27,28 @@ QList<const NamedIdentity*> asNamedIdentities(const QList<const T*>& list)
     return out;
 }
 
-// Row of a class with values() and, when withLookup, a static lookup() of its own.
+// Row of a class with a static all(). withLookup: the class's own static lookup() is its registry.
 template <typename T>
 IdentityClassRow identityRow(const QString& className, int count, bool withLookup = false)
 {
     IdentityClassRow row;
     row.className = className;
     row.constantCount = count;
-    row.constants = [] { return asNamedIdentities(T::values()); };
+    row.constants = [] { return asNamedIdentities(T::all()); };
     if constexpr (requires(const QString& n) { T::lookup(n); }) {
         if (withLookup)
             row.lookup = [](const QString& name) -> const NamedIdentity* { return T::lookup(name); };
     }
     row.registryGroup = className;
+    return row;
+}
+
+// Row of a class whose constants register in the registry of a base class.
+template <typename T, typename Base>
+IdentityClassRow identityRowInRegistryOf(const QString& className, int count, const QString& baseName)
+{
+    IdentityClassRow row = identityRow<T>(className, count);
+    row.lookup = [](const QString& name) -> const NamedIdentity* { return Base::lookup(name); };
+    row.registryGroup = baseName;
     return row;
 }
