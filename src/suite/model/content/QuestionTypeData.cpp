@@ -14,7 +14,7 @@ const QString SELECT_ALL = QStringLiteral("SELECT id, type_name, abbr, descripti
 
 const QuestionTypeIdentity* identityNamed(const QString& name)
 {
-    for (const QuestionTypeIdentity* identity : QuestionTypeIdentity::values()) {
+    for (const QuestionTypeIdentity* identity : QuestionTypeIdentity::all()) {
         if (identity->name() == name)
             return identity;
     }
