@@ -21,6 +21,7 @@
 #include "suite/JRVSuiteToolbarLabelIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
+#include "suite/model/user/MetaDataIdentity.h"
 
 // Each identity class adds its registerAll() call here, below the classes it uses.
 void registerIdentities()
@@ -49,6 +50,9 @@ void registerIdentities()
     QuestionTypeIdentity::registerAll();
     FontSizeIdentity::registerAll();
     FontNameIdentity::registerAll();
+
+    // Progress records
+    MetaDataIdentity::registerAll();
 
     // Toolbar vocabularies
     JRVSuiteToolbarIdentity::registerAll();

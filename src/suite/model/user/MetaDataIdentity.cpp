@@ -1,0 +1,10 @@
+#include "suite/model/user/MetaDataIdentity.h"
+
+const MetaDataIdentity* MetaDataIdentity::STATE = nullptr;
+
+void MetaDataIdentity::registerAll()
+{
+    if (STATE)
+        return;
+    STATE = new MetaDataIdentity(QStringLiteral("State"));
+}
