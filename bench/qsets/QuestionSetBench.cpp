@@ -1,0 +1,305 @@
+// Question sets on a synthetic guide of 20 chapters of 500 multiple-choice questions in
+// encrypted temporary databases. Each measured operation stands beside the bare inserts of
+// the same rows in one transaction through the same database code; the summary at the end
+// gives medians and their ratios.
+//
+//   bench_qsets [--benchmark_repetitions=N]   (15 by default)
+#include "Identities.h"
+#include "model/DatabaseBase.h"
+#include "model/SqlStatement.h"
+#include "model/Transaction.h"
+#include "suite/AppPaths.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/model/content/ChapterData.h"
+#include "suite/model/content/ContentDB.h"
+#include "suite/model/content/ContentSchema.h"
+#include "suite/model/user/ChapterSetData.h"
+#include "suite/model/user/QuestionReference.h"
+#include "suite/model/user/QuestionSetData.h"
+#include "suite/model/user/SessionData.h"
+#include "suite/model/user/UserDB.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+constexpr int CHAPTERS = 20;
+constexpr int PER_CHAPTER = 500;
+constexpr const char* SKU = "DOV";
+constexpr const char* APP = "android_MC";
+
+class ContentWriter : public DatabaseBase {
+public:
+    using DatabaseBase::DatabaseBase;
+    using DatabaseBase::createDatabase;
+    using DatabaseBase::dispose;
+};
+
+void must(bool ok, const char* what)
+{
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+// Chapter c (1..20) holds questions c * 1000 + 0..499, four answers each, one solution.
+void writeSyntheticContent(const QString& path)
+{
+    ContentWriter db(path);
+    must(db.createDatabase(), "create content.db");
+    QStringList sql = ContentSchema::statements();
+    sql << QStringLiteral("INSERT INTO registration VALUES ('SKU', '%1'), ('App', '%2')").arg(SKU, APP)
+        << QStringLiteral("INSERT INTO question_type VALUES (1, 'ReviewNotes', 'RN', ''), (2, 'Single-Answer', 'SA', ''),"
+                          " (3, 'Multiple-Choice', 'MC', '')")
+        << QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < %1)"
+                          " INSERT INTO chapter SELECT i, CAST(i AS TEXT), 'Chapter ' || i, 56 FROM c")
+               .arg(CHAPTERS)
+        << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                          " INSERT INTO question SELECT c.id * 1000 + n.i, c.id, c.id * 1000 + n.i, CAST(n.i AS TEXT),"
+                          " '', '<p>Question ' || n.i || '</p>', 3 FROM chapter c, n")
+               .arg(PER_CHAPTER - 1)
+        << QStringLiteral("WITH RECURSIVE k(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM k WHERE j < 3)"
+                          " INSERT INTO answer SELECT q.id * 10 + k.j, q.id, k.j, 'Answer ' || k.j FROM question q, k")
+        << QStringLiteral("INSERT INTO solution SELECT id, id * 10 + 1 FROM question");
+    for (const QString& statement : sql)
+        must(bool(db.commonPlainQuery(statement)), "fill content.db");
+    db.dispose();
+}
+
+QList<int> chapterRange(int first, int last)
+{
+    QList<int> ids;
+    for (int c = first; c <= last; ++c)
+        ids.append(c);
+    return ids;
+}
+
+ChapterSetData newChapterSet(const JRVSuiteApplicationIdentity* app, const QList<int>& chapters)
+{
+    return ChapterSetData::establish(SessionData::startNewSession(app).sessionId(), chapters);
+}
+
+const QString INSERT_ROW = QStringLiteral(
+    "INSERT INTO question_set (session_id, question_id, ordinal, last_update, total_seconds, answer_id)"
+    " VALUES (:session, :question, :ordinal, :time, 0, 0)");
+
+// The rows a set of `count` questions writes, inserted bare in one transaction.
+void bareInserts(int sessionId, int count)
+{
+    UserDB& db = UserDB::it();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    Transaction transaction(db);
+    SqlStatement insert(INSERT_ROW);
+    for (int i = 0; i < count; ++i) {
+        insert.bind(":session", sessionId).bind(":question", 1000 + i).bind(":ordinal", i).bind(":time", now);
+        must(bool(db.commonPreparedQuery(insert)), "bare insert");
+    }
+    transaction.commit();
+}
+
+void deleteRows(int sessionId)
+{
+    UserDB::it().commonPreparedQuery(
+        SqlStatement(QStringLiteral("DELETE FROM question_set WHERE session_id = :s"), {{":s", sessionId}}));
+}
+
+// 10 chapters x 500 = 5,000 questions, shuffled.
+void BM_BuildSet5000(benchmark::State& state)
+{
+    const ChapterSetData chapters = newChapterSet(JRVSuiteApplicationIdentity::JRV_OSKET, chapterRange(1, 10));
+    for (auto _ : state) {
+        QuestionSetData set = QuestionSetData::initialize(chapters, JRVSuiteQuestionStateIdentity::ALL, true);
+        state.PauseTiming();
+        set.archive();
+        state.ResumeTiming();
+    }
+}
+
+void BM_BareInserts5000(benchmark::State& state)
+{
+    for (auto _ : state) {
+        bareInserts(1'000'000, 5000);
+        state.PauseTiming();
+        deleteRows(1'000'000);
+        state.ResumeTiming();
+    }
+}
+
+void BM_RestoreSet5000(benchmark::State& state)
+{
+    const ChapterSetData chapters = newChapterSet(JRVSuiteApplicationIdentity::JRV_OSKET, chapterRange(1, 10));
+    const int sessionId = QuestionSetData::initialize(chapters, JRVSuiteQuestionStateIdentity::ALL, true).sessionId();
+    for (auto _ : state) {
+        const QuestionSetData set = QuestionSetData::fetch(sessionId);
+        benchmark::DoNotOptimize(set.question().size());
+    }
+}
+
+// 100 answers, each stored with the question's state in a transaction of its own.
+void BM_Answer100(benchmark::State& state)
+{
+    const ChapterSetData chapters = newChapterSet(JRVSuiteApplicationIdentity::JRV_OSKET, chapterRange(11, 20));
+    std::optional<QuestionSetData> set
+        = QuestionSetData::initialize(chapters, JRVSuiteQuestionStateIdentity::ALL, false);
+    int round = 0;
+    for (auto _ : state) {
+        // Alternate right and wrong answers, so every round rewrites the stored states.
+        const int offset = (round++ % 2) ? 1 : 2;
+        for (int i = 0; i < 100; ++i) {
+            const int questionId = set->question().at(i).questionId();
+            benchmark::DoNotOptimize(set->answerQuestion(questionId, questionId * 10 + offset));
+        }
+    }
+}
+
+void BM_BareInserts100(benchmark::State& state)
+{
+    for (auto _ : state) {
+        bareInserts(1'000'001, 100);
+        state.PauseTiming();
+        deleteRows(1'000'001);
+        state.ResumeTiming();
+    }
+}
+
+// The final exam of 100 over all 20 chapters.
+void BM_FinalExamDraw100(benchmark::State& state)
+{
+    const ChapterSetData chapters = newChapterSet(JRVSuiteApplicationIdentity::JRV_TEMRIC, chapterRange(1, CHAPTERS));
+    for (auto _ : state) {
+        QuestionSetData set = QuestionSetData::initializeFinalExam(chapters, 100);
+        state.PauseTiming();
+        if (set.question().size() != 100)
+            state.SkipWithError("the draw did not give 100 questions");
+        set.archive();
+        state.ResumeTiming();
+    }
+}
+
+// Where the draw's time goes: the chapter counts from content.db, and one chapter's sample
+// (the question copy has no index on chapter, so each sample scans the whole copy).
+void BM_DrawChapterCounts(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChapterData::fetchAll(JRVSuiteApplicationIdentity::JRV_TEMRIC).size());
+}
+
+void BM_DrawOneChapterSample(benchmark::State& state)
+{
+    const SqlStatement sample(QStringLiteral("SELECT question_id FROM question_reference WHERE chapter_id = :chapter"
+                                             " AND question_type_id = :type ORDER BY RANDOM() LIMIT :share OFFSET 0"),
+                              {{":chapter", 7}, {":type", 3}, {":share", 5}});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UserDB::it().commonPreparedQuery(sample));
+}
+
+BENCHMARK(BM_BuildSet5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareInserts5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreSet5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Answer100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareInserts100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinalExamDraw100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawChapterCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOneChapterSample)->Unit(benchmark::kMillisecond);
+
+// Collects the medians and prints them with their ratios once everything has run.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                _medianMs.insert(QString::fromStdString(run.run_name.function_name),
+                                 run.GetAdjustedRealTime() * factorToMs(run.time_unit));
+    }
+
+    void printSummary() const
+    {
+        auto ms = [this](const char* name) { return _medianMs.value(QString::fromLatin1(name), -1.0); };
+        std::printf("\nMedians (ms), beside the bare inserts of the same rows in one transaction:\n");
+        auto line = [](const char* what, double value, double bare, const char* bareName, const char* goal) {
+            std::printf("  %-34s %9.3f   %-20s %9.3f   ratio %6.2f   %s\n", what, value, bareName, bare,
+                        bare > 0 ? value / bare : 0.0, goal);
+        };
+        line("build a set of 5,000 (shuffled)", ms("BM_BuildSet5000"), ms("BM_BareInserts5000"), "bare inserts 5,000",
+             "goal: ratio <= 3");
+        line("restore a set of 5,000", ms("BM_RestoreSet5000"), ms("BM_BareInserts5000"), "bare inserts 5,000", "");
+        line("final-exam draw of 100", ms("BM_FinalExamDraw100"), ms("BM_BareInserts100"), "bare inserts 100",
+             "goal: well under 16 ms");
+        line("record 100 answers", ms("BM_Answer100"), ms("BM_BareInserts100"), "bare inserts 100", "");
+        std::printf("  %-34s %9.3f   goal: well under 16 ms\n", "record one answer", ms("BM_Answer100") / 100);
+        std::printf("  draw, of which: chapter counts %.3f, one chapter's sample %.3f (x %d chapters)\n",
+                    ms("BM_DrawChapterCounts"), ms("BM_DrawOneChapterSample"), CHAPTERS);
+    }
+
+private:
+    static double factorToMs(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e-6;
+        case benchmark::kMicrosecond:
+            return 1e-3;
+        case benchmark::kMillisecond:
+            return 1.0;
+        case benchmark::kSecond:
+            return 1e3;
+        }
+        return 1.0;
+    }
+    QMap<QString, double> _medianMs;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerIdentities();
+
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        repetitionsGiven = repetitionsGiven || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+    static char repetitions[] = "--benchmark_repetitions=15";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    if (!repetitionsGiven) {
+        args.push_back(repetitions);
+        args.push_back(aggregatesOnly);
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+
+    QTemporaryDir storage;
+    QTemporaryDir install;
+    if (!storage.isValid() || !install.isValid()) {
+        std::fprintf(stderr, "cannot create temporary folders\n");
+        return 2;
+    }
+    AppPaths::setStorageFolder(storage.path());
+    AppPaths::setInstallFolder(install.path());
+    try {
+        writeSyntheticContent(QDir(install.path()).filePath(ContentDB::fileNameOnDisk()));
+        UserDB::it().install(SKU, APP);
+        ContentDB::it().open(SKU, APP);
+        QuestionReference::refresh();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "set-up failed: %s\n", error.what());
+        return 2;
+    }
+
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}
