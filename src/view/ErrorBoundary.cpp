@@ -1,0 +1,50 @@
+#include "ErrorBoundary.h"
+
+#include "AppError.h"
+#include "Log.h"
+
+#include <exception>
+
+namespace {
+ErrorBoundary::Presenter& presenter()
+{
+    static ErrorBoundary::Presenter instance;
+    return instance;
+}
+}
+
+namespace ErrorBoundary {
+
+void setPresenter(Presenter p)
+{
+    presenter() = std::move(p);
+}
+
+void report(const QString& location, const QString& message)
+{
+    Log::it().error(location, message);
+    if (presenter()) {
+        try {
+            presenter()(message, location);
+        } catch (...) {
+            Log::it().error(location, QStringLiteral("The error could not be shown."));
+        }
+    }
+}
+
+bool run(const QString& location, const std::function<void()>& fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (const AppError& error) {
+        report(location, error.message());
+    } catch (const std::exception& error) {
+        report(location, QString::fromUtf8(error.what()));
+    } catch (...) {
+        report(location, QStringLiteral("Unknown error."));
+    }
+    return false;
+}
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// The edge of every hook, slot and event handler of the screen framework: no exception
+// crosses it into Qt's event loop. A caught error is logged at error level under the
+// location and shown to the user through the presenter the shell installs.
+namespace ErrorBoundary {
+using Presenter = std::function<void(const QString& message, const QString& location)>;
+
+// Runs fn; true when it returned normally.
+bool run(const QString& location, const std::function<void()>& fn);
+// Logs and shows an error caught by a caller of its own.
+void report(const QString& location, const QString& message);
+void setPresenter(Presenter presenter);
+}

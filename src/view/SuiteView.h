@@ -1,0 +1,127 @@
+#pragma once
+#include "controller/IEngineView.h"
+#include "view/ViewAspect.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class CommandIdentity;
+class IInputSink;
+class INavigator;
+class JRVSuiteButtonIdentity;
+class JRVSuiteToolbarEvent;
+class JRVSuiteToolbarStateIdentity;
+class SwipeClock;
+class SwipeRecognizer;
+class SwipeTypeIdentity;
+class TvxTextField;
+class ViewClass;
+
+// Base of every screen and of the pages of an outer study screen. Its data is the
+// controller. The navigator tells it when it is added, activated, being removed and
+// deactivated; each of the four hooks runs at most once, in that order, and after
+// deactivation the screen reacts to nothing. It answers the shell's toolbar questions,
+// announces its toolbar state once it has appeared, feeds its touches to a swipe
+// recognizer and lays itself out by aspect at every resize.
+//
+// Every hook runs behind an error boundary: an exception is logged and shown, and the
+// app goes on.
+class SuiteView : public QWidget, public IEngineView {
+    Q_OBJECT
+public:
+    explicit SuiteView(IInputSink* data, QWidget* parent = nullptr);
+    ~SuiteView() override;
+
+    IInputSink* data() const { return _data; }
+    // The descriptor the screen was created from (set by the navigator).
+    const ViewClass* viewClass() const { return _viewClass; }
+    void setViewClass(const ViewClass* viewClass) { _viewClass = viewClass; }
+
+    const QString& title() const { return _title; }
+    void setTitle(const QString& title) { _title = title; }
+
+    // --- what the shell and the engine ask ---------------------------------------
+    virtual bool processingButton() const { return _processingButton; }
+    virtual void setProcessingButton(bool value) { _processingButton = value; }
+    virtual bool isOKToProcess(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button);
+    virtual bool isButtonVisible(const JRVSuiteButtonIdentity* button) const;
+    virtual bool isButtonEnabled(const JRVSuiteButtonIdentity* button) const;
+    virtual bool includeHiddenButtonInLayout(const JRVSuiteButtonIdentity* button) const;
+    virtual INavigator* navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button);
+    const ViewClass* nextView() const override { return nullptr; }
+    virtual TvxTextField* tvxTextField() const { return nullptr; }
+    virtual bool supportSwipes() const { return false; }
+    virtual QString getViewTitle() const { return _title; }
+    virtual QString getLabelText(const QString& labelId) const;
+    virtual const JRVSuiteToolbarStateIdentity* toolbarState() const { return nullptr; }
+
+    // --- notifications from the navigator ----------------------------------------
+    void notifyAdded();
+    void notifyActivated();
+    void notifyRemoving();
+    void notifyDeactivated();
+    bool hasAppeared() const { return _gotHasAppeared; }
+    // Activated and not yet being removed.
+    bool isActiveScreen() const { return _gotHasAppeared && !_gotWillDisappear; }
+    bool isListening() const { return !_gotHasDisappeared; }
+
+    // --- touches, from the pointer router (screen coordinates) ---------------------
+    void pointerDown(const QPointF& p);
+    void pointerMove(const QPointF& p);
+    void pointerUp(const QPointF& p);
+    void pointerLeave(const QPointF& p);
+    bool touchInProgress() const { return _lastKnownTouchPoint.has_value(); }
+
+    // The clock of every recognizer made afterwards; tests drive their own. Not owned.
+    static void setSwipeClock(const SwipeClock* clock);
+
+    // The five gestures that call showDebugInfo().
+    static const QList<const SwipeTypeIdentity*>& debugGesture();
+    int debugGesturePosition() const { return _debugGesturePosition; }
+
+protected:
+    virtual void layoutComponents() {}
+    virtual void onWillAppear() {}
+    virtual void onHasAppeared();
+    virtual void onWillDisappear() {}
+    virtual void onHasDisappeared() {}
+    virtual void onHasRotated() {}
+    virtual void onSwipe(const SwipeTypeIdentity* gesture) { Q_UNUSED(gesture); }
+    virtual void onUpdateComplete();
+    virtual void showDebugInfo() {}
+
+    // Sends the event to the controller, which hands it to the shell at once.
+    void dispatchToolbarEvent(const JRVSuiteToolbarEvent& event);
+    // The class name and the hook, for log lines: "BlankView:onWillAppear".
+    QString location(const char* hook) const;
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    QList<ViewAspect> _aspectsLayout;
+
+private:
+    void scheduleUpdateComplete();
+    void runUpdateComplete();
+    void applyAspects();
+    void endTouch(const QPointF& p);
+    void setPointerListening(bool on);
+
+    IInputSink* _data;
+    const ViewClass* _viewClass = nullptr;
+    QString _title;
+    std::unique_ptr<SwipeRecognizer> _swipeRecognizer;
+    int _debugGesturePosition = 0;
+    std::optional<QPointF> _lastKnownTouchPoint;
+    bool _gotWillAppear = false;
+    bool _gotHasAppeared = false;
+    bool _gotWillDisappear = false;
+    bool _gotHasDisappeared = false;
+    bool _processingButton = false;
+    bool _updatePending = false;
+    bool _pointerListening = false;
+};

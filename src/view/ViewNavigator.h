@@ -1,0 +1,96 @@
+#pragma once
+#include "controller/INavigator.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class SuiteView;
+
+// A stack of screens shown one at a time, filling the navigator. The main navigator sits
+// in the shell's column; an inner navigator lives inside an outer study screen.
+//
+// push, replace and pop only record the change: the screens are built, shown and told
+// about it on a later turn of the event loop, after the caller has returned. A change
+// with a transition runs it between the two screens; the incoming screen is activated
+// when it has ended. Screens of an inner navigator are activated only while the outer
+// screen holding it is the active one. Screens leave with deleteLater.
+class ViewNavigator : public QWidget, public INavigator {
+    Q_OBJECT
+public:
+    // Plays a transition over `area` from the outgoing to the incoming screen (either may
+    // be null) and calls `done` once it has ended, later on the event loop. False when it
+    // cannot play it; the change then completes without it.
+    using TransitionRunner =
+        std::function<bool(ViewTransition* transition, QWidget* area, QWidget* outgoing, QWidget* incoming,
+                           std::function<void()> done)>;
+
+    explicit ViewNavigator(QWidget* parent = nullptr);
+    ~ViewNavigator() override;
+
+    // INavigator
+    int viewCount() const override { return int(_logical.size()); }
+    const ViewClass* activeViewClass() const override;
+    IEngineView* activeView() const override;
+    void pushView(const ViewClass* viewClass, IInputSink* data, ViewTransition* transition = nullptr) override;
+    void replaceView(const ViewClass* viewClass, IInputSink* data, ViewTransition* transition = nullptr) override;
+    void popView(ViewTransition* transition = nullptr) override;
+
+    // The screen on top as it stands now (built), or none.
+    SuiteView* activeScreen() const;
+    QList<SuiteView*> screens() const;
+    // Changes recorded but not yet carried out, or a transition still playing.
+    bool isChanging() const { return !_pending.isEmpty() || _transitionRunning || _scheduled; }
+    // Calls fn once every recorded change has been carried out (at once when none is
+    // pending), always from the event loop, never from inside this call.
+    void whenSettled(QObject* context, std::function<void()> fn);
+
+    // The outer screen holding this navigator, or none for the main navigator.
+    SuiteView* hostScreen() const;
+    // Whether screens brought in here may be activated now.
+    bool isLive() const;
+    void hostActivated();
+    void hostRemoving();
+    void hostDeactivated();
+
+    // How transitions are played; without a runner a change with a transition completes
+    // as one without (the transitions plug in here).
+    static void setTransitionRunner(TransitionRunner runner);
+
+signals:
+    // A recorded change has been carried out (the incoming screen is built and in place).
+    void changeApplied();
+    // A change with a transition has ended and the incoming screen is active.
+    void transitionEnded();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class Op { Push, Replace, Pop };
+    struct Pending {
+        Op op;
+        const ViewClass* viewClass;
+        IInputSink* data;
+        ViewTransition* transition;
+    };
+    struct LogicalEntry {
+        const ViewClass* viewClass;
+        IInputSink* data;
+    };
+
+    void schedule();
+    void processPending();
+    void apply(const Pending& change);
+    void finish(SuiteView* outgoing, bool outgoingLeaves, SuiteView* incoming, bool withTransition);
+    SuiteView* build(const ViewClass* viewClass, IInputSink* data);
+    void settle();
+
+    QList<LogicalEntry> _logical;
+    QList<QPointer<SuiteView>> _screens;
+    QList<Pending> _pending;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> _settledCallbacks;
+    bool _scheduled = false;
+    bool _transitionRunning = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <QHash>
+
+class Animation;
+class AnimationIdentity;
+class QObject;
+
+// The fourteen drivers of the standard animation keys, one per key, for the controller's
+// animation table. The drivers are children of `parent`.
+namespace StandardAnimations {
+QHash<const AnimationIdentity*, Animation*> create(QObject* parent = nullptr);
+}
