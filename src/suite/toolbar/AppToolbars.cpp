@@ -1,0 +1,520 @@
+#include "AppToolbars.h"
+
+#include "controller/IInputSink.h"
+#include "suite/JRVSuiteAnswerChoiceIdentity.h"
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteLabelIdentity.h"
+#include "suite/JRVSuiteToolbarEvent.h"
+#include "suite/JRVSuiteToolbarIdentity.h"
+#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "view/ErrorBoundary.h"
+#include "view/SuiteView.h"
+#include "view/ViewNavigator.h"
+#include "view/skin/SkinnedButton.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+// A toolbar area, painted in the edition's two toolbar colours.
+class ToolbarArea : public QWidget {
+public:
+    explicit ToolbarArea(QWidget* parent) : QWidget(parent) {}
+    void setColors(const QColor& dark, const QColor& light)
+    {
+        _dark = dark;
+        _light = light;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0.0, _light);
+        g.setColorAt(0.45, _dark);
+        g.setColorAt(0.55, _dark.darker(115));
+        g.setColorAt(1.0, _dark);
+        p.fillRect(rect(), g);
+    }
+
+private:
+    QColor _dark = QColor(0x003057);
+    QColor _light = QColor(0x72A2D3);
+};
+
+const int OVERHANG = -ViewToolbar::VERTICAL_PADDING;  // 15
+const int ROW_MARGIN = 6;
+const int ROW_SPACING = 4;
+const int BUTTON_MAX_WIDTH = 200;
+const int TOP_BUTTON_WIDTH = 84;
+const int COUNTER_WIDTH = 80;
+
+using B = JRVSuiteButtonIdentity;
+using C = JRVSuiteCommandIdentity;
+using T = JRVSuiteToolbarIdentity;
+using S = JRVSuiteToolbarStateIdentity;
+
+QVariant letter(const JRVSuiteAnswerChoiceIdentity* choice)
+{
+    return QVariant::fromValue(choice);
+}
+}
+
+AppToolbars::AppToolbars(QWidget* host, QObject* parent)
+    : QObject(parent), _host(host), _topToolbar(new ToolbarArea(host)), _bottomToolbar(new ToolbarArea(host))
+{
+    _topToolbar->setObjectName(QStringLiteral("topToolbar"));
+    _bottomToolbar->setObjectName(QStringLiteral("bottomToolbar"));
+    for (QWidget* area : {_topToolbar, _bottomToolbar}) {
+        area->setFixedHeight(TOOLBAR_HEIGHT);
+        area->installEventFilter(this);
+    }
+    _host->installEventFilter(this);
+}
+
+AppToolbars::~AppToolbars()
+{
+    if (_listeningToKeys && qApp)
+        qApp->removeEventFilter(this);
+}
+
+void AppToolbars::setColors(const QColor& dark, const QColor& light)
+{
+    static_cast<ToolbarArea*>(_topToolbar)->setColors(dark, light);
+    static_cast<ToolbarArea*>(_bottomToolbar)->setColors(dark, light);
+}
+
+void AppToolbars::setNavigator(ViewNavigator* navigator)
+{
+    _navigator = navigator;
+    placeContainers();
+}
+
+SuiteView* AppToolbars::activeScreen() const
+{
+    return _navigator ? _navigator->activeScreen() : nullptr;
+}
+
+// --- the layout's components -------------------------------------------------------------
+
+QWidget* AppToolbars::makeContainer(const QString& id, bool top, bool labelsOnly)
+{
+    auto* c = new QWidget(_host);
+    c->setObjectName(id);
+    auto* row = new QHBoxLayout(c);
+    row->setContentsMargins(ROW_MARGIN, 0, ROW_MARGIN, 0);
+    row->setSpacing(ROW_SPACING);
+    // Rows of labels only never take a tap: the row lying over another would swallow it.
+    if (labelsOnly)
+        c->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c->hide();
+    (top ? _topContainers : _bottomContainers).append(c);
+    _components.insert(id, c);
+    return c;
+}
+
+QWidget* AppToolbars::makeButton(const QString& id, QWidget* container, int width)
+{
+    auto* b = new SkinnedButton(container);
+    b->setObjectName(id);
+    b->setFocusPolicy(Qt::NoFocus);
+    QFont f = b->font();
+    f.setPixelSize(22);
+    f.setBold(true);
+    b->setFont(f);
+    if (width > 0) {
+        b->setFixedWidth(width);
+    } else {
+        b->setMaximumWidth(BUTTON_MAX_WIDTH);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    container->layout()->addWidget(b);
+    _components.insert(id, b);
+    return b;
+}
+
+QWidget* AppToolbars::makeLabel(const QString& id, QWidget* container, bool atEnd)
+{
+    auto* l = new QLabel(container);
+    l->setObjectName(id);
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setPixelSize(TOOLBAR_LABEL_SIZE);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(TOOLBAR_LABEL_COLOR));
+    l->setPalette(pal);
+    if (atEnd)
+        l->setFixedWidth(COUNTER_WIDTH);
+    else
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    container->layout()->addWidget(l);
+    _components.insert(id, l);
+    return l;
+}
+
+void AppToolbars::addStretch(QWidget* container)
+{
+    static_cast<QHBoxLayout*>(container->layout())->addStretch(1);
+}
+
+void AppToolbars::defineToolbars()
+{
+    ViewToolbarSet::setListener([this](QWidget* component) { onClick(component); });
+
+    auto bottomRow = [this](const QString& id) { return makeContainer(id, false, false); };
+    using E = ViewToolbarElement;
+
+    // Top area.
+    QWidget* c = makeContainer(QStringLiteral("labelOnlyTopToolbar"), true, true);
+    ViewToolbarSet::defineToolbar(T::LABEL_ONLY_TOP, c, {E(makeLabel(QStringLiteral("topLabel"), c))}, true);
+
+    c = makeContainer(QStringLiteral("SA_topPileCounters"), true, true);
+    QWidget* bad = makeLabel(QStringLiteral("lblBadPile"), c, true);
+    addStretch(c);
+    QWidget* good = makeLabel(QStringLiteral("lblGoodPile"), c, true);
+    ViewToolbarSet::defineToolbar(T::COUNTERS_TOP, c, {E(bad), E(good)}, true);
+
+    c = makeContainer(QStringLiteral("MC_topButtons"), true, false);
+    QWidget* setup = makeButton(QStringLiteral("btnTopSetup"), c, TOP_BUTTON_WIDTH);
+    addStretch(c);
+    QWidget* close = makeButton(QStringLiteral("btnTopClose"), c, TOP_BUTTON_WIDTH);
+    QWidget* submit = makeButton(QStringLiteral("btnTopSubmit"), c, TOP_BUTTON_WIDTH);
+    ViewToolbarSet::defineToolbar(T::MC_BUTTONS_TOP, c,
+                                  {E(setup, B::SETUP, C::SETUP, true), E(close, B::CLOSE, C::CLOSE, true),
+                                   E(submit, B::SUBMIT, C::CLOSE, true)},
+                                  true);
+
+    // Bottom area.
+    c = bottomRow(QStringLiteral("splashBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::SPLASH_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("btnSplashContactUs"), c), B::CONTACT_US, C::CONTACT),
+                                   E(makeButton(QStringLiteral("btnSplashHelp"), c), B::HELP, C::HELP),
+                                   E(makeButton(QStringLiteral("btnSplashStart"), c), B::START, C::START)});
+
+    c = bottomRow(QStringLiteral("helpBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::HELP_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("btnHelpAbout"), c), B::ABOUT, C::ABOUT),
+                                   E(makeButton(QStringLiteral("btnHelpClose"), c), B::CLOSE, C::CLOSE)});
+
+    c = bottomRow(QStringLiteral("closeOnlyBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::CLOSE_ONLY_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("btnCloseOnly"), c), B::CLOSE, C::CLOSE)});
+
+    c = bottomRow(QStringLiteral("setupBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::SETUP_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("btnSetupApply"), c), B::APPLY, C::CLOSE)});
+
+    c = bottomRow(QStringLiteral("aboutBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::ABOUT_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("btnAboutClose"), c), B::CLOSE, C::CLOSE)});
+
+    c = bottomRow(QStringLiteral("chapterBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::CHAPTER_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("btnChapterClose"), c), B::CLOSE, C::CLOSE),
+                                   E(makeButton(QStringLiteral("btnStudy"), c), B::STUDY, C::NEXT)});
+
+    c = bottomRow(QStringLiteral("breakdownBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::BREAKDOWN_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("btnBreakdownClose"), c), B::CLOSE, C::CLOSE),
+                                   E(makeButton(QStringLiteral("btnBreakdownSetup"), c), B::SETUP, C::SETUP)});
+
+    c = bottomRow(QStringLiteral("RN_studyBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::RN_STUDY_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("RN_btnPrev"), c), B::PREVIOUS, C::PREV),
+                                   E(makeButton(QStringLiteral("btnRNClose"), c), B::CLOSE, C::CLOSE),
+                                   E(makeButton(QStringLiteral("btnRNSetup"), c), B::SETUP, C::SETUP),
+                                   E(makeButton(QStringLiteral("RN_btnNext"), c), B::NEXT, C::NEXT)});
+
+    c = bottomRow(QStringLiteral("SA_questionBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::SA_QUESTION_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("SA_btnPrev"), c), B::PREVIOUS, C::PREV),
+                                   E(makeButton(QStringLiteral("btnSAQuestionClose"), c), B::CLOSE, C::CLOSE),
+                                   E(makeButton(QStringLiteral("btnSAQuestionSetup"), c), B::SETUP, C::SETUP),
+                                   E(makeButton(QStringLiteral("btnSAQuestionFlip"), c), B::FLIP, C::NEXT)});
+
+    c = bottomRow(QStringLiteral("SA_answerBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::SA_ANSWER_BOTTOM, c,
+                                  {E(makeButton(QStringLiteral("btnSAAnswerFlip"), c), B::FLIP, C::PREV),
+                                   E(makeButton(QStringLiteral("btnSAAnswerClose"), c), B::CLOSE, C::CLOSE),
+                                   E(makeButton(QStringLiteral("btnSAAnswerSetup"), c), B::SETUP, C::SETUP),
+                                   E(makeButton(QStringLiteral("btnSAAnswerBad"), c), B::RED_X, C::BAD_PILE),
+                                   E(makeButton(QStringLiteral("btnSAAnswerGood"), c), B::CHECKMARK, C::GOOD_PILE)});
+
+    using L = JRVSuiteAnswerChoiceIdentity;
+    c = bottomRow(QStringLiteral("MC_questionBottomToolbar"));
+    addStretch(c);
+    QList<E> choices{E(makeButton(QStringLiteral("btnMC_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false, letter(L::A)),
+                     E(makeButton(QStringLiteral("btnMC_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false, letter(L::B)),
+                     E(makeButton(QStringLiteral("btnMC_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(L::C)),
+                     E(makeButton(QStringLiteral("btnMC_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(L::D))};
+    addStretch(c);
+    ViewToolbarSet::defineToolbar(T::MC_QUESTION_BOTTOM, c, choices);
+
+    c = bottomRow(QStringLiteral("MC_answerBottomToolbar"));
+    QWidget* incorrect = makeLabel(QStringLiteral("lblIncorrectCounter"), c, true);
+    QWidget* next = makeButton(QStringLiteral("btnMCNext"), c);
+    QWidget* correct = makeLabel(QStringLiteral("lblCorrectCounter"), c, true);
+    ViewToolbarSet::defineToolbar(T::MC_ANSWER_BOTTOM, c, {E(incorrect), E(next, B::NEXT, C::NEXT), E(correct)});
+
+    c = bottomRow(QStringLiteral("MC_answerReviewBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::MC_ANSWER_BOTTOM_REVIEW, c,
+                                  {E(makeButton(QStringLiteral("btnMCReviewPrevious"), c), B::PREVIOUS, C::PREV),
+                                   E(makeButton(QStringLiteral("btnMCReviewNext"), c), B::NEXT, C::NEXT)});
+
+    c = bottomRow(QStringLiteral("FE_questionBottomToolbar"));
+    addStretch(c);
+    choices = {E(makeButton(QStringLiteral("btnFE_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false, letter(L::A)),
+               E(makeButton(QStringLiteral("btnFE_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false, letter(L::B)),
+               E(makeButton(QStringLiteral("btnFE_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(L::C)),
+               E(makeButton(QStringLiteral("btnFE_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(L::D))};
+    addStretch(c);
+    ViewToolbarSet::defineToolbar(T::FE_QUESTION_BOTTOM, c, choices);
+
+    c = bottomRow(QStringLiteral("FE_answerBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::FE_ANSWER_BOTTOM, c, {E(makeButton(QStringLiteral("btnFENext"), c), B::NEXT, C::NEXT)});
+
+    c = bottomRow(QStringLiteral("FE_answerReviewBottomToolbar"));
+    ViewToolbarSet::defineToolbar(T::FE_ANSWER_BOTTOM_REVIEW, c,
+                                  {E(makeButton(QStringLiteral("btnFEReviewPrevious"), c), B::PREVIOUS, C::PREV),
+                                   E(makeButton(QStringLiteral("btnFEReviewNext"), c), B::NEXT, C::NEXT)});
+
+    placeContainers();
+}
+
+void AppToolbars::defineToolbarSets()
+{
+    createToolbarSet(S::BLANK, {});
+    createToolbarSet(S::SPLASH, {T::LABEL_ONLY_TOP, T::SPLASH_BOTTOM});
+    createToolbarSet(S::HELP, {T::LABEL_ONLY_TOP, T::HELP_BOTTOM});
+    createToolbarSet(S::CONTACT, {T::LABEL_ONLY_TOP, T::CLOSE_ONLY_BOTTOM});
+    createToolbarSet(S::ABOUT, {T::LABEL_ONLY_TOP, T::ABOUT_BOTTOM});
+    createToolbarSet(S::APP_SELECT, {T::LABEL_ONLY_TOP, T::CLOSE_ONLY_BOTTOM});
+    createToolbarSet(S::CHAPTERS, {T::LABEL_ONLY_TOP, T::CHAPTER_BOTTOM});
+    createToolbarSet(S::SETUP, {T::LABEL_ONLY_TOP, T::SETUP_BOTTOM});
+    createToolbarSet(S::BREAKDOWN, {T::LABEL_ONLY_TOP, T::BREAKDOWN_BOTTOM});
+    createToolbarSet(S::RN_STUDY, {T::LABEL_ONLY_TOP, T::RN_STUDY_BOTTOM});
+    createToolbarSet(S::SA_QUESTION, {T::LABEL_ONLY_TOP, T::SA_QUESTION_BOTTOM, T::COUNTERS_TOP});
+    createToolbarSet(S::SA_ANSWER, {T::LABEL_ONLY_TOP, T::SA_ANSWER_BOTTOM, T::COUNTERS_TOP});
+    createToolbarSet(S::MC_QUESTION, {T::LABEL_ONLY_TOP, T::MC_QUESTION_BOTTOM, T::MC_BUTTONS_TOP});
+    createToolbarSet(S::MC_ANSWER, {T::LABEL_ONLY_TOP, T::MC_ANSWER_BOTTOM, T::MC_BUTTONS_TOP});
+    createToolbarSet(S::MC_ANSWER_REVIEW, {T::LABEL_ONLY_TOP, T::MC_ANSWER_BOTTOM_REVIEW, T::MC_BUTTONS_TOP});
+    createToolbarSet(S::FE_QUESTION, {T::LABEL_ONLY_TOP, T::FE_QUESTION_BOTTOM, T::MC_BUTTONS_TOP});
+    createToolbarSet(S::FE_ANSWER, {T::LABEL_ONLY_TOP, T::FE_ANSWER_BOTTOM, T::MC_BUTTONS_TOP});
+    createToolbarSet(S::FE_ANSWER_REVIEW, {T::LABEL_ONLY_TOP, T::FE_ANSWER_BOTTOM_REVIEW, T::MC_BUTTONS_TOP});
+}
+
+ViewToolbarSet* AppToolbars::createToolbarSet(const JRVSuiteToolbarStateIdentity* state,
+                                              std::initializer_list<const JRVSuiteToolbarIdentity*> toolbars)
+{
+    auto* set = new ViewToolbarSet(state);
+    for (const JRVSuiteToolbarIdentity* id : toolbars)
+        set->add(id);
+    delete _toolbarState.value(state, nullptr);
+    _toolbarState.insert(state, set);
+    return set;
+}
+
+const ViewToolbarSet* AppToolbars::toolbarSet(const JRVSuiteToolbarStateIdentity* state) const
+{
+    return _toolbarState.value(state, nullptr);
+}
+
+// --- placing the rows over the areas -----------------------------------------------------
+
+void AppToolbars::placeContainers()
+{
+    for (const auto& [area, containers] : {std::pair{_topToolbar, &_topContainers}, std::pair{_bottomToolbar, &_bottomContainers}}) {
+        const QRect a = area->geometry();
+        for (QWidget* c : *containers) {
+            c->setGeometry(a.x(), a.y() + 2 - OVERHANG, a.width(), a.height() + 2 * OVERHANG);
+            c->raise();
+        }
+    }
+    updateMasks();
+}
+
+void AppToolbars::updateMasks()
+{
+    for (const QList<QWidget*>* containers : {&_topContainers, &_bottomContainers}) {
+        for (QWidget* c : *containers) {
+            if (c->testAttribute(Qt::WA_TransparentForMouseEvents) || c->isHidden())
+                continue;
+            // Taps on the overhang between the buttons reach the screen beneath.
+            if (c->layout())
+                c->layout()->activate();
+            QRegion region(0, OVERHANG, c->width(), TOOLBAR_HEIGHT - 2);
+            for (QWidget* child : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!child->isHidden())
+                    region += child->geometry();
+            c->setMask(region);
+        }
+    }
+}
+
+bool AppToolbars::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((watched == _topToolbar || watched == _bottomToolbar || watched == _host)
+        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::LayoutRequest)) {
+        placeContainers();
+        return false;
+    }
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWindowType()) {
+        // Only the window's copy of a key event: the widget copies that follow would count
+        // the same press again.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Key k = keyFor(key->key());
+        if (k == Key::None)
+            return false;
+        const bool appWindow = !_keyWindow || _keyWindow->windowHandle() == watched;
+        if (k != Key::Home && !appWindow)
+            return false;
+        if (type == QEvent::KeyRelease)
+            return k == Key::Back;
+        if (key->isAutoRepeat())
+            return k == Key::Back;
+        bool prevent = false;
+        ErrorBoundary::run(QStringLiteral("AppToolbars:handleKeys"), [&] { prevent = handleKey(k); });
+        return prevent || k == Key::Back;
+    }
+    return false;
+}
+
+void AppToolbars::listenToKeys()
+{
+    if (_listeningToKeys || !qApp)
+        return;
+    qApp->installEventFilter(this);
+    _listeningToKeys = true;
+}
+
+AppToolbars::Key AppToolbars::keyFor(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Back:
+    case Qt::Key_Escape:
+        return Key::Back;
+    case Qt::Key_Menu:
+        return Key::Menu;
+    case Qt::Key_Search:
+    case Qt::Key_F1:
+        return Key::Search;
+    case Qt::Key_HomePage:
+        return Key::Home;
+    default:
+        return Key::None;
+    }
+}
+
+// --- the road of a press -----------------------------------------------------------------
+
+void AppToolbars::toolbarEvent(const JRVSuiteToolbarEvent& event)
+{
+    if (event.type() == JRVSuiteToolbarEvent::CHANGE_TOOLBAR)
+        changeToolbar(event);
+    else if (event.type() == JRVSuiteToolbarEvent::PRESS_BUTTON)
+        pressButton(event);
+}
+
+void AppToolbars::changeToolbar(const JRVSuiteToolbarEvent& event)
+{
+    if (const ViewToolbarSet* set = toolbarSet(event.toolbar())) {
+        set->showToolbars(activeScreen());
+        updateMasks();
+    }
+    _currentToolbar = event.toolbar();
+}
+
+void AppToolbars::pressButton(const JRVSuiteToolbarEvent& event)
+{
+    const ViewToolbarSet* set = toolbarSet(event.toolbar());
+    if (!set)
+        return;
+    const ViewToolbarElement* element = set->findButtonByIdentity(event.button());
+    if (!element)
+        return;
+    handleButtonPress(event.toolbar(), element->button(), element->command(), element->moreInfo());
+}
+
+void AppToolbars::onClick(QWidget* component)
+{
+    if (!qobject_cast<QAbstractButton*>(component))
+        return;
+    if (!_currentToolbar)
+        return;
+    const ViewToolbarSet* set = toolbarSet(_currentToolbar);
+    if (!set)
+        return;
+    const ViewToolbarElement* element = set->findButtonById(component->objectName());
+    if (!element)
+        return;
+    const JRVSuiteButtonIdentity* button = element->button();
+    const JRVSuiteCommandIdentity* command = element->command();
+    if (!handleButtonPress(set->state(), button, command, element->moreInfo()))
+        return;
+    // A press that changed the screen has only scheduled the change: the screen asked now
+    // is still the one that took the press, and the new one announces its own set later.
+    // Only refresh while no newer announcement has replaced the set.
+    if (_currentToolbar != set->state())
+        return;
+    set->showToolbars(activeScreen());
+    updateMasks();
+    if ((set->state() == S::SA_QUESTION || set->state() == S::SA_ANSWER) && command == C::CLOSE)
+        resetPileCounters();
+}
+
+bool AppToolbars::handleKey(Key key)
+{
+    switch (key) {
+    case Key::Home:
+        if (_exit)
+            _exit();
+        return false;
+    case Key::Back:
+        if (_currentToolbar)
+            handleButtonPress(_currentToolbar, B::CLOSE, C::CLOSE);
+        return true;
+    case Key::Menu:
+        if (_currentToolbar)
+            handleButtonPress(_currentToolbar, B::SETUP, C::SETUP);
+        return false;
+    case Key::Search:
+        if (_currentToolbar)
+            handleButtonPress(_currentToolbar, B::HELP, C::HELP);
+        return false;
+    case Key::None:
+        break;
+    }
+    return false;
+}
+
+void AppToolbars::resetPileCounters()
+{
+    for (const char* id : {"lblBadPile", "lblGoodPile"})
+        if (auto* l = qobject_cast<QLabel*>(component(QString::fromLatin1(id))))
+            l->setText(QStringLiteral("0"));
+}
+
+bool AppToolbars::handleButtonPress(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button,
+                                    const JRVSuiteCommandIdentity* command, const QVariant& moreInfo)
+{
+    if ((state == S::SA_QUESTION || state == S::SA_ANSWER) && command == C::CLOSE)
+        resetPileCounters();
+    SuiteView* screen = activeScreen();
+    if (screen && !screen->isOKToProcess(state, button))
+        return false;
+    INavigator* navigator = screen ? screen->navigatorToUse(command, button) : nullptr;
+    if (!_controller)
+        return false;
+    return _controller->submitInput(command, navigator, moreInfo);
+}
