@@ -186,7 +186,7 @@ void BM_FinalExamDraw100(benchmark::State& state)
 }
 
 // Where the draw's time goes: the chapter counts from content.db, and one chapter's sample
-// (the question copy has no index on chapter, so each sample scans the whole copy).
+// (within the chapter's id range: the question copy has no index on chapter).
 void BM_DrawChapterCounts(benchmark::State& state)
 {
     for (auto _ : state)
@@ -195,9 +195,10 @@ void BM_DrawChapterCounts(benchmark::State& state)
 
 void BM_DrawOneChapterSample(benchmark::State& state)
 {
-    const SqlStatement sample(QStringLiteral("SELECT question_id FROM question_reference WHERE chapter_id = :chapter"
-                                             " AND question_type_id = :type ORDER BY RANDOM() LIMIT :share OFFSET 0"),
-                              {{":chapter", 7}, {":type", 3}, {":share", 5}});
+    const SqlStatement sample(QStringLiteral("SELECT question_id FROM question_reference WHERE question_id BETWEEN"
+                                             " :first AND :last AND chapter_id = :chapter AND question_type_id = :type"
+                                             " ORDER BY RANDOM() LIMIT :share OFFSET 0"),
+                              {{":first", 7000}, {":last", 7499}, {":chapter", 7}, {":type", 3}, {":share", 5}});
     for (auto _ : state)
         benchmark::DoNotOptimize(UserDB::it().commonPreparedQuery(sample));
 }

@@ -24,6 +24,11 @@ struct FinalExamDrawTest : StudyFixture {
         for (const auto& [chapter, count] : counts)
             sql << mcChapter(chapter, chapter * 1000, count, 56);
         sql << QStringLiteral("INSERT INTO chapter VALUES (41, '41', 'Cards', 56)") << otherQuestions(41, 41000, 5, 2);
+        // Two chapters whose question ids interleave: 60000, 60002, ... in 60; 60001, 60003, ... in 61.
+        sql << QStringLiteral("INSERT INTO chapter VALUES (60, '60', 'Even', 56), (61, '61', 'Odd', 56)")
+            << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9)"
+                              " INSERT INTO question (id, chapter_id, qid, qnum, page_ref, question, question_type_id)"
+                              " SELECT 60000 + i, 60 + i % 2, i, CAST(i AS TEXT), '', '<p>Q</p>', 3 FROM n");
         openWith(sql);
     }
 
@@ -132,6 +137,16 @@ TEST_F(FinalExamDrawTest, ThreeEqualChaptersAlwaysGiveTheLimit)
         for (const auto& share : sharesOf(set))
             EXPECT_TRUE(share.second >= 2 && share.second <= 4) << share.first << ": " << share.second;
     }
+}
+
+TEST_F(FinalExamDrawTest, ChaptersWhoseIdsInterleaveDrawOnlyTheirOwnQuestions)
+{
+    ScriptedRandom random({0.5, 0.5});
+    const QuestionSetData set = QuestionSetData::initializeFinalExam(examChapters({61, 60}), 10);
+    QList<int> drawn;
+    for (const QuestionInfo& entry : set.question())
+        drawn.append(entry.questionId());
+    EXPECT_EQ(drawn, (QList<int>{60001, 60003, 60005, 60007, 60009, 60000, 60002, 60004, 60006, 60008}));
 }
 
 TEST_F(FinalExamDrawTest, NoChapterWithTheTypeGivesAnEmptySet)

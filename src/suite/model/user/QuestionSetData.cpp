@@ -21,8 +21,10 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QPair>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -60,9 +62,15 @@ const QString INSERT_ENTRY = QStringLiteral(
 const QString UPDATE_ANSWER = QStringLiteral(
     "UPDATE question_set SET answer_id = :answer WHERE session_id = :session AND question_id = :question");
 const QString DELETE_SET = QStringLiteral("DELETE FROM question_set WHERE session_id = :session");
+// The copy has no index on chapter: the id range of each chapter's questions lets the
+// sample read only that range of the key instead of the whole copy. The range holds every
+// question of the chapter, so the rows sampled are the same. %1 is the chapter-id list.
+const QString SELECT_CHAPTER_RANGES = QStringLiteral(
+    "SELECT chapter_id, MIN(question_id) AS first_id, MAX(question_id) AS last_id FROM question_reference"
+    " WHERE question_type_id = :type AND chapter_id IN (%1) GROUP BY chapter_id");
 const QString SELECT_SAMPLE = QStringLiteral(
-    "SELECT question_id FROM question_reference WHERE chapter_id = :chapter AND question_type_id = :type"
-    " ORDER BY RANDOM() LIMIT :share OFFSET 0");
+    "SELECT question_id FROM question_reference WHERE question_id BETWEEN :first AND :last"
+    " AND chapter_id = :chapter AND question_type_id = :type ORDER BY RANDOM() LIMIT :share OFFSET 0");
 
 const QString AT_INITIALIZE = QStringLiteral("QuestionSetData:initialize");
 const QString AT_DRAW = QStringLiteral("QuestionSetData:initializeQuestionSet");
@@ -240,6 +248,17 @@ QuestionSetData QuestionSetData::initializeFinalExam(const ChapterSetData& chapt
     UserDB& db = UserDB::it();
     QList<QuestionInfo> entries;
     Transaction transaction(db);
+    QHash<int, QPair<int, int>> ranges;
+    if (!cutOffs.empty()) {
+        QList<int> found;
+        for (const CutOff& cut : cutOffs)
+            found.append(cut.chapterId);
+        const auto result = db.commonPreparedQuery(
+            SqlStatement(SELECT_CHAPTER_RANGES.arg(idList(found)), {{":type", type.typeId}}));
+        if (result)
+            for (const SqlRow& row : result->rows)
+                ranges.insert(row.toInt("chapter_id"), {row.toInt("first_id"), row.toInt("last_id")});
+    }
     SqlStatement insert(INSERT_ENTRY);
     double lastAccepted = 0.0;
     for (const CutOff& cut : cutOffs) {
@@ -253,8 +272,14 @@ QuestionSetData QuestionSetData::initializeFinalExam(const ChapterSetData& chapt
         if (share <= 0)
             continue;
 
-        const auto sample = db.commonPreparedQuery(SqlStatement(
-            SELECT_SAMPLE, {{":chapter", cut.chapterId}, {":type", type.typeId}, {":share", share}}));
+        const auto range = ranges.constFind(cut.chapterId);
+        const auto sample = range == ranges.constEnd()
+            ? std::nullopt
+            : db.commonPreparedQuery(SqlStatement(SELECT_SAMPLE, {{":first", range->first},
+                                                                  {":last", range->second},
+                                                                  {":chapter", cut.chapterId},
+                                                                  {":type", type.typeId},
+                                                                  {":share", share}}));
         if (!sample || !sample->hasRows())
             throw AppError(AT_DRAW, AppErrorIdentity::MISSING_DATABASE_RECORD,
                            {dataName(), chaptersAndType(QString::number(cut.chapterId), type.name)});
