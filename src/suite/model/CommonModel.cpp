@@ -1,0 +1,353 @@
+#include "suite/model/CommonModel.h"
+
+#include "AppError.h"
+#include "model/Transaction.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteQuestionOrderIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/FCModel.h"
+#include "suite/model/FEModel.h"
+#include "suite/model/MCModel.h"
+#include "suite/model/RNModel.h"
+#include "suite/model/content/QuestionData.h"
+#include "suite/model/user/MetaDataIdentity.h"
+#include "suite/model/user/QuestionMetaData.h"
+#include "suite/model/user/UserDB.h"
+
+#include <stdexcept>
+
+namespace {
+using App = JRVSuiteApplicationIdentity;
+using State = JRVSuiteQuestionStateIdentity;
+using Setting = JRVSuiteAppSettingIdentity;
+
+// The models' error for a call without the state it needs; the callers know what is missing.
+[[noreturn]] void missingState()
+{
+    throw std::logic_error("");
+}
+
+int wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+} // namespace
+
+CommonModel* CommonModel::modelFor(const JRVSuiteApplicationIdentity* app)
+{
+    if (app == App::JRV_NALVE)
+        return &RNModel::it();
+    if (app == App::JRV_BRESK)
+        return &FCModel::it();
+    if (app == App::JRV_OSKET)
+        return &MCModel::it();
+    if (app == App::JRV_TEMRIC)
+        return &FEModel::it();
+    return nullptr;
+}
+
+CommonModel::CommonModel(const JRVSuiteApplicationIdentity* app)
+    : _app(app)
+    , _availableChapters(ChapterData::fetchAll(app))
+{
+}
+
+void CommonModel::startNewSession()
+{
+    _chapterSet.reset();
+    _questionSet.reset();
+    _questionIndex = -1;
+    // No card shows yet; a flag left from a page closed early would skip the next card.
+    _showingInstructions = false;
+}
+
+void CommonModel::selectChapter(int chapterId)
+{
+    const int session = AppModel::it().sessionId();
+    Transaction transaction(UserDB::it());
+    QList<int> ids;
+    if (_chapterSet) {
+        ids = _chapterSet->chapter();
+        ChapterSetData::remove(_chapterSet->sessionId());
+    }
+    if (!ids.contains(chapterId))
+        ids.append(chapterId);
+    ChapterSetData chosen = ChapterSetData::establish(session, ids);
+    transaction.commit();
+    _chapterSet = std::move(chosen);
+}
+
+void CommonModel::unselectChapter(int chapterId)
+{
+    if (!_chapterSet || !_chapterSet->chapter().contains(chapterId))
+        return;
+    const int session = AppModel::it().sessionId();
+    Transaction transaction(UserDB::it());
+    QList<int> ids = _chapterSet->chapter();
+    ChapterSetData::remove(_chapterSet->sessionId());
+    ids.removeAll(chapterId);
+    std::optional<ChapterSetData> remaining;
+    if (!ids.isEmpty())
+        remaining = ChapterSetData::establish(session, ids);
+    transaction.commit();
+    _chapterSet = std::move(remaining);
+}
+
+void CommonModel::unselectAllChapters()
+{
+    if (!_chapterSet || AppModel::it().sessionAppType() != _app)
+        return;
+    ChapterSetData::remove(AppModel::it().sessionId());
+    // Forgotten too, so that a second call does not delete rows that are gone.
+    _chapterSet.reset();
+}
+
+std::optional<QList<int>> CommonModel::selectedChapters() const
+{
+    if (!_chapterSet)
+        return std::nullopt;
+    return _chapterSet->chapter();
+}
+
+int CommonModel::selectedChapterQuestionCount() const
+{
+    if (!_chapterSet)
+        return 0;
+    int total = 0;
+    for (const ChapterData& chapter : _availableChapters) {
+        if (_chapterSet->chapter().contains(chapter.chapterId()))
+            total += chapter.totalQuestions();
+    }
+    return total;
+}
+
+bool CommonModel::shuffledOrder()
+{
+    return AppModel::it().getAppSetting(Setting::QUESTION_SET_SORT_ORDER)
+        == JRVSuiteQuestionOrderIdentity::SHUFFLED->name();
+}
+
+void CommonModel::buildQuestionSet(const JRVSuiteQuestionStateIdentity* filter, bool shuffled)
+{
+    if (!_chapterSet)
+        missingState();
+    _questionSet = QuestionSetData::initialize(*_chapterSet, filter, shuffled);
+    if (_questionSet->question().isEmpty())
+        missingState();
+    _questionIndex = 0;
+    _showingInstructions = false;
+}
+
+void CommonModel::beginStudy(const JRVSuiteQuestionStateIdentity* filter)
+{
+    buildQuestionSet(filter, false);
+}
+
+void CommonModel::endStudy()
+{
+    if (!_questionSet)
+        missingState();
+    _questionSet->archive();
+}
+
+void CommonModel::duplicateSession()
+{
+    const QList<int> ids = _chapterSet ? _chapterSet->chapter() : QList<int>();
+    AppModel& appModel = AppModel::it();
+    appModel.startNewSession(appModel.sessionAppType());
+    _chapterSet = ChapterSetData::establish(appModel.sessionId(), ids);
+}
+
+bool CommonModel::isInsideSet(int position) const
+{
+    return _questionSet && position >= 0 && position < _questionSet->question().size();
+}
+
+int CommonModel::sessionQuestionCount() const
+{
+    return _questionSet ? int(_questionSet->question().size()) : 0;
+}
+
+int CommonModel::currentQuestionId() const
+{
+    return isInsideSet(_questionIndex) ? _questionSet->question().at(_questionIndex).questionId() : 0;
+}
+
+int CommonModel::currentQuestionIndex() const
+{
+    if (!_questionSet || _questionIndex >= _questionSet->question().size())
+        return -1;
+    return _questionIndex;
+}
+
+QuestionData CommonModel::currentQuestion() const
+{
+    return QuestionData::fetchById(currentQuestionId());
+}
+
+void CommonModel::stepForward()
+{
+    if (_questionSet && _questionIndex < _questionSet->question().size())
+        ++_questionIndex;
+}
+
+int CommonModel::moveToPreviousQuestion()
+{
+    if (!_questionSet || _questionIndex <= 0)
+        return 0;
+    --_questionIndex;
+    return currentQuestionId();
+}
+
+int CommonModel::moveToNextQuestion()
+{
+    // The note being left is seen, whatever it was before.
+    if (const int current = currentQuestionId())
+        QuestionMetaData::fetch(current).setValue(MetaDataIdentity::STATE->name(), State::SEEN->name());
+    stepForward();
+    return currentQuestionId();
+}
+
+int CommonModel::moveToNextWithReview(bool isInReview)
+{
+    if (isInReview && _reviewType == State::INCORRECT) {
+        const QMap<QString, int> totals = sessionQuestionStateTotals();
+        const int bound = totals.value(State::INCORRECT->name()) + totals.value(State::UNSEEN->name());
+        if (_currentReviewIncorrectIndex >= bound)
+            return 0;
+        ++_currentReviewIncorrectIndex;
+        stepForward();
+        while (isInsideSet(_questionIndex) && isAnsweredCorrectly(_questionIndex))
+            ++_questionIndex;
+        return currentQuestionId();
+    }
+    stepForward();
+    return currentQuestionId();
+}
+
+int CommonModel::moveToPreviousWithReview(bool isInReview)
+{
+    if (!_questionSet || _questionIndex <= 0)
+        return 0;
+    if (isInReview && _reviewType == State::INCORRECT) {
+        // The first question of the review: nothing before it to go back to.
+        if (_currentReviewIncorrectIndex <= 1)
+            return 0;
+        --_currentReviewIncorrectIndex;
+        --_questionIndex;
+        while (_questionIndex > 0 && isAnsweredCorrectly(_questionIndex))
+            --_questionIndex;
+    } else {
+        --_questionIndex;
+    }
+    return currentQuestionId();
+}
+
+const JRVSuiteQuestionStateIdentity* CommonModel::getQuestionState(int) const
+{
+    const int current = currentQuestionId();
+    if (!current)
+        return nullptr;
+    const auto stored = QuestionMetaData::fetch(current).getValue(MetaDataIdentity::STATE->name());
+    return stored ? State::lookup(*stored) : nullptr;
+}
+
+int CommonModel::selectedAnswerId() const
+{
+    const int current = currentQuestionId();
+    if (!current)
+        missingState();
+    return _questionSet->getSelectedAnswer(current);
+}
+
+void CommonModel::setSelectedAnswerId(int answerId)
+{
+    const int current = currentQuestionId();
+    if (!current)
+        missingState();
+    _questionSet->answerQuestion(current, answerId);
+}
+
+QMap<QString, int> CommonModel::sessionQuestionStateTotals() const
+{
+    if (_questionSet)
+        return _questionSet->sessionStateTotals();
+    QMap<QString, int> totals;
+    for (const State* state : {State::UNSEEN, State::SEEN, State::CORRECT, State::INCORRECT})
+        totals.insert(state->name(), 0);
+    return totals;
+}
+
+void CommonModel::reset(const QuestionTypeIdentity* questionType)
+{
+    QuestionMetaData::resetQuestionState(questionType);
+    if (_questionSet)
+        _questionSet->resetAllStates();
+    _questionIndex = 0;
+}
+
+bool CommonModel::isAnsweredCorrectly(int position) const
+{
+    const QuestionInfo& entry = _questionSet->question().at(position);
+    return entry.answerId() == QuestionData::fetchById(entry.questionId()).solutionId();
+}
+
+void CommonModel::startReview(const JRVSuiteQuestionStateIdentity* reviewType)
+{
+    _questionIndex = 0;
+    _currentReviewIncorrectIndex = 1;
+    _reviewType = reviewType;
+    _showingInstructions = false;
+    if (reviewType == State::INCORRECT) {
+        while (isInsideSet(_questionIndex) && isAnsweredCorrectly(_questionIndex))
+            ++_questionIndex;
+    }
+}
+
+void CommonModel::clearAppState()
+{
+    _chapterSet.reset();
+    _questionSet.reset();
+    _questionIndex = -1;
+    _currentReviewIncorrectIndex = -1;
+    _showingInstructions = false;
+    _reviewType = nullptr;
+}
+
+void CommonModel::loadAppState()
+{
+    AppModel& appModel = AppModel::it();
+    const int session = appModel.sessionId();
+    if (session == 0) {
+        clearAppState();
+        return;
+    }
+    try {
+        _chapterSet = ChapterSetData::fetch(session);
+    } catch (const AppError&) {
+        _chapterSet.reset();
+    }
+    try {
+        _questionSet = QuestionSetData::fetch(session);
+    } catch (const AppError&) {
+        _questionSet.reset();
+    }
+    _questionIndex = wholeNumber(appModel.getAppSetting(Setting::MODEL_QUESTION_INDEX));
+    const QString review = appModel.getAppSetting(Setting::MODEL_REVIEW_TYPE, QStringLiteral("false"));
+    _reviewType = review == QLatin1String("false") ? nullptr : State::lookup(review);
+    _currentReviewIncorrectIndex = wholeNumber(appModel.getAppSetting(Setting::MODEL_REVIEW_INDEX));
+    _showingInstructions = readFlag(appModel.getAppSetting(Setting::MODEL_SHOWING_INSTRUCTIONS));
+}
+
+void CommonModel::saveAppState()
+{
+    AppModel& appModel = AppModel::it();
+    appModel.saveAppSetting(Setting::MODEL_QUESTION_INDEX, QString::number(_questionIndex));
+    appModel.saveAppSetting(Setting::MODEL_REVIEW_TYPE, _reviewType ? _reviewType->name() : QStringLiteral("false"));
+    appModel.saveAppSetting(Setting::MODEL_REVIEW_INDEX, QString::number(_currentReviewIncorrectIndex));
+    appModel.saveAppSetting(Setting::MODEL_SHOWING_INSTRUCTIONS, flagText(_showingInstructions));
+}

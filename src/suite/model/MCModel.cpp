@@ -1,0 +1,65 @@
+#include "suite/model/MCModel.h"
+
+#include "AccessGuard.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/user/QuestionMetaData.h"
+
+namespace {
+const struct SingletonLock {
+} lock;
+
+// The lock is checked before the base loads any chapter.
+const JRVSuiteApplicationIdentity* checkedApp(const void* key)
+{
+    requireSingletonLock(key, &lock, "MCModel");
+    return JRVSuiteApplicationIdentity::JRV_OSKET;
+}
+} // namespace
+
+MCModel::MCModel(const void* key) : CommonModel(checkedApp(key)) {}
+
+MCModel& MCModel::it()
+{
+    static MCModel* instance = new MCModel(&lock);
+    return *instance;
+}
+
+void MCModel::beginStudy(const JRVSuiteQuestionStateIdentity* filter)
+{
+    _isInReview = false;
+    _reviewType = nullptr;
+    buildQuestionSet(filter, shuffledOrder());
+}
+
+int MCModel::moveToNextQuestion()
+{
+    return moveToNextWithReview(_isInReview);
+}
+
+int MCModel::moveToPreviousQuestion()
+{
+    return moveToPreviousWithReview(_isInReview);
+}
+
+void MCModel::reset(const QuestionTypeIdentity* questionType)
+{
+    QuestionMetaData::resetQuestionState(questionType);
+    if (_questionSet && !_isInReview)
+        _questionSet->resetAllStates();
+    _questionIndex = 0;
+}
+
+void MCModel::loadAppState()
+{
+    CommonModel::loadAppState();
+    _isInReview = readFlag(AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::MODEL_IS_IN_REVIEW,
+                                                        QStringLiteral("false")));
+}
+
+void MCModel::saveAppState()
+{
+    CommonModel::saveAppState();
+    AppModel::it().saveAppSetting(JRVSuiteAppSettingIdentity::MODEL_IS_IN_REVIEW, flagText(_isInReview));
+}
