@@ -149,7 +149,12 @@ QString AppModel::getAppSetting(const JRVSuiteAppSettingIdentity* key, const std
     }
     if (defaultValue)
         return *defaultValue;
-    const QString resourceKey = QStringLiteral("setting.") + key->name();
+    return settingFallback(key->name());
+}
+
+QString AppModel::settingFallback(const QString& keyName)
+{
+    const QString resourceKey = QStringLiteral("setting.") + keyName;
     const QString text = Resource::it().getString(resourceKey);
     return text == resourceKey ? QString() : text;
 }

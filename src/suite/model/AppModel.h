@@ -62,6 +62,9 @@ public:
     // text of "setting." + key, else "". Never raises; the fallback is not stored.
     QString getAppSetting(const JRVSuiteAppSettingIdentity* key,
                           const std::optional<QString>& defaultValue = std::nullopt) const;
+    // The text a setting without row and without caller default reads as: the resource text
+    // of "setting." + name, or "" when the bundle has none.
+    static QString settingFallback(const QString& keyName);
     // Updates the row or inserts it; FAILED_DATABASE_INSERT reaches the caller.
     void saveAppSetting(const JRVSuiteAppSettingIdentity* key, const QString& value);
 
