@@ -2,7 +2,7 @@
 
 #include "Resource.h"
 #include "controller/IInputSink.h"
-#include "suite/IToolbarEventTarget.h"
+#include "suite/IScreenData.h"
 #include "suite/JRVSuiteLabelIdentity.h"
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "view/ErrorBoundary.h"
@@ -142,9 +142,14 @@ void SuiteView::onHasAppeared()
         dispatchToolbarEvent(JRVSuiteToolbarEvent(state));
 }
 
+IScreenData* SuiteView::screenData() const
+{
+    return dynamic_cast<IScreenData*>(_data);
+}
+
 void SuiteView::dispatchToolbarEvent(const JRVSuiteToolbarEvent& event)
 {
-    if (auto* target = dynamic_cast<IToolbarEventTarget*>(_data))
+    if (IScreenData* target = screenData())
         target->dispatchToolbarEvent(event);
 }
 

@@ -12,6 +12,7 @@
 class CommandIdentity;
 class IInputSink;
 class INavigator;
+class IScreenData;
 class JRVSuiteButtonIdentity;
 class JRVSuiteToolbarEvent;
 class JRVSuiteToolbarStateIdentity;
@@ -37,6 +38,8 @@ public:
     ~SuiteView() override;
 
     IInputSink* data() const { return _data; }
+    // The data as the controller's screen side (toolbar events, background colour), or none.
+    IScreenData* screenData() const;
     // The descriptor the screen was created from (set by the navigator).
     const ViewClass* viewClass() const { return _viewClass; }
     void setViewClass(const ViewClass* viewClass) { _viewClass = viewClass; }

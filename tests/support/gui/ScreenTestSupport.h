@@ -5,7 +5,7 @@
 #include "controller/IInputSink.h"
 #include "controller/ViewClass.h"
 #include "controller/ViewIdentity.h"
-#include "suite/IToolbarEventTarget.h"
+#include "suite/IScreenData.h"
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/SuiteView.h"
@@ -53,7 +53,7 @@ struct Submitted {
 
 // The controller as the framework sees it: records inputs and toolbar events, answers
 // submitInput with `answer`, and hands toolbar events on to `toolbarListener`.
-class FakeController : public IInputSink, public IToolbarEventTarget {
+class FakeController : public IInputSink, public IScreenData {
 public:
     bool submitInput(const CommandIdentity* command, INavigator* navigator, const QVariant& info) override
     {
@@ -70,8 +70,10 @@ public:
         if (toolbarListener)
             toolbarListener(event);
     }
+    int backgroundColor() const override { return background; }
 
     bool answer = true;
+    int background = 0x8C1619;
     QList<Submitted> submitted;
     QList<JRVSuiteToolbarEvent> events;
     QStringList log;
