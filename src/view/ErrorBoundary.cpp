@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "Log.h"
+#include "Tell.h"
 
 #include <exception>
 
@@ -22,13 +23,16 @@ void setPresenter(Presenter p)
 
 void report(const QString& location, const QString& message)
 {
-    Log::it().error(location, message);
-    if (presenter()) {
-        try {
+    try {
+        if (presenter()) {
+            Log::it().error(location, message);
             presenter()(message, location);
-        } catch (...) {
-            Log::it().error(location, QStringLiteral("The error could not be shown."));
+        } else {
+            // Logs at error level under the location and opens the alert without waiting.
+            Tell::it().error(message, location);
         }
+    } catch (...) {
+        Log::it().error(location, QStringLiteral("The error could not be shown."));
     }
 }
 

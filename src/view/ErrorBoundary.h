@@ -4,7 +4,7 @@
 
 // The edge of every hook, slot and event handler of the screen framework: no exception
 // crosses it into Qt's event loop. A caught error is logged at error level under the
-// location and shown to the user through the presenter the shell installs.
+// location and shown to the user (Tell.error, or a presenter that tests install).
 namespace ErrorBoundary {
 using Presenter = std::function<void(const QString& message, const QString& location)>;
 

@@ -2,6 +2,7 @@
 
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
+#include "view/animation/TransitionOverlay.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -75,7 +76,8 @@ void PointerRouter::press(QObject* window, const QPointF& global)
             break;
         }
     }
-    if (!hit)
+    // While screens change, the transition's overlay takes the pointer.
+    if (!hit || TransitionOverlay::isOverlay(hit))
         return;
     // Outer screens first, then the pages inside them.
     QList<QPointer<SuiteView>> ordered;
