@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "Log.h"
+#include "Alert.h" // Tell.h needs it complete
 #include "Tell.h"
 
 #include <exception>
