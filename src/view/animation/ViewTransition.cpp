@@ -1,5 +1,6 @@
 #include "view/animation/ViewTransition.h"
 
+#include "view/animation/ProjectedImage.h"
 #include "view/animation/TransitionOverlay.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,9 @@ bool uprightRect(const QPolygonF& q, QRectF* rect)
 {
     if (q.size() < 4)
         return false;
-    if (q[0].y() != q[1].y() || q[1].x() != q[2].x() || q[2].y() != q[3].y() || q[3].x() != q[0].x())
+    // A face turned back to flat carries rounding noise far below a pixel.
+    auto same = [](qreal a, qreal b) { return std::abs(a - b) < 1e-6; };
+    if (!same(q[0].y(), q[1].y()) || !same(q[1].x(), q[2].x()) || !same(q[2].y(), q[3].y()) || !same(q[3].x(), q[0].x()))
         return false;
     if (!(q[0].x() < q[1].x() && q[0].y() < q[3].y()))
         return false;
@@ -136,44 +139,84 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
 {
     const Frame f = frame(size, progress);
     const QRectF area(QPointF(0, 0), size);
-    painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
 
     bool fill = f.backdrop || _translucent;
-    for (const Layer& layer : f.layers)
+    bool projected = false;
+    QRectF ignored;
+    for (const Layer& layer : f.layers) {
         if ((layer.source == Source::Outgoing ? _outgoing : _incoming).isNull())
             fill = true;
-    if (fill) {
-        if (_backdrop.isNull())
-            painter.fillRect(area, _background);
-        else
-            painter.drawImage(area, _backdrop);
+        else if (!uprightRect(layer.quad, &ignored))
+            projected = true;
     }
 
-    const QTransform base = painter.worldTransform();
+    // A frame that starts with a turned layer has nothing beneath it to cover its corners.
+    if (projected && !f.layers.isEmpty() && !uprightRect(f.layers.front().quad, &ignored))
+        fill = true;
+    // Moved screens go out as plain blits. Turned ones are drawn by our own sampler into a
+    // frame of device pixels, which then goes out as one blit.
+    const qreal dpr = projected && painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (projected) {
+        const QSize pixels(qMax(1, qRound(size.width() * dpr)), qMax(1, qRound(size.height() * dpr)));
+        if (_frame.size() != pixels || _frame.devicePixelRatio() != dpr) {
+            // Opaque, so that it goes out as a copy, not a blend.
+            _frame = QImage(pixels, QImage::Format_RGB32);
+            _frame.setDevicePixelRatio(dpr);
+        }
+    }
+    QPainter framePainter;
+    auto target = [&]() -> QPainter& {
+        if (!projected)
+            return painter;
+        if (!framePainter.isActive())
+            framePainter.begin(&_frame);
+        return framePainter;
+    };
+
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    if (fill) {
+        QPainter& out = target();
+        if (_backdrop.isNull())
+            out.fillRect(area, _background);
+        else
+            out.drawImage(area, _backdrop);
+    }
     for (const Layer& layer : f.layers) {
         const QImage& image = layer.source == Source::Outgoing ? _outgoing : _incoming;
         if (image.isNull() || layer.opacity <= 0.0 || isDegenerate(layer.quad))
             continue;
-        painter.setOpacity(std::min<qreal>(layer.opacity, 1.0));
-        QRectF target;
-        if (uprightRect(layer.quad, &target)) {
+        QRectF rect;
+        if (uprightRect(layer.quad, &rect)) {
             // Whole pixels keep a moving screen sharp and its copy a straight blit.
-            target.moveTopLeft(QPointF(std::round(target.x()), std::round(target.y())));
-            painter.setWorldTransform(base);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.drawImage(target, image);
+            rect.moveTopLeft(QPointF(std::round(rect.x()), std::round(rect.y())));
+            QPainter& out = target();
+            out.setOpacity(std::min<qreal>(layer.opacity, 1.0));
+            out.drawImage(rect, image);
+            out.setOpacity(1.0);
             continue;
         }
-        QTransform t;
-        const QPolygonF source = rectQuad(QSizeF(image.size()));
-        if (!QTransform::quadToQuad(source, layer.quad, t))
-            continue;
-        painter.setWorldTransform(t * base);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.drawImage(QPointF(0, 0), image);
+        if (framePainter.isActive())
+            framePainter.end();  // the sampler writes the frame's pixels itself
+        QPolygonF devicePixels;
+        for (const QPointF& c : layer.quad)
+            devicePixels << c * dpr;
+        if (!ProjectedImage::draw(_frame, image, devicePixels, layer.opacity)) {
+            // Not convex (a face seen nearly edge-on): leave it to the painter.
+            QTransform t;
+            if (QTransform::quadToQuad(rectQuad(QSizeF(image.size())), layer.quad, t)) {
+                QPainter& out = target();
+                out.save();
+                out.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                out.setWorldTransform(t, true);
+                out.drawImage(QPointF(0, 0), image);
+                out.restore();
+            }
+        }
     }
+    if (framePainter.isActive())
+        framePainter.end();
+    if (projected)
+        painter.drawImage(area, _frame);
     painter.restore();
 }

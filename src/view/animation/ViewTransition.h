@@ -68,6 +68,7 @@ private:
     QColor _background = Qt::black;
     QImage _backdrop;
     QImage _outgoing, _incoming;
+    mutable QImage _frame;  // frame buffer of the turning transitions
     bool _translucent = false;
     bool _running = false;
     qreal _progress = 0.0;

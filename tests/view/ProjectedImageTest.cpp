@@ -1,0 +1,91 @@
+#include "gui/SyntheticPage.h"
+#include "view/animation/ProjectedImage.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <gtest/gtest.h>
+
+namespace {
+
+QPolygonF quad(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    QPolygonF q;
+    q << a << b << c << d;
+    return q;
+}
+
+double meanChannelDifference(const QImage& a, const QImage& b, const QRect& area)
+{
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    return sum / (3.0 * area.width() * area.height());
+}
+
+int maxChannelDifference(const QImage& a, const QImage& b, const QRect& area)
+{
+    int worst = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            worst = std::max({worst, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                              std::abs(p.blue() - q.blue())});
+        }
+    return worst;
+}
+
+}  // namespace
+
+TEST(ProjectedImage, TheWholeTargetQuadReproducesThePicture)
+{
+    const QImage source = syntheticPage(QSize(120, 200), Qt::darkGreen, "A").convertToFormat(QImage::Format_RGB32);
+    QImage target(120, 200, QImage::Format_RGB32);
+    target.fill(Qt::magenta);
+    ASSERT_TRUE(ProjectedImage::draw(target, source, quad({0, 0}, {120, 0}, {120, 200}, {0, 200})));
+    EXPECT_EQ(maxChannelDifference(source, target, target.rect()), 0);
+}
+
+TEST(ProjectedImage, MatchesQtsOwnPerspectiveDrawingAndLeavesTheOutsideAlone)
+{
+    const QImage source = syntheticPage(QSize(120, 200), QColor(0xC6, 0x28, 0x28), "B").convertToFormat(QImage::Format_RGB32);
+    const QPolygonF trapezoid = quad({20, 10}, {100, 30}, {100, 170}, {20, 190});
+    QImage ours(140, 220, QImage::Format_RGB32), qts(140, 220, QImage::Format_RGB32);
+    ours.fill(Qt::blue);
+    qts.fill(Qt::blue);
+    ASSERT_TRUE(ProjectedImage::draw(ours, source, trapezoid));
+    QTransform t;
+    QPolygonF sourceQuad = quad({0, 0}, {120, 0}, {120, 200}, {0, 200});
+    ASSERT_TRUE(QTransform::quadToQuad(sourceQuad, trapezoid, t));
+    {
+        QPainter p(&qts);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(t);
+        p.drawImage(0, 0, source);
+    }
+    // Inside, away from the edges, both sample the same homography.
+    EXPECT_LT(meanChannelDifference(ours, qts, QRect(30, 40, 60, 120)), 4.0);
+    // Along the edges too, up to antialiasing.
+    EXPECT_LT(meanChannelDifference(ours, qts, ours.rect()), 4.0);
+    EXPECT_EQ(ours.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(ours.pixelColor(110, 15), QColor(Qt::blue));
+    EXPECT_EQ(ours.pixelColor(60, 205), QColor(Qt::blue));
+    // A mirrored quad shows the picture the other way round.
+    QImage mirrored(120, 200, QImage::Format_RGB32);
+    ASSERT_TRUE(ProjectedImage::draw(mirrored, source, quad({120, 0}, {0, 0}, {0, 200}, {120, 200})));
+    EXPECT_EQ(maxChannelDifference(mirrored, source.mirrored(true, false), QRect(1, 1, 118, 198)), 0);
+}
+
+TEST(ProjectedImage, RefusesQuadsItCannotDraw)
+{
+    const QImage source(10, 10, QImage::Format_RGB32);
+    QImage target(20, 20, QImage::Format_RGB32);
+    EXPECT_FALSE(ProjectedImage::draw(target, source, quad({0, 0}, {10, 0}, {10, 0}, {0, 0})));          // flat
+    EXPECT_FALSE(ProjectedImage::draw(target, source, quad({0, 0}, {10, 10}, {10, 0}, {0, 10})));        // crossed
+    EXPECT_FALSE(ProjectedImage::draw(target, source, quad({0, 0}, {qQNaN(), 0}, {10, 10}, {0, 10})));  // not finite
+    QImage indexed(20, 20, QImage::Format_Indexed8);
+    EXPECT_FALSE(ProjectedImage::draw(indexed, source, quad({0, 0}, {10, 0}, {10, 10}, {0, 10})));
+}
