@@ -262,3 +262,38 @@ TEST(AnimationTable, CreatesTheTransitionOfEachRunWithItsDefaultsWhereNothingIsG
     EXPECT_EQ(TvxSlideViewTransition().duration(), 300);
     EXPECT_EQ(TvxSlideViewTransition().direction(), "left");
 }
+
+TEST(ViewTransitionRun, PlayTakesThePicturesOfTheScreensAndCallsDoneOnceLater)
+{
+    Area area;
+    auto* outgoing = new QWidget(&area.window);
+    auto* incoming = new QWidget(&area.window);
+    for (auto [w, c] : {std::pair{outgoing, Qt::darkGreen}, std::pair{incoming, Qt::darkRed}}) {
+        w->setGeometry(area.window.rect());
+        w->setAutoFillBackground(true);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, c);
+        w->setPalette(p);
+        w->show();
+    }
+    EXPECT_FALSE(ViewTransition::play(nullptr, &area.window, outgoing, incoming, [] {}));
+
+    TvxFlipViewTransition flip;
+    flip.setDuration(100);
+    int done = 0;
+    ASSERT_TRUE(ViewTransition::play(&flip, &area.window, outgoing, incoming, [&] { ++done; }));
+    EXPECT_FALSE(ViewTransition::play(&flip, &area.window, outgoing, incoming, [&] { ++done; }));
+    EXPECT_EQ(done, 0);
+    ASSERT_NE(area.overlay(), nullptr);
+    // The overlay's first frame is the outgoing screen, whatever stands live beneath it.
+    const QImage first = area.overlay()->grab().toImage();
+    EXPECT_EQ(first.pixelColor(120, 200), QColor(Qt::darkGreen));
+    ASSERT_TRUE(waitFor([&] { return done > 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(done, 1);
+    // A later run of the same object does not call the earlier callback again.
+    int second = 0;
+    ASSERT_TRUE(ViewTransition::play(&flip, &area.window, outgoing, incoming, [&] { ++second; }));
+    ASSERT_TRUE(waitFor([&] { return second > 0; }));
+    EXPECT_EQ(done, 1);
+}

@@ -1,6 +1,8 @@
 #include "view/animation/ViewTransition.h"
 
 #include "view/animation/ProjectedImage.h"
+#include "suite/IScreenData.h"
+#include "view/SuiteView.h"
 #include "view/animation/TransitionOverlay.h"
 
 #include <QCoreApplication>
@@ -54,6 +56,32 @@ QImage ViewTransition::snapshot(QWidget* widget)
         widget->layout()->activate();
     QCoreApplication::sendPostedEvents(widget, QEvent::LayoutRequest);
     return widget->grab().toImage();
+}
+
+bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* outgoing, QWidget* incoming,
+                          std::function<void()> done)
+{
+    if (!transition || transition->isRunning())
+        return false;
+    QColor background = area ? area->palette().color(QPalette::Window) : QColor(Qt::black);
+    for (QWidget* w : {incoming, outgoing})
+        if (auto* view = qobject_cast<SuiteView*>(w))
+            if (IScreenData* data = view->screenData()) {
+                background = QColor(QRgb(data->backgroundColor()));
+                break;
+            }
+    transition->setBackgroundColor(background);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(transition, &ViewTransition::finished, transition, [connection, done = std::move(done)] {
+        QObject::disconnect(*connection);
+        if (done)
+            done();
+    });
+    if (!transition->start(area, snapshot(outgoing), snapshot(incoming))) {
+        QObject::disconnect(*connection);
+        return false;
+    }
+    return true;
 }
 
 QImage ViewTransition::prepare(const QImage& snapshot, bool* translucent)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QPainter;
 class QVariantAnimation;
@@ -53,6 +54,14 @@ public:
 
     // A picture of `widget` as it is laid out now, for start().
     static QImage snapshot(QWidget* widget);
+
+    // Plays `transition` over `area` from the outgoing to the incoming screen (either may be
+    // null), taking their pictures now, and calls `done` once when it has ended, on a later
+    // turn of the event loop. The background is the edition's colour when a screen's data
+    // tells it. False, calling nothing, when there is no transition or it is running already.
+    // Fits ViewNavigator::setTransitionRunner.
+    static bool play(ViewTransition* transition, QWidget* area, QWidget* outgoing, QWidget* incoming,
+                     std::function<void()> done);
 
 signals:
     void finished();
