@@ -246,6 +246,7 @@ TEST_F(DatabaseQueries, StatementFaultsGiveNoResult)
     };
     const std::vector<Case> cases = {
         {"INSERT INTO t (v) VALUES ('a'); DELETE FROM t", {}, "Only one statement"},
+        {"INSERT INTO t (v) VALUES ('a');; -- x\n ; DELETE FROM t", {}, "Only one statement"},
         {"SELECT * FROM t WHERE v = :v", {}, "No value for parameter :v"},
         {"SELECT * FROM t", {{":v", "x"}}, "Unknown parameter :v"},
         {"SELECT * FROM nowhere", {}, "no such table: nowhere"},

@@ -14,6 +14,7 @@
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionData.h"
+#include "suite/model/user/UserDB.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,21 @@ TEST(DbDump, PrintsSchemaAndRows)
     EXPECT_TRUE(text.contains("INSERT INTO \"registration\" VALUES('App','android_MC');"));
     EXPECT_TRUE(text.contains("INSERT INTO \"question_type\" VALUES(3,'Multiple-Choice',"));
     EXPECT_TRUE(text.trimmed().endsWith("COMMIT;"));
+
+    // A user.db, with the engine's own sequence table among the rows.
+    UserDB::it().install("DOV", "android_MC");
+    ASSERT_TRUE(UserDB::it().commonPlainQuery("INSERT INTO app_state (ordinal, state, command) VALUES (0, 'it''s', NULL)"));
+    UserDB::it().close();
+    QProcess user;
+    user.start(TestPaths::binDir() + "/db-dump", {UserDB::it().filePath()});
+    ASSERT_TRUE(user.waitForFinished(30000));
+    const QString userText = QString::fromUtf8(user.readAllStandardOutput());
+    EXPECT_EQ(user.exitCode(), 0);
+    EXPECT_TRUE(userText.contains("CREATE TABLE question_reference ("));
+    EXPECT_TRUE(userText.contains("INSERT INTO \"app_setting\" VALUES('SKU','DOV');"));
+    EXPECT_TRUE(userText.contains("INSERT INTO \"app_state\" VALUES(1,0,'it''s',NULL);"));
+    EXPECT_TRUE(userText.contains("INSERT INTO \"sqlite_sequence\" VALUES('app_state',1);"));
+    EXPECT_FALSE(userText.contains("CREATE TABLE sqlite_sequence"));
 
     QProcess missing;
     missing.start(TestPaths::binDir() + "/db-dump", {scratch("nothing.db")});
