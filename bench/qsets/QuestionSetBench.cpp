@@ -1,11 +1,12 @@
-// Question sets on a synthetic guide of 20 chapters of 500 multiple-choice questions in
-// encrypted temporary databases. Each measured operation stands beside the bare inserts of
+// Question sets on the content builder's synthetic guide (20 chapters, each with 500 notes,
+// 500 flash cards and 500 multiple-choice questions) in encrypted temporary databases. Each measured operation stands beside the bare inserts of
 // the same rows in one transaction through the same database code; the summary at the end
 // gives medians and their ratios.
 //
 //   bench_qsets [--benchmark_repetitions=N]   (15 by default)
 #include "Identities.h"
-#include "model/DatabaseBase.h"
+#include "ContentWriter.h"
+#include "SyntheticGuide.h"
 #include "model/SqlStatement.h"
 #include "model/Transaction.h"
 #include "suite/AppPaths.h"
@@ -13,7 +14,6 @@
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/content/ContentDB.h"
-#include "suite/model/content/ContentSchema.h"
 #include "suite/model/user/ChapterSetData.h"
 #include "suite/model/user/QuestionReference.h"
 #include "suite/model/user/QuestionSetData.h"
@@ -37,43 +37,6 @@ constexpr int CHAPTERS = 20;
 constexpr int PER_CHAPTER = 500;
 constexpr const char* SKU = "DOV";
 constexpr const char* APP = "android_MC";
-
-class ContentWriter : public DatabaseBase {
-public:
-    using DatabaseBase::DatabaseBase;
-    using DatabaseBase::createDatabase;
-    using DatabaseBase::dispose;
-};
-
-void must(bool ok, const char* what)
-{
-    if (!ok)
-        throw std::runtime_error(what);
-}
-
-// Chapter c (1..20) holds questions c * 1000 + 0..499, four answers each, one solution.
-void writeSyntheticContent(const QString& path)
-{
-    ContentWriter db(path);
-    must(db.createDatabase(), "create content.db");
-    QStringList sql = ContentSchema::statements();
-    sql << QStringLiteral("INSERT INTO registration VALUES ('SKU', '%1'), ('App', '%2')").arg(SKU, APP)
-        << QStringLiteral("INSERT INTO question_type VALUES (1, 'ReviewNotes', 'RN', ''), (2, 'Single-Answer', 'SA', ''),"
-                          " (3, 'Multiple-Choice', 'MC', '')")
-        << QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < %1)"
-                          " INSERT INTO chapter SELECT i, CAST(i AS TEXT), 'Chapter ' || i, 56 FROM c")
-               .arg(CHAPTERS)
-        << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
-                          " INSERT INTO question SELECT c.id * 1000 + n.i, c.id, c.id * 1000 + n.i, CAST(n.i AS TEXT),"
-                          " '', '<p>Question ' || n.i || '</p>', 3 FROM chapter c, n")
-               .arg(PER_CHAPTER - 1)
-        << QStringLiteral("WITH RECURSIVE k(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM k WHERE j < 3)"
-                          " INSERT INTO answer SELECT q.id * 10 + k.j, q.id, k.j, 'Answer ' || k.j FROM question q, k")
-        << QStringLiteral("INSERT INTO solution SELECT id, id * 10 + 1 FROM question");
-    for (const QString& statement : sql)
-        must(bool(db.commonPlainQuery(statement)), "fill content.db");
-    db.dispose();
-}
 
 QList<int> chapterRange(int first, int last)
 {
@@ -101,7 +64,8 @@ void bareInserts(int sessionId, int count)
     SqlStatement insert(INSERT_ROW);
     for (int i = 0; i < count; ++i) {
         insert.bind(":session", sessionId).bind(":question", 1000 + i).bind(":ordinal", i).bind(":time", now);
-        must(bool(db.commonPreparedQuery(insert)), "bare insert");
+        if (!db.commonPreparedQuery(insert))
+            throw std::runtime_error("bare insert failed");
     }
     transaction.commit();
 }
@@ -195,10 +159,17 @@ void BM_DrawChapterCounts(benchmark::State& state)
 
 void BM_DrawOneChapterSample(benchmark::State& state)
 {
+    const auto range = UserDB::it().commonPlainQuery(
+        QStringLiteral("SELECT MIN(question_id) AS first_id, MAX(question_id) AS last_id FROM question_reference"
+                       " WHERE chapter_id = 7 AND question_type_id = 3"));
     const SqlStatement sample(QStringLiteral("SELECT question_id FROM question_reference WHERE question_id BETWEEN"
                                              " :first AND :last AND chapter_id = :chapter AND question_type_id = :type"
                                              " ORDER BY RANDOM() LIMIT :share OFFSET 0"),
-                              {{":first", 7000}, {":last", 7499}, {":chapter", 7}, {":type", 3}, {":share", 5}});
+                              {{":first", range->first().toInt("first_id")},
+                               {":last", range->first().toInt("last_id")},
+                               {":chapter", 7},
+                               {":type", 3},
+                               {":share", 5}});
     for (auto _ : state)
         benchmark::DoNotOptimize(UserDB::it().commonPreparedQuery(sample));
 }
@@ -220,25 +191,31 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                _medianMs.insert(QString::fromStdString(run.run_name.function_name),
-                                 run.GetAdjustedRealTime() * factorToMs(run.time_unit));
+            {
+                const QString name = QString::fromStdString(run.run_name.function_name);
+                _medianMs.insert(name, run.GetAdjustedRealTime() * factorToMs(run.time_unit));
+                _medianCpuMs.insert(name, run.GetAdjustedCPUTime() * factorToMs(run.time_unit));
+            }
     }
 
     void printSummary() const
     {
         auto ms = [this](const char* name) { return _medianMs.value(QString::fromLatin1(name), -1.0); };
-        std::printf("\nMedians (ms), beside the bare inserts of the same rows in one transaction:\n");
-        auto line = [](const char* what, double value, double bare, const char* bareName, const char* goal) {
-            std::printf("  %-34s %9.3f   %-20s %9.3f   ratio %6.2f   %s\n", what, value, bareName, bare,
-                        bare > 0 ? value / bare : 0.0, goal);
+        auto cpu = [this](const char* name) { return _medianCpuMs.value(QString::fromLatin1(name), -1.0); };
+        std::printf("\nMedians in ms, real time (CPU time), beside the bare inserts of the same rows in one"
+                    " transaction:\n");
+        auto line = [&](const char* what, const char* name, const char* bareName, const char* goal) {
+            const double value = ms(name);
+            const double bare = ms(bareName);
+            std::printf("  %-32s %9.3f (%8.3f)   %-19s %9.3f (%8.3f)   ratio %6.2f   %s\n", what, value, cpu(name),
+                        bareName + 3, bare, cpu(bareName), bare > 0 ? value / bare : 0.0, goal);
         };
-        line("build a set of 5,000 (shuffled)", ms("BM_BuildSet5000"), ms("BM_BareInserts5000"), "bare inserts 5,000",
-             "goal: ratio <= 3");
-        line("restore a set of 5,000", ms("BM_RestoreSet5000"), ms("BM_BareInserts5000"), "bare inserts 5,000", "");
-        line("final-exam draw of 100", ms("BM_FinalExamDraw100"), ms("BM_BareInserts100"), "bare inserts 100",
-             "goal: well under 16 ms");
-        line("record 100 answers", ms("BM_Answer100"), ms("BM_BareInserts100"), "bare inserts 100", "");
-        std::printf("  %-34s %9.3f   goal: well under 16 ms\n", "record one answer", ms("BM_Answer100") / 100);
+        line("build a set of 5,000 (shuffled)", "BM_BuildSet5000", "BM_BareInserts5000", "goal: ratio <= 3");
+        line("restore a set of 5,000", "BM_RestoreSet5000", "BM_BareInserts5000", "");
+        line("final-exam draw of 100", "BM_FinalExamDraw100", "BM_BareInserts100", "goal: well under 16 ms");
+        line("record 100 answers", "BM_Answer100", "BM_BareInserts100", "");
+        std::printf("  %-32s %9.3f (%8.3f)   goal: well under 16 ms\n", "record one answer", ms("BM_Answer100") / 100,
+                    cpu("BM_Answer100") / 100);
         std::printf("  draw, of which: chapter counts %.3f, one chapter's sample %.3f (x %d chapters)\n",
                     ms("BM_DrawChapterCounts"), ms("BM_DrawOneChapterSample"), CHAPTERS);
     }
@@ -259,6 +236,7 @@ private:
         return 1.0;
     }
     QMap<QString, double> _medianMs;
+    QMap<QString, double> _medianCpuMs;
 };
 } // namespace
 
@@ -289,7 +267,8 @@ int main(int argc, char** argv)
     AppPaths::setStorageFolder(storage.path());
     AppPaths::setInstallFolder(install.path());
     try {
-        writeSyntheticContent(QDir(install.path()).filePath(ContentDB::fileNameOnDisk()));
+        ContentWriter::write(SyntheticGuide::make(CHAPTERS, PER_CHAPTER),
+                             QDir(install.path()).filePath(ContentDB::fileNameOnDisk()), SKU, APP);
         UserDB::it().install(SKU, APP);
         ContentDB::it().open(SKU, APP);
         QuestionReference::refresh();
