@@ -10,6 +10,8 @@
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/model/FCModel.h"
+#include "suite/model/FEModel.h"
 #include "suite/model/MCModel.h"
 #include "suite/model/RNModel.h"
 #include "suite/model/content/ContentDB.h"
@@ -328,4 +330,30 @@ TEST(AppModelTypes, AnUnknownAppTypeHasNoDatabaseAndNoContent)
     EXPECT_EQ(AppModel::it().appType(), nullptr);
     EXPECT_EQ(AppModel::it().databaseType(), nullptr);
     EXPECT_FALSE(AppModel::it().openContentDatabase());
+}
+
+TEST(AppModelTypes, OnlyTheAccessorsBuildTheModels)
+{
+    // The lock is checked first: no model touches the content database when refused.
+    struct Case {
+        const char* message;
+        std::function<void()> build;
+    };
+    const std::vector<Case> cases = {
+        {"Invalid singleton access. Use AppModel.it", [] { AppModel m(nullptr); }},
+        {"Invalid singleton access. Use RNModel.it", [] { RNModel m(nullptr); }},
+        {"Invalid singleton access. Use FCModel.it", [] { FCModel m(nullptr); }},
+        {"Invalid singleton access. Use MCModel.it", [] { MCModel m(nullptr); }},
+        {"Invalid singleton access. Use FEModel.it", [] { FEModel m(nullptr); }},
+        {"Invalid class access. Use AppSettingData factory methods instead.",
+         [] { AppSettingData d(nullptr, "k", "v"); }},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.build();
+            ADD_FAILURE() << "built: " << c.message;
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
 }
