@@ -22,6 +22,9 @@
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/user/MetaDataIdentity.h"
+#include "suite/controller/JRVSuiteProductionIdentity.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/view/JRVSuiteViewIdentity.h"
 
 // Each identity class adds its registerAll() call here, below the classes it uses.
 void registerIdentities()
@@ -60,4 +63,9 @@ void registerIdentities()
     JRVSuiteButtonIdentity::registerAll();
     JRVSuiteLabelIdentity::registerAll();
     JRVSuiteToolbarLabelIdentity::registerAll();
+
+    // Navigation tables: states (one registry with StateIdentity), productions, screens
+    JRVSuiteStateIdentity::registerAll();
+    JRVSuiteProductionIdentity::registerAll();
+    JRVSuiteViewIdentity::registerAll();
 }

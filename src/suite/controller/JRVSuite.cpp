@@ -1,0 +1,355 @@
+#include "JRVSuite.h"
+
+#include "AppError.h"
+#include "CommandIdentity.h"
+#include "Log.h"
+#include "controller/Animation.h"
+#include "controller/INavigator.h"
+#include "controller/StandardAnimationIdentity.h"
+#include "controller/StateMachine.h"
+#include "controller/ViewClass.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteToolbarEvent.h"
+#include "suite/controller/JRVSuiteProductionIdentity.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/controller/JRVSuiteTransitionTables.h"
+#include "suite/controller/NetworkInterfaces.h"
+#include "suite/controller/production/CloseAppProduction.h"
+#include "suite/controller/production/CloseSetupProduction.h"
+#include "suite/model/AppModel.h"
+#include "suite/view/JRVSuiteViewIdentity.h"
+
+using S = JRVSuiteStateIdentity;
+using V = JRVSuiteViewIdentity;
+using P = JRVSuiteProductionIdentity;
+using App = JRVSuiteApplicationIdentity;
+
+namespace {
+JRVSuite::DriverFactory g_driverFactory;
+const QString SUBMIT_LOCATION = QStringLiteral("JRVSuite:submitInput");
+}  // namespace
+
+void JRVSuite::bindDriverFactory(DriverFactory factory)
+{
+    g_driverFactory = std::move(factory);
+}
+
+JRVSuite::JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigator, QObject* parent)
+    : QObject(parent), _appId(appId), _navigator(navigator)
+{
+    // Our navigators have no default transitions: a change without one is immediate.
+    createCommonStateMachineParts();
+    createSuiteStateMachineParts();
+    createRNStateMachineParts();
+    createFCStateMachineParts();
+    createMCStateMachineParts();
+    createFEStateMachineParts();
+    _transitionMapCount = _transitionMaps.size();
+    _transitionMaps.clear();
+    createAnimations();
+
+    Animation::setMainApp(this);
+    Animation::setNavigator(navigator);
+
+    const StateIdentity* initial = S::NONE;
+    if (appId == App::JRV_SUITE)
+        initial = S::SUITE_SPLASH;
+    else if (appId == App::JRV_NALVE)
+        initial = S::RN_SPLASH;
+    else if (appId == App::JRV_BRESK)
+        initial = S::FC_SPLASH;
+    else if (appId == App::JRV_OSKET)
+        initial = S::MC_SPLASH;
+    else if (appId == App::JRV_TEMRIC)
+        initial = S::FE_SPLASH;
+
+    _stateMachine = new StateMachine(initial, _states, _productions, _animations, this);
+    connect(_stateMachine, &StateMachine::push, this, &JRVSuite::pushInitialView, Qt::DirectConnection);
+    connect(_stateMachine, &StateMachine::finished, this, &JRVSuite::onStateMachineFinished, Qt::DirectConnection);
+    connect(_stateMachine, &StateMachine::exit, this, &JRVSuite::onExitApp, Qt::DirectConnection);
+
+    std::optional<QList<BackTrack>> saved;
+    if (appId) {
+        saved = AppModel::it().loadAppState();
+        _startupError = AppModel::it().restoreError();
+    }
+    _stateMachine->start(checkedSavedStack(saved), viewClass(V::NONE));
+    _lastSaved = _stateMachine->history();
+}
+
+JRVSuite::~JRVSuite()
+{
+    if (Animation::mainApp() == this)
+        Animation::setMainApp(nullptr);
+}
+
+void JRVSuite::registerView(const JRVSuiteViewIdentity* key)
+{
+    _view.insert(key, ViewClass::of(key));
+}
+
+void JRVSuite::registerProduction(const ProductionIdentity* key, IProduction* production)
+{
+    _ownedProductions.emplace_back(production);
+    _productions.insert(key, production);
+}
+
+void JRVSuite::defineState(const StateIdentity* state, const JRVSuiteViewIdentity* screen, bool needsSession)
+{
+    _states.append(State(state, _transitionMaps.value(state), viewClass(screen)));
+    if (needsSession)
+        _sessionStates.insert(state);
+}
+
+void JRVSuite::createCommonStateMachineParts()
+{
+    registerView(V::NONE);
+    registerView(V::CONTACT_US);
+    registerProduction(P::CLOSE_APP, new CloseAppProduction);
+    registerProduction(P::CLOSE_SETUP, new CloseSetupProduction);
+    JRVSuiteTransitionTables::defineCommonStateTransitions(_transitionMaps);
+    defineState(S::CONTACT_US, V::CONTACT_US);
+}
+
+void JRVSuite::createSuiteStateMachineParts()
+{
+    if (_appId != App::JRV_SUITE)
+        return;
+    for (auto* key : {V::SUITE_SPLASH, V::SUITE_HELP, V::SUITE_ABOUT, V::SUITE_APP_SELECT})
+        registerView(key);
+    JRVSuiteTransitionTables::defineSuiteStateTransitions(_transitionMaps);
+    defineState(S::SUITE_SPLASH, V::SUITE_SPLASH);
+    defineState(S::SUITE_HELP, V::SUITE_HELP);
+    defineState(S::SUITE_ABOUT, V::SUITE_ABOUT);
+    defineState(S::SUITE_APP_SELECT, V::SUITE_APP_SELECT);
+}
+
+void JRVSuite::createRNStateMachineParts()
+{
+    if (_appId != App::JRV_SUITE && _appId != App::JRV_NALVE)
+        return;
+    for (auto* key : {V::RN_SPLASH, V::RN_HELP, V::RN_ABOUT, V::RN_SETUP, V::RN_CHAPTER, V::RN_BREAKDOWN,
+                      V::RN_ODD_NOTE, V::RN_EVEN_NOTE, V::RN_OUTER_VIEW, V::RN_SUMMARY})
+        registerView(key);
+    createRNProductions();
+    JRVSuiteTransitionTables::defineRNStateTransitions(_transitionMaps);
+    if (_appId == App::JRV_NALVE) {
+        defineState(S::RN_SPLASH, V::RN_SPLASH);
+        defineState(S::RN_HELP, V::RN_HELP);
+        defineState(S::RN_ABOUT, V::RN_ABOUT);
+    }
+    defineState(S::RN_SETUP, V::RN_SETUP, true);
+    defineState(S::RN_CH_NONE, V::RN_CHAPTER, true);
+    defineState(S::RN_CH_SOME, V::RN_CHAPTER, true);
+    defineState(S::RN_CH_2_BD, V::NONE, true);
+    defineState(S::RN_BREAKDOWN, V::RN_BREAKDOWN, true);
+    defineState(S::RN_BD_2_CARD, V::NONE, true);
+    defineState(S::RN_ODD_NOTE, V::RN_OUTER_VIEW, true);
+    defineState(S::RN_EVEN_NOTE, V::RN_OUTER_VIEW, true);
+    defineState(S::RN_END_OF_STUDY, V::NONE, true);
+    defineState(S::RN_SUMMARY, V::RN_SUMMARY, true);
+}
+
+void JRVSuite::createFCStateMachineParts()
+{
+    if (_appId != App::JRV_SUITE && _appId != App::JRV_BRESK)
+        return;
+    for (auto* key : {V::FC_SPLASH, V::FC_HELP, V::FC_ABOUT, V::FC_SETUP, V::FC_CHAPTER, V::FC_BREAKDOWN,
+                      V::FC_QUESTION, V::FC_ANSWER, V::FC_OUTER_VIEW, V::FC_SUMMARY})
+        registerView(key);
+    createFCProductions();
+    JRVSuiteTransitionTables::defineFCStateTransitions(_transitionMaps);
+    if (_appId == App::JRV_BRESK) {
+        defineState(S::FC_SPLASH, V::FC_SPLASH);
+        defineState(S::FC_HELP, V::FC_HELP);
+        defineState(S::FC_ABOUT, V::FC_ABOUT);
+    }
+    defineState(S::FC_SETUP, V::FC_SETUP, true);
+    defineState(S::FC_CH_NONE, V::FC_CHAPTER, true);
+    defineState(S::FC_CH_SOME, V::FC_CHAPTER, true);
+    defineState(S::FC_CH_2_BD, V::NONE, true);
+    defineState(S::FC_BD_ORDERED, V::FC_BREAKDOWN, true);
+    defineState(S::FC_BD_SHUFFLED, V::FC_BREAKDOWN, true);
+    defineState(S::FC_BD_2_CARD, V::NONE, true);
+    defineState(S::FC_QUESTION, V::FC_OUTER_VIEW, true);
+    defineState(S::FC_ANSWER, V::FC_OUTER_VIEW, true);
+    defineState(S::FC_GOOD_PILE, V::NONE, true);
+    defineState(S::FC_BAD_PILE, V::NONE, true);
+    defineState(S::FC_SUMMARY, V::FC_SUMMARY, true);
+}
+
+void JRVSuite::createMCStateMachineParts()
+{
+    if (_appId != App::JRV_SUITE && _appId != App::JRV_OSKET)
+        return;
+    for (auto* key : {V::MC_SPLASH, V::MC_HELP, V::MC_ABOUT, V::MC_SETUP, V::MC_CHAPTER, V::MC_BREAKDOWN,
+                      V::MC_QUESTION, V::MC_ANSWER, V::MC_OUTER_VIEW, V::MC_SUMMARY})
+        registerView(key);
+    createMCProductions();
+    JRVSuiteTransitionTables::defineMCStateTransitions(_transitionMaps);
+    if (_appId == App::JRV_OSKET) {
+        defineState(S::MC_SPLASH, V::MC_SPLASH);
+        defineState(S::MC_HELP, V::MC_HELP);
+        defineState(S::MC_ABOUT, V::MC_ABOUT);
+    }
+    defineState(S::MC_SETUP, V::MC_SETUP, true);
+    defineState(S::MC_CH_NONE, V::MC_CHAPTER, true);
+    defineState(S::MC_CH_SOME, V::MC_CHAPTER, true);
+    defineState(S::MC_CH_2_BD, V::NONE, true);
+    defineState(S::MC_BD_ORDERED, V::MC_BREAKDOWN, true);
+    defineState(S::MC_BD_SHUFFLED, V::MC_BREAKDOWN, true);
+    defineState(S::MC_BD_2_CARD, V::NONE, true);
+    defineState(S::MC_QUESTION, V::MC_OUTER_VIEW, true);
+    defineState(S::MC_ANSWER, V::MC_OUTER_VIEW, true);
+    defineState(S::MC_ANSWERED, V::NONE, true);
+    defineState(S::MC_REVIEW, V::NONE, true);
+    defineState(S::MC_SUMMARY, V::MC_SUMMARY, true);
+    defineState(S::MC_SUMMARY_2_CARD, V::NONE, true);
+}
+
+void JRVSuite::createFEStateMachineParts()
+{
+    if (_appId != App::JRV_SUITE && _appId != App::JRV_TEMRIC)
+        return;
+    for (auto* key : {V::FE_SPLASH, V::FE_HELP, V::FE_ABOUT, V::FE_SETUP, V::FE_QUESTION, V::FE_ANSWER,
+                      V::FE_OUTER_VIEW, V::FE_SUMMARY})
+        registerView(key);
+    createFEProductions();
+    JRVSuiteTransitionTables::defineFEStateTransitions(_transitionMaps);
+    if (_appId == App::JRV_TEMRIC) {
+        defineState(S::FE_SPLASH, V::FE_SPLASH);
+        defineState(S::FE_HELP, V::FE_HELP);
+        defineState(S::FE_ABOUT, V::FE_ABOUT);
+    }
+    defineState(S::FE_SETUP, V::FE_SETUP, true);
+    defineState(S::FE_SPLASH_2_CARD, V::NONE, true);
+    defineState(S::FE_QUESTION, V::FE_OUTER_VIEW, true);
+    defineState(S::FE_ANSWER, V::FE_OUTER_VIEW, true);
+    defineState(S::FE_ANSWERED, V::NONE, true);
+    defineState(S::FE_REVIEW, V::NONE, true);
+    defineState(S::FE_SUMMARY, V::FE_SUMMARY, true);
+    defineState(S::FE_SUMMARY_2_CARD, V::NONE, true);
+}
+
+// The study groups' productions come with the card and session flows.
+void JRVSuite::createRNProductions() {}
+void JRVSuite::createFCProductions() {}
+void JRVSuite::createMCProductions() {}
+void JRVSuite::createFEProductions() {}
+
+void JRVSuite::createAnimations()
+{
+    for (const StandardAnimationIdentity* key : StandardAnimationIdentity::all()) {
+        Animation* driver = g_driverFactory ? g_driverFactory(key) : nullptr;
+        if (!driver)
+            continue;
+        driver->setParent(this);
+        _animations.insert(key, driver);
+    }
+}
+
+Animation* JRVSuite::driver(const StandardAnimationIdentity* key) const
+{
+    return _animations.value(key, nullptr);
+}
+
+std::optional<QList<BackTrack>> JRVSuite::checkedSavedStack(std::optional<QList<BackTrack>> stack) const
+{
+    // A study screen needs its session: without one the stack cannot be shown as saved.
+    if (stack && !stack->isEmpty() && _sessionStates.contains(stack->last().state())
+        && AppModel::it().sessionId() == 0)
+        return std::nullopt;
+    return stack;
+}
+
+bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator, const QVariant& info)
+{
+    if (navigator)
+        Animation::setInnerNavigator(navigator);
+    const bool outermost = _submitDepth == 0;
+    ++_submitDepth;
+    bool result = false;
+    try {
+        result = _stateMachine->newInput(command, info);
+    } catch (const AppError& error) {
+        --_submitDepth;
+        if (!outermost)
+            throw;
+        recoverFromError(error.context(), error.message());
+        return false;
+    } catch (const std::exception& error) {
+        --_submitDepth;
+        if (!outermost)
+            throw;
+        recoverFromError(SUBMIT_LOCATION, QString::fromUtf8(error.what()));
+        return false;
+    }
+    --_submitDepth;
+    // A refused input or a step without animation must not leave the inner navigator
+    // designated for the next, unrelated input.
+    if (outermost && !_stateMachine->isInProgress())
+        Animation::setInnerNavigator(nullptr);
+    return result;
+}
+
+void JRVSuite::recoverFromError(const QString& location, const QString& message)
+{
+    Log::it().error(SUBMIT_LOCATION, QStringLiteral("[") + location + QStringLiteral("] ") + message);
+    _stateMachine->returnToIdle();
+    Animation::setInnerNavigator(nullptr);
+
+    // Never leave the user on a blank transit screen: go back to the last saved stack.
+    const StateIdentity* top = _stateMachine->currentState();
+    const State* state = top ? _stateMachine->lookupState(top) : nullptr;
+    const ViewClass* blank = viewClass(V::NONE);
+    if (!state || !state->view() || state->view() == blank) {
+        _stateMachine->setHistory(_lastSaved.isEmpty() ? std::nullopt : std::optional(_lastSaved));
+        const StateIdentity* restored = _stateMachine->currentState();
+        const State* shown = restored ? _stateMachine->lookupState(restored) : nullptr;
+        if (shown && shown->view() && _navigator) {
+            while (_navigator->viewCount() > 1)
+                _navigator->popView();
+            if (_navigator->viewCount() == 1)
+                _navigator->replaceView(shown->view(), this);
+            else
+                _navigator->pushView(shown->view(), this);
+        }
+    }
+    emit errorRaised(location, message);
+}
+
+bool JRVSuite::isInternetConnection() const
+{
+    for (const NetworkInterfaces::Interface& nic : NetworkInterfaces::list()) {
+        const QString name = nic.name.toLower();
+        if ((name == QLatin1String("wifi") || name == QLatin1String("mobile")) && nic.active)
+            return true;
+    }
+    return false;
+}
+
+void JRVSuite::dispatchToolbarEvent(const JRVSuiteToolbarEvent& event)
+{
+    if (event.type() == JRVSuiteToolbarEvent::PRESS_BUTTON)
+        emit pressButton(event);
+    else
+        emit changeToolbar(event);
+}
+
+void JRVSuite::pushInitialView(const ViewEvent& event)
+{
+    if (_navigator && event.viewClass())
+        _navigator->pushView(event.viewClass(), this);
+}
+
+void JRVSuite::onStateMachineFinished()
+{
+    const QList<BackTrack> history = _stateMachine->history();
+    if (AppModel::it().saveAppState(history))
+        _lastSaved = history;
+}
+
+void JRVSuite::onExitApp()
+{
+    emit exit();
+}

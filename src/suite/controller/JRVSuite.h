@@ -1,0 +1,116 @@
+#pragma once
+#include "controller/BackTrack.h"
+#include "controller/IInputSink.h"
+#include "controller/State.h"
+#include "controller/ViewEvent.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Animation;
+class IProduction;
+class INavigator;
+class JRVSuiteApplicationIdentity;
+class JRVSuiteToolbarEvent;
+class JRVSuiteViewIdentity;
+class StandardAnimationIdentity;
+class StateMachine;
+class ViewClass;
+
+// The application controller: builds the navigation tables of the app type, owns the engine,
+// hands every command to it, saves the history whenever a chain ends, and relays the engine's
+// exit. It is the data of every screen and the object on which screens raise their toolbar
+// events for the shell.
+class JRVSuite : public QObject, public IInputSink {
+    Q_OBJECT
+public:
+    // Builds one animation driver for a key; the view code binds the real drivers, tests fakes.
+    using DriverFactory = std::function<Animation*(const StandardAnimationIdentity* key)>;
+    static void bindDriverFactory(DriverFactory factory);
+
+    // Builds the tables of the app type and starts the engine on the saved stack.
+    JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigator, QObject* parent = nullptr);
+    ~JRVSuite() override;
+
+    bool submitInput(const CommandIdentity* command, INavigator* navigator = nullptr,
+                     const QVariant& info = QVariant()) override;
+
+    StateMachine& stateMachine() const { return *_stateMachine; }
+    const JRVSuiteApplicationIdentity* appId() const { return _appId; }
+    int backgroundColor() const { return _backgroundColor; }
+    void setBackgroundColor(int color) { _backgroundColor = color; }
+    bool isInternetConnection() const;
+    // The error that restoring the saved session met at start-up (shown by the shell), or "".
+    const QString& startupError() const { return _startupError; }
+
+    // The screen class registered under the key, or nullptr when the app type has none.
+    const ViewClass* viewClass(const JRVSuiteViewIdentity* key) const { return _view.value(key, nullptr); }
+    int registeredViewCount() const { return _view.size(); }
+    // The states handed to the engine, in definition order.
+    const QList<State>& states() const { return _states; }
+    int productionCount() const { return _productions.size(); }
+    int transitionMapCount() const { return _transitionMapCount; }
+    // The driver of an animation key (all fourteen are built).
+    Animation* driver(const StandardAnimationIdentity* key) const;
+
+    // Dispatches a toolbar event for the shell (screens call this).
+    void dispatchToolbarEvent(const JRVSuiteToolbarEvent& event);
+
+    void onExitApp();
+
+signals:
+    void changeToolbar(const JRVSuiteToolbarEvent& event);
+    void pressButton(const JRVSuiteToolbarEvent& event);
+    void exit();
+    // An error escaped a step; the shell shows it. The app stays usable.
+    void errorRaised(const QString& location, const QString& message);
+
+private:
+    using TransitionMaps = QHash<const StateIdentity*, State::Transitions>;
+
+    void createCommonStateMachineParts();
+    void createSuiteStateMachineParts();
+    void createRNStateMachineParts();
+    void createFCStateMachineParts();
+    void createMCStateMachineParts();
+    void createFEStateMachineParts();
+
+    void registerView(const JRVSuiteViewIdentity* key);
+    void registerProduction(const ProductionIdentity* key, IProduction* production);
+    void defineState(const StateIdentity* state, const JRVSuiteViewIdentity* screen, bool needsSession = false);
+    void createRNProductions();
+    void createFCProductions();
+    void createMCProductions();
+    void createFEProductions();
+    void createAnimations();
+
+    void pushInitialView(const ViewEvent& event);
+    void onStateMachineFinished();
+    std::optional<QList<BackTrack>> checkedSavedStack(std::optional<QList<BackTrack>> stack) const;
+    void recoverFromError(const QString& location, const QString& message);
+
+    const JRVSuiteApplicationIdentity* _appId;
+    INavigator* _navigator;
+    QHash<const JRVSuiteViewIdentity*, const ViewClass*> _view;
+    QList<State> _states;
+    QHash<const ProductionIdentity*, IProduction*> _productions;
+    std::vector<std::unique_ptr<IProduction>> _ownedProductions;
+    TransitionMaps _transitionMaps;
+    int _transitionMapCount = 0;
+    QHash<const AnimationIdentity*, Animation*> _animations;
+    StateMachine* _stateMachine = nullptr;
+    int _backgroundColor = 0;
+
+    // States that only make sense inside a study session (a restored stack may not end on one
+    // without its session).
+    QSet<const StateIdentity*> _sessionStates;
+    // The stack as last saved (or restored): where an error on a blank transit screen returns to.
+    QList<BackTrack> _lastSaved;
+    int _submitDepth = 0;
+    QString _startupError;
+};

@@ -1,0 +1,180 @@
+#include "ControllerHarness.h"
+#include "LogCapture.h"
+
+#include "CommandIdentity.h"
+#include "controller/Animation.h"
+#include "controller/StateMachine.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/controller/JRVSuite.h"
+#include "suite/controller/NetworkInterfaces.h"
+#include "suite/model/AppModel.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using C = JRVSuiteCommandIdentity;
+using B = JRVSuiteButtonIdentity;
+
+TEST(ControllerFlow, LaunchHelpAboutAndContactComeBackWithBack)
+{
+    ControllerHarness harness("jrvsuite");
+    harness.start();
+    EXPECT_EQ(harness.stateName(), "Suite Splash");
+    EXPECT_EQ(harness.activeScreen(), "Suite Splash");
+    runFlow(harness, {
+        {C::HELP, B::HELP, "Suite Help", "Suite Help", {"Suite Splash|<start>", "Suite Help|help"}},
+        {C::ABOUT, B::ABOUT, "Suite About", "Suite About"},
+        {C::CLOSE, nullptr, "Suite Help", "Suite Help"},
+        {C::CLOSE, nullptr, "Suite Splash", "Suite Splash", {"Suite Splash|<start>"}},
+        {C::CONTACT, B::CONTACT_US, "Contact Us", "Contact Us", {"Suite Splash|<start>", "Contact Us|contact"}},
+        {C::CLOSE, B::CLOSE, "Suite Splash", "Suite Splash", {"Suite Splash|<start>"}},
+        {C::START, B::START, "Suite App Select", "Suite App Select"},
+        {C::CLOSE, B::CLOSE, "Suite Splash", "Suite Splash"},
+        // SETUP (the MENU key) has no row on a launch screen: refused, nothing moves.
+        {C::SETUP, nullptr, "Suite Splash", "Suite Splash", {"Suite Splash|<start>"}, false},
+    });
+}
+
+TEST(ControllerFlow, BackOnALaunchScreenRaisesExitAndSavesNothing)
+{
+    for (const char* appType : {"jrvnalve"}) {
+        ControllerHarness harness(appType);
+        JRVSuite& controller = harness.controller();
+        QSignalSpy exits(&controller, &JRVSuite::exit);
+        EXPECT_TRUE(harness.press(C::CLOSE));
+        EXPECT_EQ(exits.count(), 1);
+        EXPECT_TRUE(harness.savedStack().isEmpty());
+        EXPECT_EQ(harness.stateName(), "RN Splash");
+    }
+}
+
+TEST(ControllerFlow, SetupOpensFromAChapterListAndClosesBackToIt)
+{
+    ControllerHarness harness("jrvsuite");
+    runFlow(harness, {
+        {C::START, B::START, "Suite App Select", "Suite App Select"},
+        {C::START_RN, nullptr, "RN Chapter None", "RN Chapter", {}, true, true, {},
+         [] { AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_NALVE); }},
+        {C::SETUP, nullptr, "RN Setup", "RN Setup"},
+        {C::CLOSE, B::APPLY, "RN Chapter None", "RN Chapter",
+         {"Suite Splash|<start>", "Suite App Select|start", "RN Chapter None|start RN"}},
+    });
+    EXPECT_EQ(harness.controller().stateMachine().stopState(), nullptr);
+}
+
+namespace {
+struct RestoreCase {
+    const char* name;
+    const char* appType;
+    QStringList saved;
+    bool withSession;
+    const char* state;
+    const char* screen;
+};
+}  // namespace
+
+class ControllerRestore : public ::testing::TestWithParam<RestoreCase> {};
+
+TEST_P(ControllerRestore, StartsOnTheSavedTopOnlyWhenItCanBeShown)
+{
+    const RestoreCase& c = GetParam();
+    ControllerHarness harness(c.appType);
+    if (c.withSession) {
+        const auto* app = JRVSuiteApplicationIdentity::lookup(c.appType);
+        AppModel::it().startNewSession(app == JRVSuiteApplicationIdentity::JRV_SUITE ? JRVSuiteApplicationIdentity::JRV_OSKET : app);
+        AppModel::it().saveAppState({});
+    }
+    harness.writeSavedStack(c.saved);
+    harness.start();
+    EXPECT_EQ(harness.stateName(), c.state);
+    EXPECT_EQ(harness.activeScreen(), c.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedStacks, ControllerRestore,
+    ::testing::Values(
+        RestoreCase{"ValidTop", "jrvsuite", {"Suite Splash|<start>", "Suite Help|help"}, false, "Suite Help", "Suite Help"},
+        RestoreCase{"StudyTopWithSession", "jrvsuite",
+                    {"Suite Splash|<start>", "Suite App Select|start", "MC Chapter None|start MC"}, true,
+                    "MC Chapter None", "MC Chapter"},
+        RestoreCase{"TransitTop", "jrvsuite",
+                    {"Suite Splash|<start>", "Suite App Select|start", "MC Chapter None|start MC",
+                     "MC Chapter Some|select", "MC Chapter to Breakdown|next"},
+                    true, "Suite Splash", "Suite Splash"},
+        RestoreCase{"UnknownName", "jrvsuite", {"Suite Splash|<start>", "Suite Nowhere|help"}, false, "Suite Splash",
+                    "Suite Splash"},
+        RestoreCase{"UnknownCommand", "jrvsuite", {"Suite Splash|<start>", "Suite Help|hlep"}, false, "Suite Splash",
+                    "Suite Splash"},
+        RestoreCase{"StateOfAnotherAppType", "jrvtemric", {"MC Splash|<start>", "MC Help|help"}, false, "FE Splash",
+                    "FE Splash"},
+        RestoreCase{"SuiteReadsSingleAppLaunch", "jrvsuite", {"RN Splash|<start>"}, false, "Suite Splash",
+                    "Suite Splash"},
+        RestoreCase{"StudyStateWithoutSession", "jrvsuite",
+                    {"Suite Splash|<start>", "Suite App Select|start", "RN Chapter None|start RN"}, false,
+                    "Suite Splash", "Suite Splash"},
+        RestoreCase{"EmptyTable", "jrvosket", {}, false, "MC Splash", "MC Splash"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ControllerFlow, AppTypeOutsideTheFiveShowsNothingAndRefusesEverything)
+{
+    ControllerHarness harness("jrvnowhere");
+    LogCapture log;
+    harness.start();
+    EXPECT_EQ(harness.activeScreen(), "");
+    EXPECT_FALSE(harness.controller().submitInput(C::CLOSE));
+    EXPECT_TRUE(log.contains("Rejected input 'close' because the state machine stack is invalid."));
+}
+
+TEST(ControllerFlow, InnerNavigatorIsClearedAfterARefusedInput)
+{
+    ControllerHarness harness("jrvsuite");
+    harness.start();
+    FakeNavigator inner;
+    EXPECT_FALSE(harness.controller().submitInput(C::NEXT, &inner));
+    EXPECT_EQ(Animation::innerNavigator(), nullptr);
+}
+
+TEST(ControllerFlow, AnErrorInAStepIsReportedAndLeavesTheAppIdle)
+{
+    ControllerHarness harness("jrvsuite");
+    JRVSuite& controller = harness.controller();
+    QSignalSpy errors(&controller, &JRVSuite::errorRaised);
+    // An error that escapes the end of a chain (here: a listener of "finished") must not
+    // leave the engine busy, and the app must take the next press.
+    bool armed = true;
+    QObject::connect(&controller.stateMachine(), &StateMachine::finished, &controller, [&armed] {
+        if (std::exchange(armed, false))
+            throw std::runtime_error("disk on fire");
+    });
+    LogCapture log;
+    EXPECT_TRUE(harness.press(C::HELP, B::HELP));
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_TRUE(log.contains("disk on fire"));
+    EXPECT_FALSE(harness.isBusy());
+    EXPECT_EQ(harness.stateName(), "Suite Help");
+    EXPECT_TRUE(harness.press(C::CLOSE));
+    EXPECT_EQ(harness.stateName(), "Suite Splash");
+}
+
+TEST(ControllerFlow, InternetConnectionNeedsAnActiveWifiOrMobileInterface)
+{
+    ControllerHarness harness("jrvsuite");
+    JRVSuite& controller = harness.controller();
+    using I = NetworkInterfaces::Interface;
+    const struct {
+        QList<I> interfaces;
+        bool expected;
+    } cases[] = {
+        {{{"WiFi", false}, {"mobile", true}}, true},
+        {{{"ethernet", true}}, false},
+        {{}, false},
+        {{{"wifi", true}}, true},
+    };
+    for (const auto& c : cases) {
+        NetworkInterfaces::setProvider([&] { return c.interfaces; });
+        EXPECT_EQ(controller.isInternetConnection(), c.expected);
+    }
+    NetworkInterfaces::setProvider({});
+}

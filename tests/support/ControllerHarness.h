@@ -1,0 +1,105 @@
+#pragma once
+// Runs the real controller, engine, productions and models on a temporary user.db and the
+// sample content, with fake screens, a fake main navigator and fake drivers that complete
+// when the harness pumps them. A press takes the shell's road: the active screen's
+// isOKToProcess and navigatorToUse, then submitInput.
+#include "EngineDoubles.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CommandIdentity;
+class JRVSuite;
+class JRVSuiteButtonIdentity;
+class JRVSuiteViewIdentity;
+
+// A screen of the harness. Outer study screens build an inner navigator with the first page
+// chosen by the engine's current state and answer the other page as nextView.
+class FlowScreen : public FakeView {
+    Q_OBJECT
+public:
+    FlowScreen(const ViewClass* viewClass, JRVSuite* controller);
+    ~FlowScreen() override;
+
+    JRVSuite* controller() const { return _controller; }
+    FakeNavigator* innerNavigator() const { return _inner; }
+    const ViewClass* nextView() const override;
+
+    // What the shell asks before it submits a press.
+    bool isOKToProcess(const JRVSuiteButtonIdentity* button) const;
+    INavigator* navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button) const;
+
+    // Per-key overrides of the two questions, for flows whose screens answer by the models.
+    using NavigatorRule = std::function<INavigator*(const FlowScreen&, const CommandIdentity*, const JRVSuiteButtonIdentity*)>;
+    using AcceptRule = std::function<bool(const FlowScreen&, const JRVSuiteButtonIdentity*)>;
+    static void setNavigatorRule(const JRVSuiteViewIdentity* key, NavigatorRule rule);
+    static void setAcceptRule(const JRVSuiteViewIdentity* key, AcceptRule rule);
+    static void clearRules();
+
+private:
+    JRVSuite* _controller;
+    FakeNavigator* _inner = nullptr;
+    const ViewClass* _pageA = nullptr;
+    const ViewClass* _pageB = nullptr;
+};
+
+class ControllerHarness {
+public:
+    // Prepares the app type's configuration, install folder and user.db; the controller is
+    // built on first use (or by start()), so a test can write a saved stack before.
+    explicit ControllerHarness(const QString& appType, const QString& sku = QStringLiteral("DOV"));
+    ~ControllerHarness();
+
+    // Writes app_state rows ("state|command", bottom first) as a previous run would have.
+    void writeSavedStack(const QStringList& rows);
+    void start();
+    JRVSuite& controller();
+    FakeNavigator& navigator() { return *_navigator; }
+
+    // The shell's road for a toolbar press or key.
+    bool press(const CommandIdentity* command, const JRVSuiteButtonIdentity* button = nullptr,
+               const QVariant& info = QVariant());
+    // A screen's own submit (no navigator, no information).
+    bool submit(const CommandIdentity* command);
+    // Pumps the drivers and builds pending screens until nothing moves.
+    void settle();
+
+    QString stateName() const;
+    // The main navigator's active screen key name, with the inner page after a slash
+    // ("MC Outer View/MC Answer").
+    QString activeScreen() const;
+    FlowScreen* activeFlowScreen() const;
+    // The stored app_state rows as "state|command", bottom first.
+    QStringList savedStack() const;
+    QStringList historyNames() const;
+    bool isBusy() const;
+    const QList<FakeAnimation*>& drivers() const { return _drivers; }
+
+private:
+    QString _appType;
+    std::unique_ptr<FakeNavigator> _navigator;
+    std::unique_ptr<JRVSuite> _controller;
+    QList<FakeAnimation*> _drivers;
+};
+
+// One step of a scripted flow: a press (or a screen's submit), then the state and active
+// screen expected once everything has settled; a non-empty `saved` is compared with the
+// stored stack too.
+struct FlowStep {
+    const CommandIdentity* command;
+    const JRVSuiteButtonIdentity* button = nullptr;
+    QString state;
+    QString screen;
+    QStringList saved = {};
+    bool expectHandled = true;
+    bool viaScreen = false;  // submitted by the screen itself rather than the shell's road
+    QVariant info = {};
+    std::function<void()> before = {};  // model changes a screen makes before it submits
+};
+
+// Runs the steps; each failure is reported with its step number.
+void runFlow(ControllerHarness& harness, const QList<FlowStep>& steps);
