@@ -13,6 +13,8 @@
 #include <optional>
 
 class Animation;
+class AnimationIdentity;
+class ProductionIdentity;
 class IProduction;
 class INavigator;
 class JRVSuiteApplicationIdentity;
