@@ -4,6 +4,7 @@
 // when the harness pumps them. A press takes the shell's road: the active screen's
 // isOKToProcess and navigatorToUse, then submitInput.
 #include "EngineDoubles.h"
+#include "QtPrinters.h"
 
 #include <QList>
 #include <QString>
