@@ -3,6 +3,7 @@
 #include "controller/IInputSink.h"
 #include "controller/State.h"
 #include "controller/ViewEvent.h"
+#include "suite/IScreenData.h"
 
 #include <QHash>
 #include <QList>
@@ -28,7 +29,7 @@ class ViewClass;
 // hands every command to it, saves the history whenever a chain ends, and relays the engine's
 // exit. It is the data of every screen and the object on which screens raise their toolbar
 // events for the shell.
-class JRVSuite : public QObject, public IInputSink {
+class JRVSuite : public QObject, public IInputSink, public IScreenData {
     Q_OBJECT
 public:
     // Builds one animation driver for a key; the view code binds the real drivers, tests fakes.
@@ -44,7 +45,7 @@ public:
 
     StateMachine& stateMachine() const { return *_stateMachine; }
     const JRVSuiteApplicationIdentity* appId() const { return _appId; }
-    int backgroundColor() const { return _backgroundColor; }
+    int backgroundColor() const override { return _backgroundColor; }
     void setBackgroundColor(int color) { _backgroundColor = color; }
     bool isInternetConnection() const;
     // The error that restoring the saved session met at start-up (shown by the shell), or "".
@@ -61,7 +62,7 @@ public:
     Animation* driver(const StandardAnimationIdentity* key) const;
 
     // Dispatches a toolbar event for the shell (screens call this).
-    void dispatchToolbarEvent(const JRVSuiteToolbarEvent& event);
+    void dispatchToolbarEvent(const JRVSuiteToolbarEvent& event) override;
 
     void onExitApp();
 
