@@ -55,9 +55,9 @@ const QString PROBE = QStringLiteral("SELECT count(*) FROM sqlite_master");
 const QString SETTING = QStringLiteral("SELECT setting_value FROM app_setting WHERE setting_key = :key");
 const QString REGISTRATION = QStringLiteral("SELECT reg_value FROM registration WHERE reg_key = :key");
 const QString CHAPTERS = QStringLiteral(
-    "SELECT c.id AS id, c.cnum AS cnum, c.chapter AS chapter, c.testable AS testable, COUNT(q.id) AS total "
-    "FROM chapter c JOIN question q ON q.chapter_id = c.id WHERE q.question_type_id = :type "
-    "GROUP BY c.id, c.cnum, c.chapter, c.testable HAVING COUNT(q.id) > 0 ORDER BY c.id");
+    "SELECT c.id AS id, c.cnum AS cnum, c.chapter AS chapter, c.testable AS testable, n.total AS total "
+    "FROM chapter c JOIN (SELECT chapter_id, COUNT(*) AS total FROM question WHERE question_type_id = :type "
+    "GROUP BY chapter_id) n ON n.chapter_id = c.id WHERE n.total > 0 ORDER BY c.id");
 const QString QUESTION = QStringLiteral(
     "SELECT q.id AS id, q.chapter_id AS chapter_id, q.qid AS qid, q.qnum AS qnum, q.page_ref AS page_ref, "
     "q.question AS question, q.question_type_id AS question_type_id, s.answer_id AS answer_id "

@@ -16,9 +16,9 @@ const QString SELECT_BY_ID = QStringLiteral("SELECT id, cnum, chapter, testable 
 const QString SELECT_BY_NUM = QStringLiteral("SELECT id, cnum, chapter, testable FROM chapter WHERE cnum = :cnum");
 const QString SELECT_ALL = QStringLiteral("SELECT id, cnum, chapter, testable FROM chapter ORDER BY id");
 const QString SELECT_FOR_TYPE = QStringLiteral(
-    "SELECT c.id AS id, c.cnum AS cnum, c.chapter AS chapter, c.testable AS testable, COUNT(q.id) AS total "
-    "FROM chapter c JOIN question q ON q.chapter_id = c.id WHERE q.question_type_id = :type "
-    "GROUP BY c.id, c.cnum, c.chapter, c.testable HAVING COUNT(q.id) > 0 ORDER BY c.id");
+    "SELECT c.id AS id, c.cnum AS cnum, c.chapter AS chapter, c.testable AS testable, n.total AS total "
+    "FROM chapter c JOIN (SELECT chapter_id, COUNT(*) AS total FROM question WHERE question_type_id = :type "
+    "GROUP BY chapter_id) n ON n.chapter_id = c.id WHERE n.total > 0 ORDER BY c.id");
 
 ChapterData fromRow(const SqlRow& row, int total)
 {

@@ -16,7 +16,7 @@ inline QStringList statements()
         QStringLiteral("CREATE TABLE answer (id INTEGER PRIMARY KEY, question_id INTEGER, ordinal INTEGER, answer TEXT)"),
         QStringLiteral("CREATE TABLE solution (question_id INTEGER, answer_id INTEGER)"),
         QStringLiteral("CREATE TABLE acros (id INTEGER PRIMARY KEY, acro TEXT, definition TEXT)"),
-        QStringLiteral("CREATE INDEX question_by_chapter ON question (chapter_id, question_type_id)"),
+        QStringLiteral("CREATE INDEX question_by_type ON question (question_type_id, chapter_id)"),
         QStringLiteral("CREATE INDEX answer_by_question ON answer (question_id, ordinal)"),
         QStringLiteral("CREATE INDEX solution_by_question ON solution (question_id)"),
     };
