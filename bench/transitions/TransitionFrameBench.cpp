@@ -38,11 +38,16 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Times `paint` once per frame on a fresh painter, as a widget's paint event would.
-std::vector<double> timeFrames(QImage& target, int frames, int rounds, const std::function<void(QPainter&, qreal)>& paint)
+// Times `paint` once per frame on a fresh painter, as a widget's paint event would, each
+// frame right after one plain blit of the snapshot, so that both see the same load of the
+// machine. Returns the median of each.
+struct Medians {
+    double frame, blit;
+};
+Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int rounds,
+                   const std::function<void(QPainter&, qreal)>& paint)
 {
-    std::vector<double> ms;
-    ms.reserve(size_t(frames) * rounds);
+    std::vector<double> frameMs, blitMs;
     QElapsedTimer clock;
     for (int r = 0; r < rounds + 1; ++r)
         for (int i = 0; i < frames; ++i) {
@@ -50,13 +55,21 @@ std::vector<double> timeFrames(QImage& target, int frames, int rounds, const std
             clock.start();
             {
                 QPainter painter(&target);
+                painter.drawImage(0, 0, snapshot);
+            }
+            const double blit = clock.nsecsElapsed() / 1e6;
+            clock.start();
+            {
+                QPainter painter(&target);
                 paint(painter, p);
             }
-            const double elapsed = clock.nsecsElapsed() / 1e6;
-            if (r > 0)  // the first round warms caches up
-                ms.push_back(elapsed);
+            const double frame = clock.nsecsElapsed() / 1e6;
+            if (r > 0) {  // the first round warms caches up
+                blitMs.push_back(blit);
+                frameMs.push_back(frame);
+            }
         }
-    return ms;
+    return {median(frameMs), median(blitMs)};
 }
 
 }  // namespace
@@ -89,19 +102,17 @@ int main(int argc, char** argv)
         target.fill(Qt::black);
 
         const QImage blitSource = outgoing.convertToFormat(QImage::Format_RGB32);
-        const double blit = median(timeFrames(target, FRAMES, rounds, [&](QPainter& p, qreal) { p.drawImage(0, 0, blitSource); }));
-
-        std::printf("\n%dx%d, raster engine, %d frames x %d rounds; plain blit %.3f ms\n", size.width(), size.height(), FRAMES,
-                    rounds, blit);
-        std::printf("%-28s %12s %10s\n", "transition", "median ms", "x blit");
+        std::printf("\n%dx%d, raster engine, %d frames x %d rounds (median per frame; blit timed beside each frame)\n",
+                    size.width(), size.height(), FRAMES, rounds);
+        std::printf("%-28s %10s %10s %8s\n", "transition", "frame ms", "blit ms", "x blit");
         for (const Case& c : cases) {
             auto t = c.make();
             t->setBackgroundColor(QColor(0x02, 0x49, 0x84));
             t->setSnapshots(outgoing, incoming);
-            const double ms = median(timeFrames(target, FRAMES, rounds, [&](QPainter& p, qreal progress) {
+            const Medians m = timeFrames(target, blitSource, FRAMES, rounds, [&](QPainter& p, qreal progress) {
                 t->renderFrame(p, QSizeF(size), progress);
-            }));
-            std::printf("%-28s %12.3f %10.2f\n", c.name, ms, ms / blit);
+            });
+            std::printf("%-28s %10.3f %10.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit);
         }
     }
     return 0;

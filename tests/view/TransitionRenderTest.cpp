@@ -95,7 +95,13 @@ double share(const QImage& image, const QColor& color, int tolerance = 6)
 
 bool samePicture(const QImage& a, const QImage& b)
 {
-    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return false;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row)
+        if (memcmp(x.constScanLine(row), y.constScanLine(row), size_t(x.width()) * 4) != 0)
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -173,4 +179,50 @@ TEST(TransitionRender, FlipShowsTheEditionBackgroundAroundTheTurningCard)
     EXPECT_LT(share(threeQuarters, OUT_COLOR, 30), 0.001);
     // Edge-on: nothing but the background.
     EXPECT_GT(share(render(t, 0.5), EDITION), 0.99);
+}
+
+// A turned layer is sampled straight into the painter's picture when it can be, else through
+// a frame of its own; a widget's repaint goes the first way. All ways show the same frame.
+TEST(TransitionRender, TurnedFramesLookTheSameWhateverThePainterPaintsOn)
+{
+    TvxFlipViewTransition t;
+    t.setBackgroundColor(EDITION);
+    t.setSnapshots(syntheticPage(SIZE, OUT_COLOR, "Q"), syntheticPage(SIZE, IN_COLOR, "A"));
+    const QImage plain = render(t, 0.3);
+
+    QImage moved(SIZE + QSize(40, 30), QImage::Format_RGB32);
+    moved.fill(Qt::magenta);
+    {
+        QPainter p(&moved);
+        p.translate(13, 7);
+        t.renderFrame(p, QSizeF(SIZE), 0.3);
+    }
+    EXPECT_TRUE(samePicture(moved.copy(QRect(QPoint(13, 7), SIZE)), plain));
+    EXPECT_EQ(moved.pixelColor(5, 5), QColor(Qt::magenta));            // nothing outside the area
+    EXPECT_EQ(moved.pixelColor(13 + 245, 7 + 100), QColor(Qt::magenta));
+
+    QPixmap pixmap(SIZE);
+    {
+        QPainter p(&pixmap);
+        t.renderFrame(p, QSizeF(SIZE), 0.3);
+    }
+    EXPECT_TRUE(samePicture(pixmap.toImage(), plain));
+
+    QImage clipped(SIZE, QImage::Format_RGB32);
+    clipped.fill(Qt::magenta);
+    {
+        QPainter p(&clipped);
+        p.setClipRect(QRect(0, 0, 120, 400));
+        t.renderFrame(p, QSizeF(SIZE), 0.3);
+    }
+    // The sampler steps in short exact stretches; a clip moves their ends by a fraction of a pixel.
+    const QImage a = clipped.copy(0, 0, 120, 400), b = plain.copy(0, 0, 120, 400);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    EXPECT_LT(sum / (3.0 * a.width() * a.height()), 0.5);
+    EXPECT_EQ(clipped.pixelColor(200, 200), QColor(Qt::magenta));
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -89,6 +90,22 @@ TEST(ViewTransitionRun, EndsLaterOnceWithTheOverlayGoneAndSwallowsPointerEventsM
     area.window.resize(300, 420);
     EXPECT_EQ(overlay->size(), QSize(300, 420));
 
+    // The overlay paints the frame of the moment (its repaint samples straight into the
+    // picture it is painted on).
+    ASSERT_TRUE(waitFor([&] { return t.progress() > 0.2 || ends > 0; }));
+    if (ends == 0) {
+        const qreal p = t.progress();
+        QImage shot(overlay->size(), QImage::Format_RGB32), expected(overlay->size(), QImage::Format_RGB32);
+        shot.fill(Qt::magenta);
+        overlay->render(&shot);
+        {
+            QPainter painter(&expected);
+            t.renderFrame(painter, QSizeF(overlay->size()), p);
+        }
+        EXPECT_EQ(shot.pixelColor(5, 5), expected.pixelColor(5, 5));
+        EXPECT_EQ(shot.pixelColor(150, 200), expected.pixelColor(150, 200));
+        EXPECT_EQ(shot.pixelColor(295, 415), expected.pixelColor(295, 415));
+    }
     ASSERT_TRUE(waitFor([&] { return ends > 0; }));
     EXPECT_FALSE(overlayVisibleAtEnd);
     EXPECT_FALSE(t.isRunning());

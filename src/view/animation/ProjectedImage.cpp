@@ -28,11 +28,9 @@ inline quint32 scale(quint32 x, quint32 a)
     return u | t;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
-// The inner loop is worth a second build for wider vector units, picked at load time.
-#define JRV_SAMPLER_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define JRV_SAMPLER_CLONES
+#if defined(__x86_64__) && defined(__GNUC__)
+#define JRV_SAMPLER_AVX2 1
+#include <immintrin.h>
 #endif
 
 // The bilinear sample between four neighbours, weights out of 256.
@@ -68,11 +66,108 @@ __attribute__((always_inline)) inline Tap tap(int u, int v, int maxU, int maxV)
     return {iu, iv, quint32(uu - (iu << 16)) >> 8, quint32(vv - (iv << 16)) >> 8};
 }
 
+#ifdef JRV_SAMPLER_AVX2
+// Mixes eight pairs of premultiplied pixels at once, weights out of 256 in both 16-bit
+// halves of each lane.
+__attribute__((target("avx2"))) inline __m256i mix8(__m256i x, __m256i a, __m256i y, __m256i b)
+{
+    const __m256i low = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i t = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(x, low), a), _mm256_mullo_epi16(_mm256_and_si256(y, low), b)),
+        8);
+    const __m256i u = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(x, 8), low), a),
+                                       _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(y, 8), low), b));
+    return _mm256_or_si256(_mm256_andnot_si256(low, u), t);
+}
+
+// Four pixels: each 64-bit lane holds a left and right neighbour; only the low halves of the
+// results matter.
+__attribute__((target("avx2"))) inline __m256i bilinear4(const quint32* src, qsizetype stride, const int* index,
+                                                       __m256i wx, __m256i wy)
+{
+    const __m256i top = _mm256_setr_epi64x(*reinterpret_cast<const long long*>(src + index[0]),
+                                           *reinterpret_cast<const long long*>(src + index[1]),
+                                           *reinterpret_cast<const long long*>(src + index[2]),
+                                           *reinterpret_cast<const long long*>(src + index[3]));
+    const __m256i bottom = _mm256_setr_epi64x(*reinterpret_cast<const long long*>(src + index[0] + stride),
+                                              *reinterpret_cast<const long long*>(src + index[1] + stride),
+                                              *reinterpret_cast<const long long*>(src + index[2] + stride),
+                                              *reinterpret_cast<const long long*>(src + index[3] + stride));
+    const __m256i full = _mm256_set1_epi32(256 | (256 << 16));
+    const __m256i iwx = _mm256_sub_epi16(full, wx), iwy = _mm256_sub_epi16(full, wy);
+    const __m256i t = mix8(top, iwx, _mm256_srli_epi64(top, 32), wx);
+    const __m256i b = mix8(bottom, iwx, _mm256_srli_epi64(bottom, 32), wx);
+    return mix8(t, iwy, b, wy);
+}
+
+// Eight pixels a step, without gathers (slow on many processors); returns how many it left
+// for the scalar loop.
+__attribute__((target("avx2"))) int copyRunAvx2(quint32* dst, const quint32* src, qsizetype stride, int n, int& u, int& v,
+                                                 int du, int dv, int maxU, int maxV, quint32 alphaBits)
+{
+    if (stride > (1 << 15) || maxV > (1 << 30))
+        return n;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
+    const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i hiU = _mm256_set1_epi32(maxU), hiV = _mm256_set1_epi32(maxV);
+    const __m256i lastU = _mm256_set1_epi32((maxU >> 16) - 1), lastV = _mm256_set1_epi32((maxV >> 16) - 1);
+    const __m256i vstride = _mm256_set1_epi32(int(stride));
+    const __m256i alpha = _mm256_set1_epi32(int(alphaBits));
+    const __m256i evens = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+    alignas(32) int index[8];
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(vu, zero), hiU);
+        const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(vv, zero), hiV);
+        const __m256i iu = _mm256_min_epi32(_mm256_srli_epi32(cu, 16), lastU);
+        const __m256i iv = _mm256_min_epi32(_mm256_srli_epi32(cv, 16), lastV);
+        const __m256i fx = _mm256_srli_epi32(_mm256_sub_epi32(cu, _mm256_slli_epi32(iu, 16)), 8);
+        const __m256i fy = _mm256_srli_epi32(_mm256_sub_epi32(cv, _mm256_slli_epi32(iv, 16)), 8);
+        const __m256i wx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+        const __m256i wy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), _mm256_add_epi32(_mm256_mullo_epi32(iv, vstride), iu));
+        // Weights of pixels 0-3 and 4-7 spread to the low half of each 64-bit lane.
+        const __m256i wxLo = _mm256_cvtepu32_epi64(_mm256_castsi256_si128(wx));
+        const __m256i wxHi = _mm256_cvtepu32_epi64(_mm256_extracti128_si256(wx, 1));
+        const __m256i wyLo = _mm256_cvtepu32_epi64(_mm256_castsi256_si128(wy));
+        const __m256i wyHi = _mm256_cvtepu32_epi64(_mm256_extracti128_si256(wy, 1));
+        const __m256i lo = bilinear4(src, stride, index, wxLo, wyLo);
+        const __m256i hi = bilinear4(src, stride, index + 4, wxHi, wyHi);
+        // Gather the low halves: pixels 0-3 from `lo`, 4-7 from `hi`.
+        const __m256i a = _mm256_permutevar8x32_epi32(lo, evens);
+        const __m256i b = _mm256_permutevar8x32_epi32(hi, evens);
+        const __m256i out = _mm256_or_si256(_mm256_permute2x128_si256(a, b, 0x20), alpha);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), out);
+        vu = _mm256_add_epi32(vu, stepU);
+        vv = _mm256_add_epi32(vv, stepV);
+    }
+    u += k * du;
+    v += k * dv;
+    return n - k;
+}
+
+bool hasAvx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
 // Bilinear samples of one stretch of fully covered pixels, u and v in 16.16 fixed point.
-JRV_SAMPLER_CLONES void copyRun(quint32* __restrict dst, const quint32* __restrict src, qsizetype stride, int n, int u, int v, int du,
+void copyRun(quint32* __restrict dst, const quint32* __restrict src, qsizetype stride, int n, int u, int v, int du,
              int dv, int maxU, int maxV, bool opaqueSource)
 {
     const quint32 alphaBits = opaqueSource ? 0xff000000u : 0u;
+#ifdef JRV_SAMPLER_AVX2
+    if (hasAvx2()) {
+        const int left = copyRunAvx2(dst, src, stride, n, u, v, du, dv, maxU, maxV, alphaBits);
+        dst += n - left;
+        n = left;
+    }
+#endif
     for (int k = 0; k < n; ++k, u += du, v += dv) {
         const Tap t = tap(u, v, maxU, maxV);
         const quint32* r0 = src + t.iv * stride + t.iu;
@@ -92,7 +187,7 @@ struct Edge {
 
 }  // namespace
 
-bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opacity)
+bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opacity, const QRect& clip)
 {
     if (target.isNull() || input.isNull() || quad.size() < 4 || opacity <= 0)
         return false;
@@ -160,10 +255,12 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
         minY = std::min(minY, c.y());
         maxY = std::max(maxY, c.y());
     }
-    const int W = target.width(), H = target.height();
+    const QRect bounds = clip.isNull() ? target.rect() : (clip & target.rect());
+    if (bounds.isEmpty())
+        return true;
     const int sw = source.width(), sh = source.height();
-    const int y0 = std::max(0, int(std::floor(minY)));
-    const int y1 = std::min(H - 1, int(std::ceil(maxY)));
+    const int y0 = std::max(bounds.top(), int(std::floor(minY)));
+    const int y1 = std::min(bounds.bottom(), int(std::ceil(maxY)));
     const int alpha = std::clamp(int(std::lround(opacity * 256)), 0, 256);
     const bool blendAll = alpha < 256 || !opaqueSource;
     // Sample positions in 16.16 fixed point.
@@ -197,8 +294,8 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
         }
         if (xmin > xmax)
             continue;
-        const int x0 = std::max(0, int(std::floor(xmin)));
-        const int x1 = std::min(W - 1, int(std::ceil(xmax)));
+        const int x0 = std::max(bounds.left(), int(std::floor(xmin)));
+        const int x1 = std::min(bounds.right(), int(std::ceil(xmax)));
         if (x0 > x1)
             continue;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPolygonF>
+#include <QRect>
 
 // Draws a picture in perspective: the picture's top-left, top-right, bottom-right and
 // bottom-left corners land on the four points of a convex quad, in target pixels. The mapping
@@ -11,7 +12,8 @@ namespace ProjectedImage {
 
 // `target` must be Format_ARGB32_Premultiplied or Format_RGB32; `source` may be either of
 // them (other formats are converted first). Blends source-over with `opacity`. Returns false,
-// drawing nothing, for a quad that is degenerate, not convex or not invertible.
-bool draw(QImage& target, const QImage& source, const QPolygonF& quad, qreal opacity = 1.0);
+// drawing nothing, for a quad that is degenerate, not convex or not invertible. Only pixels
+// inside `clip` (the whole target when null) are written.
+bool draw(QImage& target, const QImage& source, const QPolygonF& quad, qreal opacity = 1.0, const QRect& clip = {});
 
 }  // namespace ProjectedImage

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -177,34 +178,37 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
         else if (!uprightRect(layer.quad, &ignored))
             projected = true;
     }
-
     // A frame that starts with a turned layer has nothing beneath it to cover its corners.
     if (projected && !f.layers.isEmpty() && !uprightRect(f.layers.front().quad, &ignored))
         fill = true;
-    // Moved screens go out as plain blits. Turned ones are drawn by our own sampler into a
-    // frame of device pixels, which then goes out as one blit.
-    const qreal dpr = projected && painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    if (projected) {
-        const QSize pixels(qMax(1, qRound(size.width() * dpr)), qMax(1, qRound(size.height() * dpr)));
-        if (_frame.size() != pixels || _frame.devicePixelRatio() != dpr) {
-            // Opaque, so that it goes out as a copy, not a blend.
-            _frame = QImage(pixels, QImage::Format_RGB32);
-            _frame.setDevicePixelRatio(dpr);
-        }
-    }
-    QPainter framePainter;
-    auto target = [&]() -> QPainter& {
-        if (!projected)
-            return painter;
-        if (!framePainter.isActive())
-            framePainter.begin(&_frame);
-        return framePainter;
-    };
 
+    // Moved screens go out as plain blits. Turned ones are sampled by our own code: straight
+    // into the painter's picture when it paints on one (a widget's backing store, an image)
+    // without turning, otherwise into a frame of device pixels that then goes out as one blit.
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
+    QImage* pixels = nullptr;
+    QTransform toPixels;
+    QRect pixelClip;
+    QPainter framePainter;
+    if (projected)
+        pixels = directTarget(painter, area, &toPixels, &pixelClip);
+    if (projected && !pixels) {
+        const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QSize frameSize(qMax(1, qRound(size.width() * dpr)), qMax(1, qRound(size.height() * dpr)));
+        if (_frame.size() != frameSize || _frame.devicePixelRatio() != dpr) {
+            // Opaque, so that it goes out as a copy, not a blend.
+            _frame = QImage(frameSize, QImage::Format_RGB32);
+            _frame.setDevicePixelRatio(dpr);
+        }
+        framePainter.begin(&_frame);
+        pixels = &_frame;
+        toPixels = QTransform::fromScale(dpr, dpr);
+        pixelClip = _frame.rect();
+    }
+    QPainter& out = framePainter.isActive() ? framePainter : painter;
+
     if (fill) {
-        QPainter& out = target();
         if (_backdrop.isNull())
             out.fillRect(area, _background);
         else
@@ -218,33 +222,59 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
         if (uprightRect(layer.quad, &rect)) {
             // Whole pixels keep a moving screen sharp and its copy a straight blit.
             rect.moveTopLeft(QPointF(std::round(rect.x()), std::round(rect.y())));
-            QPainter& out = target();
             out.setOpacity(std::min<qreal>(layer.opacity, 1.0));
             out.drawImage(rect, image);
             out.setOpacity(1.0);
             continue;
         }
-        if (framePainter.isActive())
-            framePainter.end();  // the sampler writes the frame's pixels itself
-        QPolygonF devicePixels;
-        for (const QPointF& c : layer.quad)
-            devicePixels << c * dpr;
-        if (!ProjectedImage::draw(_frame, image, devicePixels, layer.opacity)) {
-            // Not convex (a face seen nearly edge-on): leave it to the painter.
-            QTransform t;
-            if (QTransform::quadToQuad(rectQuad(QSizeF(image.size())), layer.quad, t)) {
-                QPainter& out = target();
-                out.save();
-                out.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                out.setWorldTransform(t, true);
-                out.drawImage(QPointF(0, 0), image);
-                out.restore();
-            }
+        if (ProjectedImage::draw(*pixels, image, toPixels.map(layer.quad), layer.opacity, pixelClip))
+            continue;
+        // Not convex (a face seen nearly edge-on): leave it to the painter.
+        QTransform t;
+        if (QTransform::quadToQuad(rectQuad(QSizeF(image.size())), layer.quad, t)) {
+            out.save();
+            out.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            out.setWorldTransform(t, true);
+            out.drawImage(QPointF(0, 0), image);
+            out.restore();
         }
     }
-    if (framePainter.isActive())
+    if (framePainter.isActive()) {
         framePainter.end();
-    if (projected)
         painter.drawImage(area, _frame);
+    }
     painter.restore();
+}
+
+QImage* ViewTransition::directTarget(QPainter& painter, const QRectF& area, QTransform* toPixels, QRect* clip)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        || !image->isDetached())
+        return nullptr;
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return nullptr;
+    // Only where the painter may write: the area, its own clip and the system's (the part of
+    // the window being repainted), each one rectangle here.
+    QRect r = t.mapRect(area).toAlignedRect() & image->rect();
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() != 1)
+            return nullptr;
+        r &= system.boundingRect();
+    }
+    if (painter.hasClipping()) {
+        const QRegion own = painter.clipRegion();
+        if (own.rectCount() != 1)
+            return nullptr;
+        r &= t.mapRect(QRectF(own.boundingRect())).toAlignedRect();
+    }
+    *toPixels = t;
+    *clip = r;
+    return image;
 }

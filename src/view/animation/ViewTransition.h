@@ -71,6 +71,7 @@ protected:
 
 private:
     void complete();
+    static QImage* directTarget(QPainter& painter, const QRectF& area, QTransform* toPixels, QRect* clip);
     static QImage prepare(const QImage& snapshot, bool* translucent);
 
     int _duration;
