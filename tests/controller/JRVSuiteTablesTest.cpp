@@ -1,6 +1,8 @@
 #include "ControllerHarness.h"
 
 #include "CommandIdentity.h"
+#include "controller/ProductionIdentity.h"
+#include "controller/ReduceStateTransition.h"
 #include "controller/ShiftStateTransition.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "controller/StateMachine.h"
@@ -23,15 +25,16 @@ struct TableSizes {
     int maps;
     int rows;
     const char* initial;  // nullptr: no state
+    int productions;
 };
 
 const TableSizes kSizes[] = {
-    {"jrvsuite", 48, 44, 60, 186, "Suite Splash"},
-    {"jrvnalve", 14, 12, 14, 47, "RN Splash"},
-    {"jrvbresk", 16, 12, 16, 57, "FC Splash"},
-    {"jrvosket", 17, 12, 17, 62, "MC Splash"},
-    {"jrvtemric", 12, 10, 12, 43, "FE Splash"},
-    {"jrvnowhere", 1, 2, 1, 1, nullptr},
+    {"jrvsuite", 48, 44, 60, 186, "Suite Splash", 45},
+    {"jrvnalve", 14, 12, 14, 47, "RN Splash", 11},
+    {"jrvbresk", 16, 12, 16, 57, "FC Splash", 13},
+    {"jrvosket", 17, 12, 17, 62, "MC Splash", 16},
+    {"jrvtemric", 12, 10, 12, 43, "FE Splash", 11},
+    {"jrvnowhere", 1, 2, 1, 1, nullptr, 2},
 };
 
 class ControllerTables : public ::testing::TestWithParam<TableSizes> {};
@@ -47,6 +50,7 @@ TEST_P(ControllerTables, MatchTheCountsAndKeepShiftsInsideTheAppType)
     EXPECT_EQ(controller.states().size(), sizes.states);
     EXPECT_EQ(controller.registeredViewCount(), sizes.screens);
     EXPECT_EQ(controller.transitionMapCount(), sizes.maps);
+    EXPECT_EQ(controller.productionCount(), sizes.productions);
     int rows = 0;
     QSet<const StateIdentity*> defined;
     for (const State& state : controller.states()) {
@@ -65,6 +69,10 @@ TEST_P(ControllerTables, MatchTheCountsAndKeepShiftsInsideTheAppType)
                     << shift->nextState()->name().toStdString();
                 EXPECT_NE(shift->animation(), nullptr);
             }
+            if (auto* reduce = dynamic_cast<const ReduceStateTransition*>(it.value().get()))
+                EXPECT_NE(controller.stateMachine().lookupProduction(reduce->production()), nullptr)
+                    << state.state()->name().toStdString() << " --" << it.key()->name().toStdString() << "--> "
+                    << reduce->production()->name().toStdString();
         }
     }
 

@@ -16,6 +16,49 @@
 #include "suite/controller/NetworkInterfaces.h"
 #include "suite/controller/production/CloseAppProduction.h"
 #include "suite/controller/production/CloseSetupProduction.h"
+#include "suite/controller/production/FCAlternateFlipProduction.h"
+#include "suite/controller/production/FCChapterCloseProduction.h"
+#include "suite/controller/production/FCChapterSelectProduction.h"
+#include "suite/controller/production/FCChapterUnselectProduction.h"
+#include "suite/controller/production/FCCloseAnswerProduction.h"
+#include "suite/controller/production/FCPreviousQuestionProduction.h"
+#include "suite/controller/production/FCQuitSummaryProduction.h"
+#include "suite/controller/production/FCShuffleProduction.h"
+#include "suite/controller/production/FCSortProduction.h"
+#include "suite/controller/production/FCStartProduction.h"
+#include "suite/controller/production/FCWhatsNextProduction.h"
+#include "suite/controller/production/FEAfterAnsweredProduction.h"
+#include "suite/controller/production/FEAfterReviewedProduction.h"
+#include "suite/controller/production/FEAnswerQuestionProduction.h"
+#include "suite/controller/production/FEBeginReviewProduction.h"
+#include "suite/controller/production/FECloseAnswerProduction.h"
+#include "suite/controller/production/FECloseQuestionProduction.h"
+#include "suite/controller/production/FEPreviousReviewedProduction.h"
+#include "suite/controller/production/FEQuitSummaryProduction.h"
+#include "suite/controller/production/FEStartProduction.h"
+#include "suite/controller/production/MCAfterAnsweredProduction.h"
+#include "suite/controller/production/MCAfterReviewedProduction.h"
+#include "suite/controller/production/MCAnswerQuestionProduction.h"
+#include "suite/controller/production/MCBeginReviewProduction.h"
+#include "suite/controller/production/MCChapterCloseProduction.h"
+#include "suite/controller/production/MCChapterSelectProduction.h"
+#include "suite/controller/production/MCChapterUnselectProduction.h"
+#include "suite/controller/production/MCCloseAnswerProduction.h"
+#include "suite/controller/production/MCCloseQuestionProduction.h"
+#include "suite/controller/production/MCPreviousReviewedProduction.h"
+#include "suite/controller/production/MCQuitSummaryProduction.h"
+#include "suite/controller/production/MCShuffleProduction.h"
+#include "suite/controller/production/MCSortProduction.h"
+#include "suite/controller/production/MCStartProduction.h"
+#include "suite/controller/production/RNChapterCloseProduction.h"
+#include "suite/controller/production/RNChapterSelectProduction.h"
+#include "suite/controller/production/RNChapterUnselectProduction.h"
+#include "suite/controller/production/RNFinishStudyProduction.h"
+#include "suite/controller/production/RNPageBackwardProduction.h"
+#include "suite/controller/production/RNPageForwardProduction.h"
+#include "suite/controller/production/RNQuitSummaryProduction.h"
+#include "suite/controller/production/RNStartProduction.h"
+#include "suite/controller/production/RNWhatsNextProduction.h"
 #include "suite/model/AppModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 
@@ -231,11 +274,64 @@ void JRVSuite::createFEStateMachineParts()
     defineState(S::FE_SUMMARY_2_CARD, V::NONE, true);
 }
 
-// The study groups' productions come with the card and session flows.
-void JRVSuite::createRNProductions() {}
-void JRVSuite::createFCProductions() {}
-void JRVSuite::createMCProductions() {}
-void JRVSuite::createFEProductions() {}
+void JRVSuite::createRNProductions()
+{
+    registerProduction(P::RN_START, new RNStartProduction);
+    registerProduction(P::RN_CH_CLOSE, new RNChapterCloseProduction);
+    registerProduction(P::RN_CH_SELECT, new RNChapterSelectProduction);
+    registerProduction(P::RN_CH_UNSELECT, new RNChapterUnselectProduction);
+    registerProduction(P::RN_PAGE_BACKWARD, new RNPageBackwardProduction);
+    registerProduction(P::RN_PAGE_FORWARD, new RNPageForwardProduction);
+    registerProduction(P::RN_WHATS_NEXT, new RNWhatsNextProduction);
+    registerProduction(P::RN_FINISH_STUDY, new RNFinishStudyProduction);
+    registerProduction(P::RN_QUIT_SUMMARY, new RNQuitSummaryProduction);
+}
+
+void JRVSuite::createFCProductions()
+{
+    registerProduction(P::FC_START, new FCStartProduction);
+    registerProduction(P::FC_CH_CLOSE, new FCChapterCloseProduction);
+    registerProduction(P::FC_CH_SELECT, new FCChapterSelectProduction);
+    registerProduction(P::FC_CH_UNSELECT, new FCChapterUnselectProduction);
+    registerProduction(P::FC_SHUFFLE, new FCShuffleProduction);
+    registerProduction(P::FC_SORT, new FCSortProduction);
+    registerProduction(P::FC_PREVIOUS_QUESTION, new FCPreviousQuestionProduction);
+    registerProduction(P::FC_CLOSE_ANSWER, new FCCloseAnswerProduction);
+    registerProduction(P::FC_FLIP_ALTERNATE, new FCAlternateFlipProduction);
+    registerProduction(P::FC_WHATS_NEXT, new FCWhatsNextProduction);
+    registerProduction(P::FC_QUIT_SUMMARY, new FCQuitSummaryProduction);
+}
+
+void JRVSuite::createMCProductions()
+{
+    registerProduction(P::MC_START, new MCStartProduction);
+    registerProduction(P::MC_CH_CLOSE, new MCChapterCloseProduction);
+    registerProduction(P::MC_CH_SELECT, new MCChapterSelectProduction);
+    registerProduction(P::MC_CH_UNSELECT, new MCChapterUnselectProduction);
+    registerProduction(P::MC_SHUFFLE, new MCShuffleProduction);
+    registerProduction(P::MC_SORT, new MCSortProduction);
+    registerProduction(P::MC_CLOSE_QUESTION, new MCCloseQuestionProduction);
+    registerProduction(P::MC_ANSWER_QUESTION, new MCAnswerQuestionProduction);
+    registerProduction(P::MC_CLOSE_ANSWER, new MCCloseAnswerProduction);
+    registerProduction(P::MC_AFTER_ANSWERED, new MCAfterAnsweredProduction);
+    registerProduction(P::MC_AFTER_REVIEWED, new MCAfterReviewedProduction);
+    registerProduction(P::MC_PREVIOUS_REVIEWED, new MCPreviousReviewedProduction);
+    registerProduction(P::MC_BEGIN_REVIEW, new MCBeginReviewProduction);
+    registerProduction(P::MC_QUIT_SUMMARY, new MCQuitSummaryProduction);
+}
+
+void JRVSuite::createFEProductions()
+{
+    registerProduction(P::FE_START, new FEStartProduction);
+    registerProduction(P::FE_CLOSE_QUESTION, new FECloseQuestionProduction);
+    registerProduction(P::FE_ANSWER_QUESTION, new FEAnswerQuestionProduction);
+    registerProduction(P::FE_CLOSE_ANSWER, new FECloseAnswerProduction);
+    registerProduction(P::FE_AFTER_ANSWERED, new FEAfterAnsweredProduction);
+    registerProduction(P::FE_AFTER_REVIEWED, new FEAfterReviewedProduction);
+    registerProduction(P::FE_BEGIN_REVIEW, new FEBeginReviewProduction);
+    registerProduction(P::FE_QUIT_SUMMARY, new FEQuitSummaryProduction);
+    registerProduction(P::FE_PREVIOUS_REVIEWED, new FEPreviousReviewedProduction);
+}
 
 void JRVSuite::createAnimations()
 {

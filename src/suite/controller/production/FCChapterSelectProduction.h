@@ -1,0 +1,8 @@
+#pragma once
+#include "controller/IProduction.h"
+
+// SELECT on the FC chapter list, after the list changed the selection: the list's state follows it.
+class FCChapterSelectProduction : public IProduction {
+public:
+    bool execute(StateMachine& machine, const CommandIdentity* input, const QVariant& info) override;
+};

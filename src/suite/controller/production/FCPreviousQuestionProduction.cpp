@@ -1,0 +1,37 @@
+#include "FCPreviousQuestionProduction.h"
+
+#include "Log.h"
+#include "ProductionSupport.h"
+#include "controller/StateMachine.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/CommonModel.h"
+
+using S = JRVSuiteStateIdentity;
+using C = JRVSuiteCommandIdentity;
+
+bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
+{
+    const QString location = ProductionSupport::location("FCPreviousQuestionProduction");
+    if (!ProductionSupport::checkState(machine, location, {S::FC_QUESTION}))
+        return false;
+    CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_BRESK);
+    const int index = model.currentQuestionIndex();
+    if (index <= 0) {
+        Log::it().error(location, QStringLiteral("Failed executing production because the question index is: ")
+                                      + QString::number(index));
+        return false;
+    }
+    const BackTrack held = *machine.popHistory();
+    const int previous = model.moveToPreviousQuestion();
+    const bool wasGood = model.getQuestionState(previous) == JRVSuiteQuestionStateIdentity::CORRECT;
+    machine.pushHistory(BackTrack(S::FC_QUESTION, C::NEXT));
+    machine.pushHistory(wasGood ? BackTrack(S::FC_GOOD_PILE, C::PREV_GOOD) : BackTrack(S::FC_BAD_PILE, C::PREV_BAD));
+    // The card is answered again.
+    model.setSelectedAnswerId(0);
+    machine.pushHistory(held);
+    machine.popHistoryWithAnimation(S::FC_QUESTION);
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "controller/IProduction.h"
+
+// SORT on the FC breakdown: the other breakdown state, entered as the breakdown was. No screen sends it.
+class FCSortProduction : public IProduction {
+public:
+    bool execute(StateMachine& machine, const CommandIdentity* input, const QVariant& info) override;
+};

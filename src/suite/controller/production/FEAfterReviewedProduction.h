@@ -1,0 +1,8 @@
+#pragma once
+#include "FECloseCardBase.h"
+
+// An answer card has slid out: the next question (study) or answer card (review), or the summary at the end.
+class FEAfterReviewedProduction : public FECloseCardBase {
+public:
+    bool execute(StateMachine& machine, const CommandIdentity* input, const QVariant& info) override;
+};

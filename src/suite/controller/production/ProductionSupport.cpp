@@ -1,0 +1,67 @@
+#include "ProductionSupport.h"
+
+#include "Log.h"
+#include "controller/StateIdentity.h"
+#include "controller/StateMachine.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/model/AppModel.h"
+
+#include <optional>
+
+namespace ProductionSupport {
+
+QString location(const char* className)
+{
+    return QString::fromLatin1(className) + QStringLiteral(":execute");
+}
+
+void logUnexpectedState(const StateMachine& machine, const QString& location)
+{
+    const StateIdentity* state = machine.currentState();
+    Log::it().error(location, QStringLiteral("Failed executing production because the current state is unexpected: ")
+                                  + (state ? state->name() : QStringLiteral("NULL")));
+}
+
+bool checkState(const StateMachine& machine, const QString& location, std::initializer_list<const StateIdentity*> states)
+{
+    const StateIdentity* state = machine.currentState();
+    if (state)
+        for (const StateIdentity* allowed : states)
+            if (state == allowed)
+                return true;
+    logUnexpectedState(machine, location);
+    return false;
+}
+
+bool isSettingTrue(const JRVSuiteAppSettingIdentity* key)
+{
+    return AppModel::it().getAppSetting(key, QString()) == QLatin1String("true");
+}
+
+void setSettingTrue(const JRVSuiteAppSettingIdentity* key)
+{
+    AppModel::it().saveAppSetting(key, QStringLiteral("true"));
+}
+
+bool isBelowTop(const StateMachine& machine, const StateIdentity* state)
+{
+    const QList<BackTrack>& history = machine.history();
+    for (qsizetype i = history.size() - 2; i >= 0; --i)
+        if (history[i].state() == state)
+            return true;
+    return false;
+}
+
+void trimCardEntries(StateMachine& machine, const std::function<bool(const StateIdentity*)>& isCard,
+                     const std::function<bool(const StateIdentity*)>& isToCard)
+{
+    if (!isCard(machine.currentState()))
+        return;
+    std::optional<BackTrack> lowest;
+    while (isCard(machine.currentState()))
+        lowest = machine.popHistory();
+    if (lowest && isToCard(machine.currentState()))
+        machine.pushHistory(*lowest);
+}
+
+}  // namespace ProductionSupport

@@ -1,0 +1,36 @@
+#pragma once
+#include "controller/BackTrack.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class JRVSuiteAppSettingIdentity;
+class StateIdentity;
+class StateMachine;
+
+// What every production shares: its log location, the check of the state it runs in, the
+// instruction settings, and bounded walks down the history (a damaged restored stack must
+// never make a loop run past the bottom).
+namespace ProductionSupport {
+
+// "<ClassName>:execute".
+QString location(const char* className);
+
+// True when the top state is one of `states`; otherwise logs the state-check error.
+bool checkState(const StateMachine& machine, const QString& location, std::initializer_list<const StateIdentity*> states);
+void logUnexpectedState(const StateMachine& machine, const QString& location);
+
+// A stored "true"; a missing setting is not.
+bool isSettingTrue(const JRVSuiteAppSettingIdentity* key);
+void setSettingTrue(const JRVSuiteAppSettingIdentity* key);
+
+// Whether an entry of the state lies below the top entry.
+bool isBelowTop(const StateMachine& machine, const StateIdentity* state);
+
+// Pops while the top state passes `isCard`; when the state then on top passes `isToCard`,
+// pushes the last popped entry back: a to-card entry then carries exactly one card entry.
+void trimCardEntries(StateMachine& machine, const std::function<bool(const StateIdentity*)>& isCard,
+                     const std::function<bool(const StateIdentity*)>& isToCard);
+
+}  // namespace ProductionSupport

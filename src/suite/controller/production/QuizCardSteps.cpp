@@ -1,0 +1,212 @@
+#include "QuizCardSteps.h"
+
+#include "FECloseCardBase.h"
+#include "Log.h"
+#include "MCCloseCardBase.h"
+#include "ProductionSupport.h"
+#include "controller/StateMachine.h"
+#include "suite/JRVSuiteAnswerChoiceIdentity.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/FEModel.h"
+#include "suite/model/MCModel.h"
+#include "suite/model/user/AnswerOrderData.h"
+
+using S = JRVSuiteStateIdentity;
+using C = JRVSuiteCommandIdentity;
+
+namespace QuizCardSteps {
+
+const App& multipleChoice()
+{
+    static const App app{false,
+                         S::MC_QUESTION,
+                         S::MC_ANSWER,
+                         S::MC_ANSWERED,
+                         S::MC_REVIEW,
+                         S::MC_SUMMARY,
+                         S::MC_SUMMARY_2_CARD,
+                         JRVSuiteAppSettingIdentity::MC_STUDY_INSTRUCTIONS_SHOWN,
+                         []() -> CommonModel& { return MCModel::it(); },
+                         [] { return MCModel::it().isInReview(); },
+                         [](bool on) { MCModel::it().setInReview(on); },
+                         [] { return true; },
+                         &MCCloseCardBase::isQuestionOrAnswerState,
+                         &MCCloseCardBase::clearQuestionsAndAnswers};
+    return app;
+}
+
+const App& finalExam()
+{
+    static const App app{true,
+                         S::FE_QUESTION,
+                         S::FE_ANSWER,
+                         S::FE_ANSWERED,
+                         S::FE_REVIEW,
+                         S::FE_SUMMARY,
+                         S::FE_SUMMARY_2_CARD,
+                         JRVSuiteAppSettingIdentity::FE_STUDY_INSTRUCTIONS_SHOWN,
+                         []() -> CommonModel& { return FEModel::it(); },
+                         [] { return FEModel::it().isInReview(); },
+                         [](bool on) { FEModel::it().setInReview(on); },
+                         [] { return FEModel::it().showAnswerImmediately(); },
+                         &FECloseCardBase::isQuestionOrAnswerState,
+                         &FECloseCardBase::clearQuestionsAndAnswers};
+    return app;
+}
+
+int letterPosition(const QVariant& info)
+{
+    if (info.metaType() != QMetaType::fromType<const JRVSuiteAnswerChoiceIdentity*>())
+        return -1;
+    const auto* letter = info.value<const JRVSuiteAnswerChoiceIdentity*>();
+    return letter ? int(JRVSuiteAnswerChoiceIdentity::all().indexOf(letter)) : -1;
+}
+
+bool answerQuestion(StateMachine& machine, const App& app, const QVariant& info, const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {app.question}))
+        return false;
+    CommonModel& model = app.model();
+    const bool instructions = !ProductionSupport::isSettingTrue(app.studyInstructionsShown);
+    if (instructions && !app.isFinalExam) {
+        // The tap dismissed the study instructions: the same question comes in again.
+        model.setShowingInstructions(true);
+        ProductionSupport::setSettingTrue(app.studyInstructionsShown);
+        return machine.newInput(C::FAKE_NEXT);
+    }
+    if (instructions && app.showsAnswer()) {
+        model.setShowingInstructions(true);
+        ProductionSupport::setSettingTrue(app.studyInstructionsShown);
+    } else {
+        const int position = letterPosition(info);
+        if (position >= 0) {
+            const AnswerOrderData order = AnswerOrderData::fetch(AppModel::it().sessionId(), model.currentQuestionId());
+            model.setSelectedAnswerId(order.getAnswerIdAtPosition(position));
+        }
+    }
+    machine.clearInProgress();
+    if (!app.isFinalExam)
+        return machine.newInput(C::NEXT_REVIEW);
+    return machine.newInput(app.showsAnswer() && !model.showingInstructions() ? C::NEXT_REVIEW : C::ANSWER_Q);
+}
+
+bool closeQuestion(StateMachine& machine, const App& app, const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {app.question}))
+        return false;
+    if (app.isFinalExam || app.model().currentQuestionIndex() != 0) {
+        machine.popHistory();
+        machine.pushHistory(BackTrack(app.summary, C::CLOSE));
+        machine.pushHistory(BackTrack(app.answered, app.isFinalExam ? C::ANSWER_Q : C::FAKE_NEXT));
+        machine.pushHistory(BackTrack(app.question, C::NEXT));
+    }
+    machine.popHistoryWithAnimation();
+    return true;
+}
+
+bool closeAnswer(StateMachine& machine, const App& app, const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {app.answer}))
+        return false;
+    if (app.isInReview()) {
+        machine.popHistoryWithAnimation();
+        return true;
+    }
+    machine.clearInProgress();
+    app.clearQuestionsAndAnswers(machine);
+    if (app.isCardState(machine.currentState()))
+        machine.popHistory();
+    machine.pushHistory(BackTrack(app.summary, C::CLOSE));
+    machine.pushHistory(BackTrack(app.review, C::FAKE_REVIEW));
+    machine.pushHistory(BackTrack(app.answer, C::NEXT_REVIEW));
+    machine.popHistoryWithAnimation();
+    return true;
+}
+
+bool afterAnswered(StateMachine& machine, const App& app, const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {app.answered}))
+        return false;
+    CommonModel& model = app.model();
+    machine.clearInProgress();
+    app.clearQuestionsAndAnswers(machine);
+    if (app.isCardState(machine.currentState()))
+        machine.popHistory();
+    if (model.showingInstructions() || !app.isFinalExam) {
+        model.setShowingInstructions(false);
+        machine.newInput(C::NEXT);
+        return true;
+    }
+    machine.newInput(model.moveToNextQuestion() > 0 ? C::NEXT : C::CLOSE);
+    return true;
+}
+
+bool afterReviewed(StateMachine& machine, const App& app, const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {app.review}))
+        return false;
+    CommonModel& model = app.model();
+    int next = 0;
+    if (model.showingInstructions()) {
+        model.setShowingInstructions(false);
+        next = model.currentQuestionId();
+    } else {
+        next = model.moveToNextQuestion();
+    }
+    machine.clearInProgress();
+    app.clearQuestionsAndAnswers(machine);
+    const bool study = machine.currentState() == app.question;
+    if (next > 0) {
+        if (app.isCardState(machine.currentState()))
+            machine.popHistory();
+        machine.newInput(study ? C::NEXT : C::NEXT_REVIEW);
+    } else {
+        machine.newInput(C::CLOSE);
+    }
+    return true;
+}
+
+bool previousReviewed(StateMachine& machine, const App& app, const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {app.answer}))
+        return false;
+    if (!app.isInReview()) {
+        Log::it().error(location, app.isFinalExam
+                                      ? QStringLiteral("Failed executing production because the FE study session is not in review mode.")
+                                      : QStringLiteral("The MC study session is not in review mode."));
+        return false;
+    }
+    CommonModel& model = app.model();
+    const int index = model.currentQuestionIndex();
+    if (index < 1) {
+        Log::it().error(location, (app.isFinalExam ? QStringLiteral("Failed executing production because the question index is: ")
+                                                   : QStringLiteral("The current question index is: "))
+                                      + QString::number(index));
+        return false;
+    }
+    // The first card of an incorrect-only review can stand past index 0 with nothing before it.
+    if (model.moveToPreviousQuestion() == 0) {
+        Log::it().warning(location, QStringLiteral("There is no earlier question in this review."));
+        return false;
+    }
+    const BackTrack held = *machine.popHistory();
+    machine.pushHistory(BackTrack(app.answer, C::NEXT_REVIEW));
+    machine.pushHistory(BackTrack(app.review, C::NEXT));
+    machine.pushHistory(held);
+    machine.popHistoryWithAnimation(app.answer);
+    return true;
+}
+
+bool beginReview(StateMachine& machine, const App& app, const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {app.summary}))
+        return false;
+    app.setInReview(true);
+    machine.newInput(C::CLOSING);
+    return true;
+}
+
+}  // namespace QuizCardSteps

@@ -1,0 +1,8 @@
+#pragma once
+#include "controller/IProduction.h"
+
+// UNSELECT on the RN chapter list: back to the state without chapters once none is left (saved with the next chain).
+class RNChapterUnselectProduction : public IProduction {
+public:
+    bool execute(StateMachine& machine, const CommandIdentity* input, const QVariant& info) override;
+};

@@ -1,0 +1,29 @@
+#include "RNPageBackwardProduction.h"
+
+#include "Log.h"
+#include "ProductionSupport.h"
+#include "controller/StateMachine.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/CommonModel.h"
+
+using S = JRVSuiteStateIdentity;
+
+bool RNPageBackwardProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
+{
+    const QString location = ProductionSupport::location("RNPageBackwardProduction");
+    if (!ProductionSupport::checkState(machine, location, {S::RN_ODD_NOTE, S::RN_EVEN_NOTE}))
+        return false;
+    CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_NALVE);
+    const int index = model.currentQuestionIndex();
+    if (index <= 0) {
+        Log::it().error(location, QStringLiteral("Failed executing production because the current question index is: ")
+                                      + QString::number(index));
+        return false;
+    }
+    model.moveToPreviousQuestion();
+    const StateIdentity* other = machine.currentState() == S::RN_ODD_NOTE ? S::RN_EVEN_NOTE : S::RN_ODD_NOTE;
+    machine.pushHistoryWithAnimation(BackTrack(other, JRVSuiteCommandIdentity::PAGE_BWD));
+    return true;
+}

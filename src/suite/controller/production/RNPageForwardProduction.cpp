@@ -1,0 +1,28 @@
+#include "RNPageForwardProduction.h"
+
+#include "ProductionSupport.h"
+#include "controller/StateMachine.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/CommonModel.h"
+
+using S = JRVSuiteStateIdentity;
+using C = JRVSuiteCommandIdentity;
+
+bool RNPageForwardProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
+{
+    if (!ProductionSupport::checkState(machine, ProductionSupport::location("RNPageForwardProduction"),
+                                       {S::RN_ODD_NOTE, S::RN_EVEN_NOTE}))
+        return false;
+    CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_NALVE);
+    if (!ProductionSupport::isSettingTrue(JRVSuiteAppSettingIdentity::RN_INSTRUCTIONS_SHOWN))
+        ProductionSupport::setSettingTrue(JRVSuiteAppSettingIdentity::RN_INSTRUCTIONS_SHOWN);
+    else
+        model.moveToNextQuestion();
+    const StateIdentity* other = machine.currentState() == S::RN_ODD_NOTE ? S::RN_EVEN_NOTE : S::RN_ODD_NOTE;
+    machine.pushHistoryWithAnimation(model.currentQuestionId() > 0 ? BackTrack(other, C::PAGE_FWD)
+                                                                   : BackTrack(S::RN_END_OF_STUDY, C::DONE));
+    return true;
+}
