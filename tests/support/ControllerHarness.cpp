@@ -27,6 +27,7 @@ using C = JRVSuiteCommandIdentity;
 namespace {
 QHash<const JRVSuiteViewIdentity*, FlowScreen::NavigatorRule> g_navigatorRules;
 QHash<const JRVSuiteViewIdentity*, FlowScreen::AcceptRule> g_acceptRules;
+QHash<const JRVSuiteViewIdentity*, FlowScreen::AppearRule> g_appearRules;
 
 const JRVSuiteViewIdentity* keyOf(const ViewClass* viewClass)
 {
@@ -73,6 +74,13 @@ FlowScreen::FlowScreen(const ViewClass* viewClass, JRVSuite* controller) : FakeV
         if (first)
             _inner->pushView(ViewClass::of(first), controller);
     }
+    if (const auto rule = g_appearRules.value(key))
+        rule(*this);
+}
+
+FlowScreen* FlowScreen::activePage() const
+{
+    return _inner ? qobject_cast<FlowScreen*>(_inner->activeScreen()) : nullptr;
 }
 
 FlowScreen::~FlowScreen() = default;
@@ -113,10 +121,16 @@ void FlowScreen::setAcceptRule(const JRVSuiteViewIdentity* key, AcceptRule rule)
     g_acceptRules.insert(key, std::move(rule));
 }
 
+void FlowScreen::setAppearRule(const JRVSuiteViewIdentity* key, AppearRule rule)
+{
+    g_appearRules.insert(key, std::move(rule));
+}
+
 void FlowScreen::clearRules()
 {
     g_navigatorRules.clear();
     g_acceptRules.clear();
+    g_appearRules.clear();
 }
 
 ControllerHarness::ControllerHarness(const QString& appType, const QString& sku) : _appType(appType)

@@ -39,13 +39,24 @@ public:
     using AcceptRule = std::function<bool(const FlowScreen&, const JRVSuiteButtonIdentity*)>;
     static void setNavigatorRule(const JRVSuiteViewIdentity* key, NavigatorRule rule);
     static void setAcceptRule(const JRVSuiteViewIdentity* key, AcceptRule rule);
+    // What a screen of the key does to the models as it is about to appear (run once, when
+    // the harness builds it).
+    using AppearRule = std::function<void(FlowScreen&)>;
+    static void setAppearRule(const JRVSuiteViewIdentity* key, AppearRule rule);
     static void clearRules();
+
+    // The active page of the inner navigator, once built.
+    FlowScreen* activePage() const;
+    // A page that shows its instructions page in place of its content.
+    bool showsInstructions() const { return _showsInstructions; }
+    void setShowsInstructions(bool on) { _showsInstructions = on; }
 
 private:
     JRVSuite* _controller;
     FakeNavigator* _inner = nullptr;
     const ViewClass* _pageA = nullptr;
     const ViewClass* _pageB = nullptr;
+    bool _showsInstructions = false;
 };
 
 class ControllerHarness {

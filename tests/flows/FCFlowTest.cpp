@@ -1,0 +1,169 @@
+#include "ControllerHarness.h"
+#include "LogCapture.h"
+#include "StudyScreens.h"
+
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/controller/JRVSuite.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/FCModel.h"
+#include "suite/model/content/AnswerData.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace StudyScreens;
+using B = JRVSuiteButtonIdentity;
+using C = JRVSuiteCommandIdentity;
+using Q = JRVSuiteQuestionStateIdentity;
+using App = JRVSuiteApplicationIdentity;
+
+namespace {
+const QString QUESTION = QStringLiteral("FC Outer View/FC Question");
+const QString ANSWER = QStringLiteral("FC Outer View/FC Answer");
+const QStringList TO_CARD{"Suite Splash|<start>", "Suite App Select|start", "FC Chapter None|start FC",
+                          "FC Chapter Some|select", "FC Chapter to Breakdown|next", "FC Breakdown Ordered|<auto>",
+                          "FC Breakdown to Card|next"};
+
+Step flip()
+{
+    return Step{"flip", [](ControllerHarness& h) { return h.press(C::NEXT, B::FLIP); }, "FC Answer", ANSWER};
+}
+
+// Drops the card on a pile; the next card (or the summary after the last) comes in.
+Step drop(bool good, QString state = "FC Question", QString screen = QUESTION)
+{
+    return Step{good ? "good pile" : "bad pile",
+                [good](ControllerHarness& h) {
+                    return h.press(good ? C::GOOD_PILE : C::BAD_PILE, good ? B::CHECKMARK : B::RED_X);
+                },
+                std::move(state), std::move(screen)};
+}
+
+std::function<void(ControllerHarness&)> at(int index, QList<int>* cards = nullptr, int card = -1, QString state = {})
+{
+    return [=](ControllerHarness& h) {
+        EXPECT_EQ(FCModel::it().currentQuestionIndex(), index);
+        EXPECT_EQ(h.historyNames().mid(TO_CARD.size()), QStringList{"FC Question|next"});
+        if (cards)
+            EXPECT_EQ(questionState(cards->at(card)), state);
+    };
+}
+
+QList<int> cardsOfSet()
+{
+    QList<int> ids;
+    for (const QuestionInfo& info : FCModel::it().questionSet()->question())
+        ids << info.questionId();
+    return ids;
+}
+
+}  // namespace
+
+TEST(FCFlow, FlipsDropsOnBothPilesStepsBackAndStudiesTheBadPileAgainInTheSuite)
+{
+    ControllerHarness harness("jrvsuite");
+    install();
+    LogCapture log;
+    QList<int> cards;
+
+    Step study{"study all", [](ControllerHarness& h) { return tapFilter(h, Q::ALL); }, "FC Question", QUESTION};
+    study.check = [&](ControllerHarness& h) {
+        cards = cardsOfSet();
+        EXPECT_EQ(cards.size(), 8);
+        EXPECT_EQ(h.historyNames(), TO_CARD + QStringList{"FC Question|<auto>"});
+        EXPECT_TRUE(FCModel::it().showingInstructions());
+    };
+    Step firstDrop = drop(true);
+    firstDrop.check = [&](ControllerHarness& h) {
+        at(0, &cards, 0, "U")(h);
+        EXPECT_EQ(AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN), "true");
+        EXPECT_FALSE(FCModel::it().showingInstructions());
+    };
+    Step flipBack{"flip back", [](ControllerHarness& h) { return h.press(C::PREV, B::FLIP); }, "FC Question", QUESTION};
+    flipBack.check = at(0);
+    Step good0 = drop(true);
+    good0.check = [&](ControllerHarness& h) {
+        at(1, &cards, 0, "C")(h);
+        EXPECT_EQ(FCModel::it().questionSet()->question().at(0).answerId(),
+                  AnswerData::fetchByQuestionId(cards[0]).first().answerId());
+    };
+    Step bad1 = drop(false);
+    bad1.check = at(2, &cards, 1, "I");
+    Step previous{"previous card", [](ControllerHarness& h) { return h.press(C::PREV, B::PREVIOUS); }, "FC Question",
+                  QUESTION};
+    previous.check = at(1, &cards, 1, "U");
+    Step good1 = drop(true);
+    good1.check = at(2, &cards, 1, "C");
+
+    QList<Step> steps{
+        press("start", C::START, B::START, "Suite App Select", "Suite App Select"),
+        {"flash-card tile", [](ControllerHarness& h) { return tapTile(h, App::JRV_BRESK); }, "FC Chapter None",
+         "FC Chapter"},
+        press("search key", C::HELP, nullptr, "FC Chapter None", "FC Chapter", false),
+        {"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "FC Chapter Some", "FC Chapter"},
+        press("study button", C::NEXT, B::STUDY, "FC Breakdown Ordered", "FC Breakdown"),
+        study,
+        flip(),
+        firstDrop,
+        flip(),
+        flipBack,
+        flip(),
+        good0,
+        flip(),
+        bad1,
+        previous,
+        flip(),
+        good1,
+    };
+    // Cards 2 to 7: bad, good, bad, good, bad, good; the last drop brings the summary.
+    for (int card = 2; card < 8; ++card) {
+        steps << flip();
+        Step next = card < 7 ? drop(card % 2 == 1) : drop(true, "FC Summary", "FC Summary");
+        if (card < 7)
+            next.check = at(card + 1, &cards, card, card % 2 == 1 ? "C" : "I");
+        steps << next;
+    }
+    steps.last().check = [&](ControllerHarness& h) {
+        EXPECT_EQ(FCModel::it().currentQuestionIndex(), 7);
+        EXPECT_EQ(h.historyNames(), TO_CARD + QStringList{"FC Summary|close"});
+        EXPECT_EQ(totals(), "U=0 S=0 C=5 I=3");
+    };
+    Step again = press("continue", C::CLOSE, B::CONTINUE, "FC Breakdown Ordered", "FC Breakdown");
+    again.check = [](ControllerHarness&) { EXPECT_EQ(FCModel::it().sessionQuestionCount(), 0); };
+    steps << again;
+    Step badPile{"study the bad pile", [](ControllerHarness& h) { return tapFilter(h, Q::INCORRECT); }, "FC Question",
+                 QUESTION};
+    badPile.check = [&](ControllerHarness&) {
+        EXPECT_EQ(cardsOfSet(), (QList<int>{cards[2], cards[4], cards[6]}));
+    };
+    steps << badPile << flip() << drop(true) << flip() << drop(false) << flip()
+          << drop(true, "FC Summary", "FC Summary");
+    steps.last().check = [&](ControllerHarness&) {
+        EXPECT_EQ(totals(), "U=0 S=0 C=2 I=1");
+        EXPECT_EQ(questionState(cards[2]), "C");
+        EXPECT_EQ(questionState(cards[4]), "I");
+    };
+    Step quit = press("quit", C::QUIT, B::QUIT, "Suite App Select", "Suite App Select");
+    int session = 0;
+    steps.last().check = [&, summary = steps.last().check](ControllerHarness& h) {
+        summary(h);
+        session = AppModel::it().sessionId();
+        EXPECT_EQ(chapterRows(session), 1);
+    };
+    quit.check = [&](ControllerHarness& h) {
+        EXPECT_EQ(h.savedStack(), (QStringList{"Suite Splash|<start>", "Suite App Select|start"}));
+        EXPECT_EQ(chapterRows(session), 0);
+    };
+    steps << quit << press("back", C::CLOSE, nullptr, "Suite Splash", "Suite Splash");
+    run(harness, steps);
+
+    QSignalSpy exits(&harness.controller(), &JRVSuite::exit);
+    EXPECT_TRUE(harness.press(C::CLOSE));
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_EQ(harness.savedStack(), QStringList{"Suite Splash|<start>"});
+    EXPECT_EQ(log.matching("ERROR").size(), 1) << log.lines().join('\n').toStdString();
+}
