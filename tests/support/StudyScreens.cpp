@@ -69,7 +69,8 @@ bool answerCardAccepts(const FlowScreen& outer, const JRVSuiteButtonIdentity* bu
                        const JRVSuiteAppSettingIdentity* reviewShown)
 {
     FlowScreen* page = outer.activePage();
-    if (!page || !page->showsInstructions())
+    const ViewIdentity* key = page ? page->viewClass()->key() : nullptr;
+    if (!page || (key != V::MC_ANSWER && key != V::FE_ANSWER) || !page->showsInstructions())
         return true;
     if (button == B::NEXT) {
         AppModel::it().saveAppSetting(reviewShown, QStringLiteral("true"));
