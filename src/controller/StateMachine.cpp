@@ -193,10 +193,14 @@ StateMachine::AnimationStart StateMachine::doAnimation(const BackTrack& entry, b
         return AnimationStart::Failed;
     }
     _inProgress = true;
-    connect(driver, &Animation::animationComplete, this, &StateMachine::onAnimationComplete,
-            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    // Invalid when the machine already listens to this driver (a run of it is still going).
+    const QMetaObject::Connection connection =
+        connect(driver, &Animation::animationComplete, this, &StateMachine::onAnimationComplete,
+                Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     if (!driver->animate(deeper, shallower, forward)) {
-        disconnect(driver, &Animation::animationComplete, this, &StateMachine::onAnimationComplete);
+        // Drop only the connection made for this request; the running one still ends here.
+        if (connection)
+            disconnect(connection);
         Log::it().error(QStringLiteral("StateMachine:doAnimation"),
                         QStringLiteral("Animation '%1' declined to change from '%2' to '%3'.")
                             .arg(shift->animation()->name(), nameOf(forward ? shallower : deeper),

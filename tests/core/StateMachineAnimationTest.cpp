@@ -161,6 +161,13 @@ TEST_F(EngineTest, DriverStillRunningDeclinesAndTheMachineStaysUsable)
     EXPECT_EQ(log.matching("StateMachine:doAnimation").size(), 1);
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_EQ(finishedCount, 1);
+    // The refusal leaves the first run's completion wired to the machine: its screen hears
+    // the end of the change.
+    mainNavigator.buildPending();
+    auto* transitScreen = dynamic_cast<FakeView*>(mainNavigator.activeScreen());
+    ASSERT_NE(transitScreen, nullptr);
+    ASSERT_TRUE(fade.pump());
+    EXPECT_EQ(transitScreen->transitionEnds(), 1);
 }
 
 TEST_F(EngineTest, DriverMissingFromTheTableIsLoggedAndEndsTheChain)
