@@ -4,13 +4,15 @@
 #include "controller/ViewClass.h"
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
+#include "view/animation/ViewTransition.h"
 
 #include <QTimer>
 
 namespace {
 ViewNavigator::TransitionRunner& transitionRunner()
 {
-    static ViewNavigator::TransitionRunner runner;
+    // Transitions play on snapshots over the navigator unless a test holds them.
+    static ViewNavigator::TransitionRunner runner = &ViewTransition::play;
     return runner;
 }
 }

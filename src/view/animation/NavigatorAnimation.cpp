@@ -5,6 +5,8 @@
 #include "controller/INavigator.h"
 #include "controller/TideIdentity.h"
 #include "view/ViewNavigator.h"
+#include "view/animation/AnimationTable.h"
+#include "view/animation/ViewTransition.h"
 
 namespace {
 const DirectionIdentity* opposite(const DirectionIdentity* d)
@@ -63,7 +65,12 @@ bool NavigatorAnimation::finalizeAnimation()
             navigator->replaceView(outgoing, app, nullptr);
     }
 
+    // The previous run's transition has ended (a driver runs one change at a time).
+    if (_transition)
+        _transition->deleteLater();
     _transition = createTransition();
+    if (_transition && !_transition->parent())
+        _transition->setParent(this);
     if (incoming) {
         if (navigator->viewCount() == 0)
             navigator->pushView(incoming, app, _transition);
@@ -151,4 +158,28 @@ QString PageAnimation::runVariant() const
     if (_tide == TideIdentity::OUT)
         return TideIdentity::IN->name();
     return {};
+}
+
+// The runs' transitions. The run's direction and variant already carry the backward rules.
+ViewTransition* FadeAnimation::createTransition()
+{
+    return AnimationTable::createTransition(AnimationTable::Kind::Fade, duration(), {}, {}, true).release();
+}
+
+ViewTransition* FlipAnimation::createTransition()
+{
+    return AnimationTable::createTransition(AnimationTable::Kind::Flip, duration(), runDirection(), runVariant(), true)
+        .release();
+}
+
+ViewTransition* SlideAnimation::createTransition()
+{
+    return AnimationTable::createTransition(AnimationTable::Kind::Slide, duration(), runDirection(), runVariant(), true)
+        .release();
+}
+
+ViewTransition* PageAnimation::createTransition()
+{
+    return AnimationTable::createTransition(AnimationTable::Kind::Page, duration(), runDirection(), runVariant(), true)
+        .release();
 }

@@ -48,6 +48,9 @@ class FadeAnimation : public NavigatorAnimation {
     Q_OBJECT
 public:
     explicit FadeAnimation(int duration, QObject* parent = nullptr) : NavigatorAnimation(duration, parent) {}
+
+protected:
+    ViewTransition* createTransition() override;
 };
 
 // Card flip; played backwards it flips the other way.
@@ -57,6 +60,9 @@ public:
     FlipAnimation(int duration, const DirectionIdentity* direction, const QString& mode, QObject* parent = nullptr);
     QString runDirection() const override;
     QString runVariant() const override { return _mode; }
+
+protected:
+    ViewTransition* createTransition() override;
 
 private:
     const DirectionIdentity* _direction;
@@ -72,6 +78,9 @@ public:
     QString runDirection() const override;
     QString runVariant() const override;
 
+protected:
+    ViewTransition* createTransition() override;
+
 private:
     const DirectionIdentity* _direction;
     QString _mode;
@@ -85,6 +94,9 @@ public:
     PageAnimation(int duration, const DirectionIdentity* direction, const TideIdentity* tide, QObject* parent = nullptr);
     QString runDirection() const override;
     QString runVariant() const override;
+
+protected:
+    ViewTransition* createTransition() override;
 
 private:
     const DirectionIdentity* _direction;

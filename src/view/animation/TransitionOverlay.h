@@ -11,6 +11,8 @@ class TransitionOverlay : public QWidget {
 public:
     TransitionOverlay(const ViewTransition* transition, QWidget* area);
 
+    const ViewTransition* transition() const { return _transition; }
+
     // True for an overlay (or a widget inside one): pointer routing should leave its events alone.
     static bool isOverlay(const QObject* object);
 
