@@ -1,5 +1,7 @@
 #include "model/DatabaseBase.h"
 
+#include "AppError.h"
+#include "AppErrorIdentity.h"
 #include "BuildSettings.h"
 #include "Log.h"
 #include "model/DatabaseError.h"
@@ -234,4 +236,25 @@ QByteArray DatabaseBase::generateKey(const QByteArray& seed)
         key[i] = char((a * m + b) & 0xFF);
     }
     return key;
+}
+
+void DatabaseBase::validateEditionRows(const QString& location, const QString& lookup, const QString& valueColumn,
+                                       const QString& sku, const QString& app)
+{
+    auto read = [&](const QString& key) -> std::optional<QString> {
+        const auto r = commonPreparedQuery(SqlStatement(lookup, {{":key", key}}));
+        if (!r || r->rowCount() != 1)
+            return std::nullopt;
+        return r->first().toString(valueColumn);
+    };
+    const auto storedSku = read(QStringLiteral("SKU"));
+    if (!storedSku)
+        throw AppError(location, AppErrorIdentity::MISSING_SKU);
+    if (*storedSku != sku)
+        throw AppError(location, AppErrorIdentity::MISMATCHED_SKU);
+    const auto storedApp = read(QStringLiteral("App"));
+    if (!storedApp)
+        throw AppError(location, AppErrorIdentity::MISSING_APP);
+    if (*storedApp != app)
+        throw AppError(location, AppErrorIdentity::MISMATCHED_APP);
 }

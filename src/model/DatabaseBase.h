@@ -58,6 +58,11 @@ protected:
     // Close the held connection (a warning when there is none).
     void dispose();
 
+    // Checks the rows "SKU" and "App" that both databases carry: `lookup` selects the value
+    // column `valueColumn` for the bound ":key". Raises the missing or mismatched error at
+    // `location`; a row that is absent, repeated or unreadable counts as missing.
+    void validateEditionRows(const QString& location, const QString& lookup, const QString& valueColumn,
+                             const QString& sku, const QString& app);
     static QByteArray generateKey(const QByteArray& seed);
     static int hexToInt(int n);
 

@@ -39,23 +39,7 @@ void ContentDB::open(const QString& sku, const QString& app)
 
 void ContentDB::validateDatabase(const QString& sku, const QString& app)
 {
-    const QString location = QStringLiteral("ContentDB:validateDatabase");
-    auto read = [this](const QString& key) -> std::optional<QString> {
-        const auto r = commonPreparedQuery(SqlStatement(SELECT_REGISTRATION, {{":key", key}}));
-        if (!r || r->rowCount() != 1)
-            return std::nullopt;
-        return r->first().toString(QStringLiteral("reg_value"));
-    };
-    const auto storedSku = read(QStringLiteral("SKU"));
-    if (!storedSku)
-        throw AppError(location, AppErrorIdentity::MISSING_SKU);
-    if (*storedSku != sku)
-        throw AppError(location, AppErrorIdentity::MISMATCHED_SKU);
-    const auto storedApp = read(QStringLiteral("App"));
-    if (!storedApp)
-        throw AppError(location, AppErrorIdentity::MISSING_APP);
-    if (*storedApp != app)
-        throw AppError(location, AppErrorIdentity::MISMATCHED_APP);
+    validateEditionRows(QStringLiteral("ContentDB:validateDatabase"), SELECT_REGISTRATION, QStringLiteral("reg_value"), sku, app);
 }
 
 void ContentDB::close()

@@ -143,23 +143,7 @@ void UserDB::open(const QString& sku, const QString& app)
 
 void UserDB::validateDatabase(const QString& sku, const QString& app)
 {
-    const QString location = QStringLiteral("UserDB:validateDatabase");
-    auto read = [this](const QString& key) -> std::optional<QString> {
-        const auto r = commonPreparedQuery(SqlStatement(SELECT_SETTING, {{":key", key}}));
-        if (!r || r->rowCount() != 1)
-            return std::nullopt;
-        return r->first().toString(QStringLiteral("setting_value"));
-    };
-    const auto storedSku = read(QStringLiteral("SKU"));
-    if (!storedSku)
-        throw AppError(location, AppErrorIdentity::MISSING_SKU);
-    if (*storedSku != sku)
-        throw AppError(location, AppErrorIdentity::MISMATCHED_SKU);
-    const auto storedApp = read(QStringLiteral("App"));
-    if (!storedApp)
-        throw AppError(location, AppErrorIdentity::MISSING_APP);
-    if (*storedApp != app)
-        throw AppError(location, AppErrorIdentity::MISMATCHED_APP);
+    validateEditionRows(QStringLiteral("UserDB:validateDatabase"), SELECT_SETTING, QStringLiteral("setting_value"), sku, app);
 }
 
 void UserDB::reinstall(const QString& sku, const QString& app)
