@@ -10,7 +10,14 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FCModel.h"
+#include "controller/StateMachine.h"
+#include "model/DatabaseBase.h"
+#include "suite/AppPaths.h"
 #include "suite/model/content/AnswerData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -166,4 +173,89 @@ TEST(FCFlow, FlipsDropsOnBothPilesStepsBackAndStudiesTheBadPileAgainInTheSuite)
     EXPECT_EQ(exits.count(), 1);
     EXPECT_EQ(harness.savedStack(), QStringList{"Suite Splash|<start>"});
     EXPECT_EQ(log.matching("ERROR").size(), 1) << log.lines().join('\n').toStdString();
+}
+
+namespace {
+QList<Step> toFirstCard()
+{
+    return {
+        press("start", C::START, B::START, "FC Chapter None", "FC Chapter"),
+        {"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "FC Chapter Some", "FC Chapter"},
+        press("study button", C::NEXT, B::STUDY, "FC Breakdown Ordered", "FC Breakdown"),
+        {"study all", [](ControllerHarness& h) { return tapFilter(h, Q::ALL); }, "FC Question", QUESTION},
+    };
+}
+
+const QStringList FC_BREAKDOWN{"FC Splash|<start>", "FC Chapter None|start FC", "FC Chapter Some|select",
+                               "FC Chapter to Breakdown|next", "FC Breakdown Ordered|<auto>"};
+}  // namespace
+
+TEST(FCFlow, SetupOnTheAnswerFaceComesBackToItAndCloseThereReturnsToTheBreakdown)
+{
+    ControllerHarness harness("jrvbresk");
+    install();
+    AppModel::it().saveAppSetting(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN, "true");
+    QStringList flipped;
+    Step onAnswer = flip();
+    onAnswer.check = [&](ControllerHarness& h) { flipped = h.historyNames(); };
+    Step closeSetup = press("close setup", C::CLOSE, B::APPLY, "FC Answer", ANSWER);
+    closeSetup.check = [&](ControllerHarness& h) {
+        EXPECT_EQ(h.historyNames(), flipped);
+        EXPECT_EQ(h.controller().stateMachine().stopState(), nullptr);
+    };
+    Step close = press("close on the answer face", C::CLOSE, B::CLOSE, "FC Breakdown Ordered", "FC Breakdown");
+    close.check = [](ControllerHarness& h) {
+        EXPECT_EQ(h.historyNames(), FC_BREAKDOWN);
+        EXPECT_EQ(FCModel::it().sessionQuestionCount(), 0);
+    };
+    QList<Step> steps = toFirstCard();
+    steps << onAnswer << press("setup", C::SETUP, B::SETUP, "FC Setup", "FC Setup") << closeSetup << close;
+    run(harness, steps);
+}
+
+namespace {
+// A copy of the install folder whose content lacks the answer of one flash card.
+class ContentCopy : public DatabaseBase {
+public:
+    using DatabaseBase::DatabaseBase;
+    bool openForWriting() { return openDatabase(Access::ReadWrite); }
+};
+}  // namespace
+
+TEST(FCFlow, ACardWithoutAnAnswerOnTheGoodPileRecordsNothingAndTheStudyGoesOn)
+{
+    ControllerHarness harness("jrvbresk");
+    install();
+    AppModel::it().saveAppSetting(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN, "true");
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(QDir(AppPaths::installFolder()).filePath("content.db"), folder.filePath("content.db")));
+    int firstCard = 0;
+    {
+        ContentCopy copy(folder.filePath("content.db"));
+        ASSERT_TRUE(copy.openForWriting());
+        // The first flash card of chapter 1 comes first in a sequential study.
+        const auto card = copy.commonPlainQuery(
+            "SELECT MIN(q.id) AS id FROM question q JOIN question_type t ON t.id = q.question_type_id "
+            "WHERE q.chapter_id = 1 AND t.type_name = 'Single-Answer'");
+        ASSERT_TRUE(card && !card->rows.empty());
+        firstCard = card->rows.front().toInt("id");
+        SqlStatement drop("DELETE FROM answer WHERE question_id = :q");
+        drop.bind(":q", firstCard);
+        ASSERT_TRUE(copy.commonPreparedQuery(drop).has_value());
+    }
+    AppPaths::setInstallFolder(folder.path());
+    LogCapture log;
+    Step firstDrop = drop(true);
+    firstDrop.check = [&](ControllerHarness& h) {
+        EXPECT_EQ(FCModel::it().currentQuestionIndex(), 1);
+        EXPECT_EQ(questionState(firstCard), "U");
+        EXPECT_EQ(log.matching("WARNING [FCWhatsNextProduction:execute] Nothing recorded: the card has no answer.").size(),
+                  1);
+        EXPECT_EQ(h.historyNames(), FC_BREAKDOWN + QStringList({"FC Breakdown to Card|next", "FC Question|next"}));
+    };
+    QList<Step> steps = toFirstCard();
+    steps[3].check = [&](ControllerHarness&) { EXPECT_EQ(FCModel::it().currentQuestionId(), firstCard); };
+    steps << flip() << firstDrop << flip() << drop(true);
+    run(harness, steps);
+    EXPECT_TRUE(log.matching("ERROR").isEmpty()) << log.lines().join('\n').toStdString();
 }

@@ -100,7 +100,7 @@ bool closeQuestion(StateMachine& machine, const App& app, const QString& locatio
     if (app.isFinalExam || app.model().currentQuestionIndex() != 0) {
         machine.popHistory();
         machine.pushHistory(BackTrack(app.summary, C::CLOSE));
-        machine.pushHistory(BackTrack(app.answered, app.isFinalExam ? C::ANSWER_Q : C::FAKE_NEXT));
+        machine.pushHistory(BackTrack(app.answered, C::FAKE_NEXT));
         machine.pushHistory(BackTrack(app.question, C::NEXT));
     }
     machine.popHistoryWithAnimation();
