@@ -49,8 +49,8 @@ Resource::Resource(const void* key)
     QFile file(QString::fromLatin1(BUNDLE_PATH));
     if (!file.open(QIODevice::ReadOnly)) {
         // Every key then shows itself; the app stays usable.
-        Log::it().warning(QStringLiteral("Resource:Resource"),
-                          QStringLiteral("Resource bundle not found: ") + QString::fromLatin1(BUNDLE_PATH));
+        Log::it().error(QStringLiteral("Resource:Resource"),
+                        QStringLiteral("Resource bundle not found: ") + QString::fromLatin1(BUNDLE_PATH));
         return;
     }
     _texts = parseBundle(QString::fromUtf8(file.readAll()));
