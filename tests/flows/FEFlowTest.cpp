@@ -4,6 +4,7 @@
 
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -160,4 +161,26 @@ TEST(FEFlow, ImmediateAnswerShowsTheInstructionsOnceThenEachAnswerCardAndReviews
     run(harness, {start, instructions, right, next, wrong, closeAnswer, review, first, forward, back,
                   press("close the review", C::CLOSE, B::CLOSE, "FE Summary", "FE Summary"),
                   press("close the summary", C::CLOSE, B::CLOSE, "FE Splash", "FE Splash")});
+}
+
+// In the suite: leaving the review instructions with Close, then a new exam from the app
+// selection; the first answer of the new exam must move on to the next question.
+TEST(FEFlow, ANewExamAfterClosedReviewInstructionsMovesOnFromTheFirstAnswer)
+{
+    ControllerHarness harness("jrvsuite");
+    install();
+    const QStringList onAppSelect{"Suite Splash|<start>", "Suite App Select|start"};
+    Step tile{"exam tile", [](ControllerHarness& h) { return tapTile(h, JRVSuiteApplicationIdentity::JRV_TEMRIC); },
+              "FE Question", QUESTION};
+    Step review{"review all", [](ControllerHarness& h) { return tapReview(h, Q::ALL); }, "FE Answer", ANSWER};
+    review.check = [](ControllerHarness&) { EXPECT_TRUE(FEModel::it().showingInstructions()); };
+    Step leave = press("close the review instructions", C::CLOSE, B::CLOSE, "FE Summary", "FE Summary");
+    leave.check = [](ControllerHarness&) { EXPECT_TRUE(FEModel::it().showingInstructions()); };
+    Step first = answer(true);
+    first.check = [&](ControllerHarness& h) {
+        at(1, onAppSelect + QStringList{"FE Splash to Card|start FE", "FE Question|next"})(h);
+    };
+    run(harness, {press("start", C::START, B::START, "Suite App Select", "Suite App Select"), tile, answer(true),
+                  press("submit", C::CLOSE, B::SUBMIT, "FE Summary", "FE Summary"), review, leave,
+                  press("close the summary", C::CLOSE, B::CLOSE, "Suite App Select", "Suite App Select"), tile, first});
 }
