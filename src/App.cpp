@@ -1,21 +1,331 @@
 #include "App.h"
 
+#include "Alert.h"
+#include "AppError.h"
 #include "BuildSettings.h"
 #include "Identities.h"
+#include "JRVSplashScreen.h"
+#include "Log.h"
+#include "NoticeCheck.h"
+#include "Tell.h"
+#include "controller/DirectionIdentity.h"
+#include "controller/StandardAnimationIdentity.h"
+#include "controller/TideIdentity.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteDatabaseAppIdentity.h"
+#include "suite/JRVSuiteToolbarEvent.h"
+#include "suite/controller/JRVSuite.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/user/UserDB.h"
+#include "suite/security/TvxApplicationMutex.h"
+#include "suite/toolbar/AppToolbars.h"
+#include "suite/view/SuiteScreens.h"
+#include "view/ErrorBoundary.h"
+#include "view/ViewIdentities.h"
+#include "view/ViewNavigator.h"
+#include "view/animation/AnimationTable.h"
+#include "view/animation/NavigatorAnimation.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QCloseEvent>
+#include <QLocale>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString INIT_LOCATION = QStringLiteral("App:onInitialize");
+
+template <typename T>
+const T* byName(const QList<const T*>& all, const QString& name)
+{
+    for (const T* identity : all)
+        if (identity->name() == name)
+            return identity;
+    return nullptr;
+}
+
+// One driver per animation key, of the kind and with the timing the animation table gives.
+Animation* createDriver(const StandardAnimationIdentity* key)
+{
+    const std::optional<AnimationTable::Spec> spec = key ? AnimationTable::find(key->name()) : std::nullopt;
+    if (!spec)
+        return nullptr;
+    const DirectionIdentity* direction = byName(DirectionIdentity::all(), spec->direction);
+    switch (spec->kind) {
+    case AnimationTable::Kind::Sans:
+        return new SansAnimation(spec->duration);
+    case AnimationTable::Kind::Fade:
+        return new FadeAnimation(spec->duration);
+    case AnimationTable::Kind::Flip:
+        return new FlipAnimation(spec->duration, direction, spec->variant);
+    case AnimationTable::Kind::Slide:
+        return new SlideAnimation(spec->duration, direction, spec->variant);
+    case AnimationTable::Kind::Page:
+        return new PageAnimation(spec->duration, direction, byName(TideIdentity::all(), spec->variant));
+    }
+    return nullptr;
+}
+}  // namespace
+
+App::Scheme App::schemeFor(const QString& sku)
+{
+    if (sku == Config::ZIRU)
+        return {0x4D0808, 0xB31B1B, 0x8C1619};
+    return {0x003057, 0x72A2D3, 0x024984};
+}
 
 int App::run(int argc, char** argv, const QString& appType)
 {
-    QApplication app(argc, argv);
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    // Qt's device-independent pixel is 1/160 inch on phones; the layout's unit is 1/240 inch.
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "0.6667");
+#endif
+    QApplication application(argc, argv);
+    QApplication::setApplicationVersion(BuildSettings::version());
+    // The exit sequence ends the app, not the last window closing (an alert may be the last).
+    QApplication::setQuitOnLastWindowClosed(false);
     registerIdentities();
+    registerViewIdentities();
     Config::setBuiltInDefaults(appType, BuildSettings::sku());
     AppPaths::setAppIdentity(appType, BuildSettings::sku());
-    QLabel window(appType);
-    window.resize(480, 800);
-    window.show();
-    return app.exec();
+
+    // Before any window, the launch image included: a second instance shows nothing.
+    if (!TvxApplicationMutex::it().capture())
+        return 0;
+
+    auto* splash = new JRVSplashScreen();
+    splash->show();
+    auto* app = new App();
+    app->showForDevice();
+    QTimer::singleShot(0, app, [app, splash] {
+        app->onInitialize();
+        splash->finish(app);
+        splash->deleteLater();
+    });
+    const int code = QApplication::exec();
+    // Widgets go only after the loop: the exit may start deep inside a press.
+    delete app;
+    TvxApplicationMutex::it().release();
+    return code;
+}
+
+App::App(QWidget* parent) : QWidget(parent), _content(new QWidget(this)), _scheme(schemeFor(QString()))
+{
+    setObjectName(QStringLiteral("App"));
+    setWindowTitle(QCoreApplication::applicationName());
+    setMinimumSize(200, 240);
+    setBackground(INITIAL_BACKGROUND);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(_content);
+
+    auto* column = new QVBoxLayout(_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _toolbars = new AppToolbars(_content, this);
+    _navigator = new ViewNavigator(_content);
+    _navigator->setObjectName(QStringLiteral("viewNavigator"));
+    column->addWidget(_toolbars->topToolbar());
+    column->addWidget(_navigator, 1);
+    column->addWidget(_toolbars->bottomToolbar());
+    _toolbars->setNavigator(_navigator);
+    _toolbars->setKeyWindow(this);
+    _toolbars->setExitHandler([this] { applicationExit(); });
+}
+
+App::~App() = default;
+
+void App::showForDevice()
+{
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    showFullScreen();
+#else
+    QSize size(DESIGN_WIDTH, DESIGN_HEIGHT);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // A phone-sized portrait window that still fits a small desktop.
+        const QSize avail = screen->availableSize();
+        if (avail.height() > 0 && avail.height() < size.height() + 40)
+            size = QSize(DESIGN_WIDTH * (avail.height() - 40) / DESIGN_HEIGHT, avail.height() - 40);
+    }
+    resize(size);
+    show();
+#endif
+}
+
+void App::onInitialize()
+{
+    if (_initialized)
+        return;
+    _initialized = true;
+    try {
+        initialize();
+    } catch (const AppError& error) {
+        showFatalAndExit(error.message(), error.context().isEmpty() ? INIT_LOCATION : error.context());
+    } catch (const std::exception& error) {
+        showFatalAndExit(QString::fromUtf8(error.what()), INIT_LOCATION);
+    }
+}
+
+void App::initialize()
+{
+    Tell::it().setMainApp(this);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    ErrorBoundary::setPresenter([](const QString& message, const QString& location) {
+        Tell::it().error(message, location);
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { TvxApplicationMutex::it().release(); });
+    _toolbars->listenToKeys();
+
+    // Taken already before the window (run()); a second capture in one process holds it.
+    if (!TvxApplicationMutex::it().capture()) {
+        applicationExit();
+        return;
+    }
+    Log::it().setLevel(Log::ALL);
+    _toolbars->defineToolbars();
+    _toolbars->defineToolbarSets();
+
+    const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType();
+    const QString sku = Config::it().value(Config::SKU);
+    _scheme = schemeFor(sku);
+    _toolbars->setColors(QColor(_scheme.toolbarDark), QColor(_scheme.toolbarLight));
+
+    if (databaseType) {
+        UserDB::it().install(sku, databaseType->name());
+        UserDB::it().open(sku, databaseType->name());
+    }
+
+    // The screens and the drivers before the controller: it builds its tables from them and
+    // asks for its first screen while it is being made (the navigator builds it later).
+    SuiteScreens::bindAll();
+    JRVSuite::bindDriverFactory(&createDriver);
+    _controller = new JRVSuite(AppModel::it().appType(), _navigator, this);
+    connect(_controller, &JRVSuite::changeToolbar, this, &App::onToolbarEvent, Qt::DirectConnection);
+    connect(_controller, &JRVSuite::pressButton, this, &App::onToolbarEvent, Qt::DirectConnection);
+    connect(_controller, &JRVSuite::exit, this, &App::onExitApp, Qt::DirectConnection);
+    connect(_controller, &JRVSuite::errorRaised, this, &App::onControllerError);
+    _toolbars->setController(_controller);
+
+    setBackground(_scheme.background);
+    _controller->setBackgroundColor(int(_scheme.background & 0xFFFFFF));
+
+    if (!_controller->startupError().isEmpty())
+        Tell::it().error(_controller->startupError(), INIT_LOCATION);
+
+    sendNoticeCheck();
+}
+
+void App::showFatalAndExit(const QString& message, const QString& location)
+{
+    Tell::it().setMainApp(this);
+    Tell::it().fatal(message, location);
+    QPointer<Alert> alert = Tell::it().lastPopup();
+    if (!alert) {
+        QTimer::singleShot(0, this, [this] { applicationExit(); });
+        return;
+    }
+    connect(alert, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { applicationExit(); }); });
+}
+
+void App::setBackground(QRgb color)
+{
+    _backgroundColor = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(color));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void App::onToolbarEvent(const JRVSuiteToolbarEvent& event)
+{
+    ErrorBoundary::run(QStringLiteral("App:onToolbarEvent"), [&] { _toolbars->toolbarEvent(event); });
+}
+
+void App::onControllerError(const QString& location, const QString& message)
+{
+    Tell::it().error(message, location);
+}
+
+void App::sendNoticeCheck()
+{
+    try {
+        if (!_notice) {
+            _notice = new NoticeCheck(this);
+            connect(_notice, &NoticeCheck::noticeReceived, this, [](const QString& notice) {
+                Tell::it().normal(notice, QStringLiteral("App:httpUpdateResult"));
+            });
+            connect(_notice, &NoticeCheck::failed, this, [](const QString& description) {
+                Log::it().warning(QStringLiteral("App:httpFault"), description);
+            });
+        }
+        const QString regUrl = Config::it().value(Config::REG_URL);
+        if (!_notice->send(regUrl, QString::number(BuildSettings::buildNumber())))
+            Log::it().warning(QStringLiteral("App:httpFault"), QStringLiteral("The notice address is not an https address"));
+    } catch (const AppError&) {
+        // The notice is a courtesy; a failure to prepare it is not the user's concern.
+    }
+}
+
+void App::onExitApp()
+{
+    applicationExit();
+}
+
+void App::applicationExit()
+{
+    if (_inExitSequence || _exited)
+        return;
+    _inExitSequence = true;
+    const bool vetoed = !onApplicationExiting();
+    _inExitSequence = false;
+    if (vetoed)
+        return;
+    _exited = true;
+    TvxApplicationMutex::it().release();
+    emit exited();
+    QCoreApplication::exit(0);
+}
+
+bool App::onApplicationExiting()
+{
+    // The other windows (alerts) first, the main window last, and stop at the first veto:
+    // a veto never leaves a process without its main window that still holds the guard.
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            windows.append(w);
+    if (isVisible())
+        windows.append(this);
+    for (QWidget* w : windows) {
+        QPointer<QWidget> guard(w);
+        if (guard && !guard->close())
+            return false;
+    }
+    return true;
+}
+
+void App::closeEvent(QCloseEvent* event)
+{
+    if (_inExitSequence || _exited) {
+        event->accept();
+        return;
+    }
+    // The window's close button ends the app through the exit sequence, after this event.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] {
+        ErrorBoundary::run(QStringLiteral("App:closeEvent"), [this] { applicationExit(); });
+    });
+}
+
+void App::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Tell::it().reposition();
 }

@@ -1,0 +1,25 @@
+#include "FCOuterView.h"
+
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/view/JRVSuiteViewIdentity.h"
+#include "view/ViewNavigator.h"
+
+using B = JRVSuiteButtonIdentity;
+using C = JRVSuiteCommandIdentity;
+using S = JRVSuiteStateIdentity;
+using V = JRVSuiteViewIdentity;
+
+FCOuterView::FCOuterView(IInputSink* data, QWidget* parent)
+    : StudyOuterView(data, {S::FC_QUESTION, V::FC_QUESTION}, {S::FC_ANSWER, V::FC_ANSWER}, QStringLiteral("FCOuterView"), parent)
+{
+}
+
+INavigator* FCOuterView::navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button)
+{
+    // A flip turns the card over inside the screen.
+    if (button == B::FLIP && (command == C::NEXT || command == C::PREV))
+        return innerNavigator();
+    return nullptr;
+}

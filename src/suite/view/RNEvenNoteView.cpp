@@ -1,0 +1,3 @@
+#include "RNEvenNoteView.h"
+
+RNEvenNoteView::RNEvenNoteView(IInputSink* data, QWidget* parent) : NoteView(data, parent) {}

@@ -1,0 +1,3 @@
+#include "RNOddNoteView.h"
+
+RNOddNoteView::RNOddNoteView(IInputSink* data, QWidget* parent) : NoteView(data, parent) {}

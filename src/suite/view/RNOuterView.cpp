@@ -1,0 +1,29 @@
+#include "RNOuterView.h"
+
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/RNModel.h"
+#include "suite/view/JRVSuiteViewIdentity.h"
+#include "view/ViewNavigator.h"
+
+using B = JRVSuiteButtonIdentity;
+using C = JRVSuiteCommandIdentity;
+using S = JRVSuiteStateIdentity;
+using V = JRVSuiteViewIdentity;
+
+RNOuterView::RNOuterView(IInputSink* data, QWidget* parent)
+    : StudyOuterView(data, {S::RN_ODD_NOTE, V::RN_ODD_NOTE}, {S::RN_EVEN_NOTE, V::RN_EVEN_NOTE}, QStringLiteral("RNOuterView"), parent)
+{
+}
+
+INavigator* RNOuterView::navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button)
+{
+    // The page turns inside the screen up to the last note; past it the change is the
+    // screen's own (the summary).
+    if (command != C::NEXT && command != C::PREV)
+        return nullptr;
+    const int index = RNModel::it().currentQuestionIndex();
+    const int count = RNModel::it().sessionQuestionCount();
+    return index >= 0 && index <= count - 2 ? innerNavigator() : nullptr;
+}

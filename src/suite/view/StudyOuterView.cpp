@@ -1,0 +1,82 @@
+#include "StudyOuterView.h"
+
+#include "Log.h"
+#include "controller/StateIdentity.h"
+#include "controller/StateMachine.h"
+#include "controller/ViewClass.h"
+#include "suite/controller/JRVSuite.h"
+#include "view/ViewNavigator.h"
+
+#include <QVBoxLayout>
+
+StudyOuterView::StudyOuterView(IInputSink* data, const Page& first, const Page& second, const QString& className,
+                               QWidget* parent)
+    : SuiteView(data, parent), _first(first), _second(second), _inner(new ViewNavigator(this))
+{
+    _inner->setObjectName(QStringLiteral("innerNavigator"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_inner);
+
+    auto* controller = dynamic_cast<JRVSuite*>(data);
+    const StateIdentity* state = controller ? controller->stateMachine().currentState() : nullptr;
+    if (state && state == _first.state)
+        _inner->pushView(ViewClass::of(_first.key), data);
+    else if (state && state == _second.state)
+        _inner->pushView(ViewClass::of(_second.key), data);
+    else
+        Log::it().error(className, QStringLiteral("Unhandled state: ") + (state ? state->name() : QStringLiteral("none")));
+}
+
+SuiteView* StudyOuterView::activePage() const
+{
+    return _inner->activeScreen();
+}
+
+const ViewClass* StudyOuterView::nextView() const
+{
+    const ViewClass* first = ViewClass::of(_first.key);
+    return _inner->activeViewClass() == first ? ViewClass::of(_second.key) : first;
+}
+
+bool StudyOuterView::processingButton() const
+{
+    SuiteView* page = activePage();
+    return page ? page->processingButton() : SuiteView::processingButton();
+}
+
+bool StudyOuterView::isOKToProcess(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button)
+{
+    SuiteView* page = activePage();
+    return page ? page->isOKToProcess(state, button) : SuiteView::isOKToProcess(state, button);
+}
+
+bool StudyOuterView::isButtonVisible(const JRVSuiteButtonIdentity* button) const
+{
+    SuiteView* page = activePage();
+    return page ? page->isButtonVisible(button) : SuiteView::isButtonVisible(button);
+}
+
+bool StudyOuterView::isButtonEnabled(const JRVSuiteButtonIdentity* button) const
+{
+    SuiteView* page = activePage();
+    return page ? page->isButtonEnabled(button) : SuiteView::isButtonEnabled(button);
+}
+
+bool StudyOuterView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity* button) const
+{
+    SuiteView* page = activePage();
+    return page ? page->includeHiddenButtonInLayout(button) : SuiteView::includeHiddenButtonInLayout(button);
+}
+
+QString StudyOuterView::getViewTitle() const
+{
+    SuiteView* page = activePage();
+    return page ? page->getViewTitle() : SuiteView::getViewTitle();
+}
+
+QString StudyOuterView::getLabelText(const QString& labelId) const
+{
+    SuiteView* page = activePage();
+    return page ? page->getLabelText(labelId) : SuiteView::getLabelText(labelId);
+}

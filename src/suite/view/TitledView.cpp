@@ -1,0 +1,44 @@
+#include "TitledView.h"
+
+#include "Resource.h"
+#include "suite/Config.h"
+#include "suite/IScreenData.h"
+#include "suite/controller/JRVSuite.h"
+
+TitledView::TitledView(IInputSink* data, const JRVSuiteToolbarStateIdentity* state, QWidget* parent)
+    : SuiteView(data, parent), _state(state)
+{
+    setAutoFillBackground(true);
+}
+
+JRVSuite* TitledView::controller() const
+{
+    return dynamic_cast<JRVSuite*>(data());
+}
+
+QString TitledView::appTitle()
+{
+    return Resource::it().getString(QStringLiteral("appTitle.") + Config::it().value(Config::APP_TYPE));
+}
+
+void TitledView::setTitleKey(const QString& key, const QStringList& arguments)
+{
+    _titleKey = key;
+    _titleArguments = arguments;
+}
+
+QString TitledView::getViewTitle() const
+{
+    if (_titleKey.isEmpty())
+        return SuiteView::getViewTitle();
+    return Resource::it().getString(_titleKey, _titleArguments);
+}
+
+void TitledView::onWillAppear()
+{
+    if (auto* c = dynamic_cast<IScreenData*>(data())) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(QRgb(c->backgroundColor())));
+        setPalette(pal);
+    }
+}

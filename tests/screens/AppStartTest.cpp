@@ -1,0 +1,168 @@
+// The shell in this process: each app type starts on its launch screen with its toolbars in
+// the edition's colours, its buttons lead on and back, and the exit sequence gives the guard up.
+#include "App.h"
+#include "BuildSettings.h"
+#include "LogCapture.h"
+#include "TestPaths.h"
+#include "gui/ScreenTestSupport.h"
+#include "suite/AppPaths.h"
+#include "suite/Config.h"
+#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/controller/JRVSuite.h"
+#include "suite/security/TvxApplicationMutex.h"
+#include "suite/toolbar/AppToolbars.h"
+#include "suite/view/JRVSuiteViewIdentity.h"
+#include "suite/view/SuiteScreens.h"
+#include "view/SuiteView.h"
+#include "view/ViewNavigator.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using S = JRVSuiteToolbarStateIdentity;
+using V = JRVSuiteViewIdentity;
+
+namespace {
+struct AppCase {
+    const char* appType;
+    const char* launchClass;
+    const V* const* launchKey;
+};
+
+const AppCase CASES[] = {
+    {"jrvsuite", "SuiteSplashView", &V::SUITE_SPLASH}, {"jrvnalve", "RNSplashView", &V::RN_SPLASH},
+    {"jrvbresk", "FCSplashView", &V::FC_SPLASH},       {"jrvosket", "MCSplashView", &V::MC_SPLASH},
+    {"jrvtemric", "FESplashView", &V::FE_SPLASH},
+};
+
+SuiteView* active(App& app)
+{
+    return app.viewNavigator()->activeScreen();
+}
+
+bool showsClass(App& app, const char* className)
+{
+    SuiteView* s = active(app);
+    return s && s->isActiveScreen() && QLatin1String(s->metaObject()->className()) == QLatin1String(className);
+}
+
+void tap(App& app, const char* id)
+{
+    auto* b = qobject_cast<QAbstractButton*>(app.toolbars()->component(QLatin1String(id)));
+    ASSERT_NE(b, nullptr) << id;
+    ASSERT_TRUE(b->isVisible()) << id;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+class AppStart : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        Config::setBuiltInDefaults(QLatin1String(CASES[GetParam()].appType), BuildSettings::sku());
+        ASSERT_TRUE(TvxApplicationMutex::it().capture());
+        app = std::make_unique<App>();
+        app->resize(480, 800);
+        app->show();
+        app->onInitialize();
+        ASSERT_NE(app->controller(), nullptr);
+        ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, CASES[GetParam()].launchClass); }));
+        ScreenTest::pump(30);
+    }
+
+    void save(const char* shape)
+    {
+        const QString file = QDir(TestPaths::outputDir())
+                                 .filePath(QStringLiteral("app-%1-%2.png").arg(QLatin1String(CASES[GetParam()].appType), QLatin1String(shape)));
+        ASSERT_TRUE(app->grab().save(file));
+    }
+
+    std::unique_ptr<App> app;
+};
+}  // namespace
+
+TEST_P(AppStart, ShowsItsLaunchScreenWithTheSplashToolbarsInTheEditionsColours)
+{
+    EXPECT_EQ(active(*app)->viewClass(), ViewClass::of(*CASES[GetParam()].launchKey));
+    EXPECT_EQ(app->toolbars()->currentToolbar(), S::SPLASH);
+    for (const char* id : {"btnSplashContactUs", "btnSplashHelp", "btnSplashStart"})
+        EXPECT_TRUE(app->toolbars()->component(QLatin1String(id))->isVisible()) << id;
+    const App::Scheme scheme = App::schemeFor(BuildSettings::sku());
+    EXPECT_EQ(app->backgroundColor(), scheme.background);
+    EXPECT_EQ(QRgb(app->controller()->backgroundColor()), scheme.background & 0xFFFFFF);
+    EXPECT_EQ(SuiteScreens::boundCount(), V::all().size());
+    EXPECT_TRUE(QFile::exists(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db"))));
+    save("portrait");
+    app->resize(800, 480);
+    ScreenTest::pump(50);
+    EXPECT_TRUE(showsClass(*app, CASES[GetParam()].launchClass));
+    save("landscape");
+}
+
+TEST_P(AppStart, HelpAndContactLeadOnAndCloseComesBack)
+{
+    tap(*app, "btnSplashHelp");
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() == S::HELP; }, 3000));
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return !app->viewNavigator()->isChanging(); }, 3000));
+    ScreenTest::pump(50);
+    tap(*app, "btnHelpClose");
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, CASES[GetParam()].launchClass); }, 3000));
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() == S::SPLASH; }, 3000));
+    ScreenTest::pump(50);
+
+    tap(*app, "btnSplashContactUs");
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, "ContactView"); }, 3000));
+    EXPECT_EQ(app->toolbars()->currentToolbar(), S::CONTACT);
+}
+
+// The suite's Start is a plain fade; a single app's Start runs its session production.
+class SuiteStart : public AppStart {};
+
+TEST_P(SuiteStart, StartLeadsToTheAppSelection)
+{
+    tap(*app, "btnSplashStart");
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, "SuiteAppView"); }, 4000));
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() == S::APP_SELECT; }, 3000));
+    EXPECT_EQ(active(*app)->getLabelText(QStringLiteral("topLabel")), QStringLiteral("Choose a Study Tool"));
+}
+
+TEST_P(AppStart, BackOnTheLaunchScreenRunsTheExitSequenceAndReleasesTheGuard)
+{
+    bool exited = false;
+    QObject::connect(app.get(), &App::exited, [&] { exited = true; });
+    QTest::keyClick(app->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return exited; }, 2000));
+    EXPECT_FALSE(TvxApplicationMutex::it().owned());
+    EXPECT_FALSE(app->isVisible());
+    EXPECT_TRUE(QFile::exists(TvxApplicationMutex::it().filePath()));
+}
+
+TEST_P(AppStart, TheWindowsCloseButtonEndsTheAppThroughTheExitSequence)
+{
+    bool exited = false;
+    QObject::connect(app.get(), &App::exited, [&] { exited = true; });
+    // What the window manager's close button sends.
+    EXPECT_FALSE(app->close());
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return exited; }, 2000));
+    EXPECT_FALSE(TvxApplicationMutex::it().owned());
+    EXPECT_FALSE(app->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Apps, AppStart, ::testing::Range(0, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(CASES[info.param].appType); });
+
+INSTANTIATE_TEST_SUITE_P(Suite, SuiteStart, ::testing::Values(0));
+
+TEST(AppScheme, EachEditionHasItsColours)
+{
+    EXPECT_EQ(App::schemeFor(QStringLiteral("ZIRU")).background, QRgb(0x8C1619));
+    EXPECT_EQ(App::schemeFor(QStringLiteral("ZIRU")).toolbarDark, QRgb(0x4D0808));
+    EXPECT_EQ(App::schemeFor(QStringLiteral("ZIRU")).toolbarLight, QRgb(0xB31B1B));
+    for (const char* sku : {"DOV", "", "ziru", "OTHER"}) {
+        EXPECT_EQ(App::schemeFor(QLatin1String(sku)).background, QRgb(0x024984)) << sku;
+        EXPECT_EQ(App::schemeFor(QLatin1String(sku)).toolbarDark, QRgb(0x003057)) << sku;
+        EXPECT_EQ(App::schemeFor(QLatin1String(sku)).toolbarLight, QRgb(0x72A2D3)) << sku;
+    }
+}
