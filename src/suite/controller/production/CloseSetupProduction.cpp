@@ -13,8 +13,9 @@ bool CloseSetupProduction::execute(StateMachine& machine, const CommandIdentity*
     machine.pushHistory(*setup);
     if (!opener) {
         // Only a damaged stack can hold a setup screen with nothing beneath it.
-        Log::it().error(QStringLiteral("CloseSetupProduction:execute"),
-                        QStringLiteral("Failed executing production because the setup screen has no screen beneath it."));
+        Log::it().error(
+            QStringLiteral("CloseSetupProduction:execute"),
+            QStringLiteral("Failed executing production because the setup screen has no screen beneath it."));
         return false;
     }
     machine.popHistoryWithAnimation(opener->state());

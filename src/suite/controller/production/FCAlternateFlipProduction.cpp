@@ -9,7 +9,8 @@ using S = JRVSuiteStateIdentity;
 
 bool FCAlternateFlipProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    if (!ProductionSupport::checkState(machine, ProductionSupport::location("FCAlternateFlipProduction"), {S::FC_ANSWER}))
+    if (!ProductionSupport::checkState(machine, ProductionSupport::location("FCAlternateFlipProduction"),
+                                       {S::FC_ANSWER}))
         return false;
     machine.popHistory();
     machine.pushHistory(BackTrack(S::FC_ANSWER, JRVSuiteCommandIdentity::NEXT_ALT));

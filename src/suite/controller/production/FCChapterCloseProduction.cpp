@@ -7,6 +7,7 @@
 
 bool FCChapterCloseProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterClose(machine, JRVSuiteApplicationIdentity::JRV_BRESK, JRVSuiteStateIdentity::FC_CH_NONE,
-                                      JRVSuiteStateIdentity::FC_CH_SOME, ProductionSupport::location("FCChapterCloseProduction"));
+    return SessionSteps::chapterClose(machine, JRVSuiteApplicationIdentity::JRV_BRESK,
+                                      JRVSuiteStateIdentity::FC_CH_NONE, JRVSuiteStateIdentity::FC_CH_SOME,
+                                      ProductionSupport::location("FCChapterCloseProduction"));
 }

@@ -7,6 +7,7 @@
 
 bool FCChapterSelectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterSelect(machine, JRVSuiteApplicationIdentity::JRV_BRESK, JRVSuiteStateIdentity::FC_CH_NONE,
-                                       JRVSuiteStateIdentity::FC_CH_SOME, ProductionSupport::location("FCChapterSelectProduction"));
+    return SessionSteps::chapterSelect(machine, JRVSuiteApplicationIdentity::JRV_BRESK,
+                                       JRVSuiteStateIdentity::FC_CH_NONE, JRVSuiteStateIdentity::FC_CH_SOME,
+                                       ProductionSupport::location("FCChapterSelectProduction"));
 }

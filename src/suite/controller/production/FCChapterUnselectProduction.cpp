@@ -7,6 +7,7 @@
 
 bool FCChapterUnselectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterUnselect(machine, JRVSuiteApplicationIdentity::JRV_BRESK, JRVSuiteStateIdentity::FC_CH_SOME,
+    return SessionSteps::chapterUnselect(machine, JRVSuiteApplicationIdentity::JRV_BRESK,
+                                         JRVSuiteStateIdentity::FC_CH_SOME,
                                          ProductionSupport::location("FCChapterUnselectProduction"));
 }

@@ -7,7 +7,8 @@ using S = JRVSuiteStateIdentity;
 
 bool FCCloseCardBase::isQuestionOrAnswerState(const StateIdentity* state)
 {
-    return state && (state == S::FC_QUESTION || state == S::FC_ANSWER || state == S::FC_GOOD_PILE || state == S::FC_BAD_PILE);
+    return state &&
+           (state == S::FC_QUESTION || state == S::FC_ANSWER || state == S::FC_GOOD_PILE || state == S::FC_BAD_PILE);
 }
 
 void FCCloseCardBase::clearQuestionsAndAnswers(StateMachine& machine)

@@ -20,8 +20,8 @@ bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandI
     CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_BRESK);
     const int index = model.currentQuestionIndex();
     if (index <= 0) {
-        Log::it().error(location, QStringLiteral("Failed executing production because the question index is: ")
-                                      + QString::number(index));
+        Log::it().error(location, QStringLiteral("Failed executing production because the question index is: ") +
+                                      QString::number(index));
         return false;
     }
     const BackTrack held = *machine.popHistory();

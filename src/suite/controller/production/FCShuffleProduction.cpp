@@ -6,6 +6,7 @@
 
 bool FCShuffleProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::FC_BD_ORDERED, JRVSuiteStateIdentity::FC_BD_SHUFFLED,
+    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::FC_BD_ORDERED,
+                                          JRVSuiteStateIdentity::FC_BD_SHUFFLED,
                                           ProductionSupport::location("FCShuffleProduction"));
 }

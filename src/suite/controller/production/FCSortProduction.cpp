@@ -6,6 +6,7 @@
 
 bool FCSortProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::FC_BD_SHUFFLED, JRVSuiteStateIdentity::FC_BD_ORDERED,
+    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::FC_BD_SHUFFLED,
+                                          JRVSuiteStateIdentity::FC_BD_ORDERED,
                                           ProductionSupport::location("FCSortProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool FEAfterAnsweredProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::afterAnswered(machine, QuizCardSteps::finalExam(), ProductionSupport::location("FEAfterAnsweredProduction"));
+    return QuizCardSteps::afterAnswered(machine, QuizCardSteps::finalExam(),
+                                        ProductionSupport::location("FEAfterAnsweredProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool FEAfterReviewedProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::afterReviewed(machine, QuizCardSteps::finalExam(), ProductionSupport::location("FEAfterReviewedProduction"));
+    return QuizCardSteps::afterReviewed(machine, QuizCardSteps::finalExam(),
+                                        ProductionSupport::location("FEAfterReviewedProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool FEAnswerQuestionProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant& info)
 {
-    return QuizCardSteps::answerQuestion(machine, QuizCardSteps::finalExam(), info, ProductionSupport::location("FEAnswerQuestionProduction"));
+    return QuizCardSteps::answerQuestion(machine, QuizCardSteps::finalExam(), info,
+                                         ProductionSupport::location("FEAnswerQuestionProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool FEBeginReviewProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::beginReview(machine, QuizCardSteps::finalExam(), ProductionSupport::location("FEBeginReviewProduction"));
+    return QuizCardSteps::beginReview(machine, QuizCardSteps::finalExam(),
+                                      ProductionSupport::location("FEBeginReviewProduction"));
 }

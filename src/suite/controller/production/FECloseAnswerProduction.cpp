@@ -5,5 +5,6 @@
 
 bool FECloseAnswerProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::closeAnswer(machine, QuizCardSteps::finalExam(), ProductionSupport::location("FECloseAnswerProduction"));
+    return QuizCardSteps::closeAnswer(machine, QuizCardSteps::finalExam(),
+                                      ProductionSupport::location("FECloseAnswerProduction"));
 }

@@ -7,7 +7,8 @@ using S = JRVSuiteStateIdentity;
 
 bool FECloseCardBase::isQuestionOrAnswerState(const StateIdentity* state)
 {
-    return state && (state == S::FE_QUESTION || state == S::FE_ANSWER || state == S::FE_ANSWERED || state == S::FE_REVIEW);
+    return state &&
+           (state == S::FE_QUESTION || state == S::FE_ANSWER || state == S::FE_ANSWERED || state == S::FE_REVIEW);
 }
 
 void FECloseCardBase::clearQuestionsAndAnswers(StateMachine& machine)

@@ -5,5 +5,6 @@
 
 bool FECloseQuestionProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::closeQuestion(machine, QuizCardSteps::finalExam(), ProductionSupport::location("FECloseQuestionProduction"));
+    return QuizCardSteps::closeQuestion(machine, QuizCardSteps::finalExam(),
+                                        ProductionSupport::location("FECloseQuestionProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool FEPreviousReviewedProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::previousReviewed(machine, QuizCardSteps::finalExam(), ProductionSupport::location("FEPreviousReviewedProduction"));
+    return QuizCardSteps::previousReviewed(machine, QuizCardSteps::finalExam(),
+                                           ProductionSupport::location("FEPreviousReviewedProduction"));
 }

@@ -8,7 +8,8 @@
 
 bool FEQuitSummaryProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::quitSummary(machine, JRVSuiteApplicationIdentity::JRV_TEMRIC, JRVSuiteStateIdentity::FE_SUMMARY,
-                                     JRVSuiteStateIdentity::FE_SPLASH, JRVSuiteCommandIdentity::QUIT_FE,
+    return SessionSteps::quitSummary(machine, JRVSuiteApplicationIdentity::JRV_TEMRIC,
+                                     JRVSuiteStateIdentity::FE_SUMMARY, JRVSuiteStateIdentity::FE_SPLASH,
+                                     JRVSuiteCommandIdentity::QUIT_FE,
                                      ProductionSupport::location("FEQuitSummaryProduction"));
 }

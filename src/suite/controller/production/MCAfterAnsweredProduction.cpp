@@ -5,5 +5,6 @@
 
 bool MCAfterAnsweredProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::afterAnswered(machine, QuizCardSteps::multipleChoice(), ProductionSupport::location("MCAfterAnsweredProduction"));
+    return QuizCardSteps::afterAnswered(machine, QuizCardSteps::multipleChoice(),
+                                        ProductionSupport::location("MCAfterAnsweredProduction"));
 }

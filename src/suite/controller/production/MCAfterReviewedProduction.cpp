@@ -5,5 +5,6 @@
 
 bool MCAfterReviewedProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::afterReviewed(machine, QuizCardSteps::multipleChoice(), ProductionSupport::location("MCAfterReviewedProduction"));
+    return QuizCardSteps::afterReviewed(machine, QuizCardSteps::multipleChoice(),
+                                        ProductionSupport::location("MCAfterReviewedProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool MCAnswerQuestionProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant& info)
 {
-    return QuizCardSteps::answerQuestion(machine, QuizCardSteps::multipleChoice(), info, ProductionSupport::location("MCAnswerQuestionProduction"));
+    return QuizCardSteps::answerQuestion(machine, QuizCardSteps::multipleChoice(), info,
+                                         ProductionSupport::location("MCAnswerQuestionProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool MCBeginReviewProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::beginReview(machine, QuizCardSteps::multipleChoice(), ProductionSupport::location("MCBeginReviewProduction"));
+    return QuizCardSteps::beginReview(machine, QuizCardSteps::multipleChoice(),
+                                      ProductionSupport::location("MCBeginReviewProduction"));
 }

@@ -7,6 +7,7 @@
 
 bool MCChapterCloseProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterClose(machine, JRVSuiteApplicationIdentity::JRV_OSKET, JRVSuiteStateIdentity::MC_CH_NONE,
-                                      JRVSuiteStateIdentity::MC_CH_SOME, ProductionSupport::location("MCChapterCloseProduction"));
+    return SessionSteps::chapterClose(machine, JRVSuiteApplicationIdentity::JRV_OSKET,
+                                      JRVSuiteStateIdentity::MC_CH_NONE, JRVSuiteStateIdentity::MC_CH_SOME,
+                                      ProductionSupport::location("MCChapterCloseProduction"));
 }

@@ -7,6 +7,7 @@
 
 bool MCChapterSelectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterSelect(machine, JRVSuiteApplicationIdentity::JRV_OSKET, JRVSuiteStateIdentity::MC_CH_NONE,
-                                       JRVSuiteStateIdentity::MC_CH_SOME, ProductionSupport::location("MCChapterSelectProduction"));
+    return SessionSteps::chapterSelect(machine, JRVSuiteApplicationIdentity::JRV_OSKET,
+                                       JRVSuiteStateIdentity::MC_CH_NONE, JRVSuiteStateIdentity::MC_CH_SOME,
+                                       ProductionSupport::location("MCChapterSelectProduction"));
 }

@@ -7,6 +7,7 @@
 
 bool MCChapterUnselectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterUnselect(machine, JRVSuiteApplicationIdentity::JRV_OSKET, JRVSuiteStateIdentity::MC_CH_SOME,
+    return SessionSteps::chapterUnselect(machine, JRVSuiteApplicationIdentity::JRV_OSKET,
+                                         JRVSuiteStateIdentity::MC_CH_SOME,
                                          ProductionSupport::location("MCChapterUnselectProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool MCCloseAnswerProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::closeAnswer(machine, QuizCardSteps::multipleChoice(), ProductionSupport::location("MCCloseAnswerProduction"));
+    return QuizCardSteps::closeAnswer(machine, QuizCardSteps::multipleChoice(),
+                                      ProductionSupport::location("MCCloseAnswerProduction"));
 }

@@ -7,7 +7,8 @@ using S = JRVSuiteStateIdentity;
 
 bool MCCloseCardBase::isQuestionOrAnswerState(const StateIdentity* state)
 {
-    return state && (state == S::MC_QUESTION || state == S::MC_ANSWER || state == S::MC_ANSWERED || state == S::MC_REVIEW);
+    return state &&
+           (state == S::MC_QUESTION || state == S::MC_ANSWER || state == S::MC_ANSWERED || state == S::MC_REVIEW);
 }
 
 void MCCloseCardBase::clearQuestionsAndAnswers(StateMachine& machine)

@@ -5,5 +5,6 @@
 
 bool MCCloseQuestionProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::closeQuestion(machine, QuizCardSteps::multipleChoice(), ProductionSupport::location("MCCloseQuestionProduction"));
+    return QuizCardSteps::closeQuestion(machine, QuizCardSteps::multipleChoice(),
+                                        ProductionSupport::location("MCCloseQuestionProduction"));
 }

@@ -5,5 +5,6 @@
 
 bool MCPreviousReviewedProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::previousReviewed(machine, QuizCardSteps::multipleChoice(), ProductionSupport::location("MCPreviousReviewedProduction"));
+    return QuizCardSteps::previousReviewed(machine, QuizCardSteps::multipleChoice(),
+                                           ProductionSupport::location("MCPreviousReviewedProduction"));
 }

@@ -6,6 +6,7 @@
 
 bool MCShuffleProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::MC_BD_ORDERED, JRVSuiteStateIdentity::MC_BD_SHUFFLED,
+    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::MC_BD_ORDERED,
+                                          JRVSuiteStateIdentity::MC_BD_SHUFFLED,
                                           ProductionSupport::location("MCShuffleProduction"));
 }

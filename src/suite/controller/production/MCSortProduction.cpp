@@ -6,6 +6,7 @@
 
 bool MCSortProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::MC_BD_SHUFFLED, JRVSuiteStateIdentity::MC_BD_ORDERED,
+    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::MC_BD_SHUFFLED,
+                                          JRVSuiteStateIdentity::MC_BD_ORDERED,
                                           ProductionSupport::location("MCSortProduction"));
 }

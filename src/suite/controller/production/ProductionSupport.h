@@ -18,7 +18,8 @@ namespace ProductionSupport {
 QString location(const char* className);
 
 // True when the top state is one of `states`; otherwise logs the state-check error.
-bool checkState(const StateMachine& machine, const QString& location, std::initializer_list<const StateIdentity*> states);
+bool checkState(const StateMachine& machine, const QString& location,
+                std::initializer_list<const StateIdentity*> states);
 void logUnexpectedState(const StateMachine& machine, const QString& location);
 
 // A stored "true"; a missing setting is not.

@@ -21,39 +21,41 @@ namespace QuizCardSteps {
 
 const App& multipleChoice()
 {
-    static const App app{false,
-                         S::MC_QUESTION,
-                         S::MC_ANSWER,
-                         S::MC_ANSWERED,
-                         S::MC_REVIEW,
-                         S::MC_SUMMARY,
-                         S::MC_SUMMARY_2_CARD,
-                         JRVSuiteAppSettingIdentity::MC_STUDY_INSTRUCTIONS_SHOWN,
-                         []() -> CommonModel& { return MCModel::it(); },
-                         [] { return MCModel::it().isInReview(); },
-                         [](bool on) { MCModel::it().setInReview(on); },
-                         [] { return true; },
-                         &MCCloseCardBase::isQuestionOrAnswerState,
-                         &MCCloseCardBase::clearQuestionsAndAnswers};
+    static const App app{
+        .isFinalExam = false,
+        .question = S::MC_QUESTION,
+        .answer = S::MC_ANSWER,
+        .answered = S::MC_ANSWERED,
+        .review = S::MC_REVIEW,
+        .summary = S::MC_SUMMARY,
+        .studyInstructionsShown = JRVSuiteAppSettingIdentity::MC_STUDY_INSTRUCTIONS_SHOWN,
+        .model = []() -> CommonModel& { return MCModel::it(); },
+        .isInReview = [] { return MCModel::it().isInReview(); },
+        .setInReview = [](bool on) { MCModel::it().setInReview(on); },
+        .showsAnswer = [] { return true; },
+        .isCardState = &MCCloseCardBase::isQuestionOrAnswerState,
+        .clearQuestionsAndAnswers = &MCCloseCardBase::clearQuestionsAndAnswers,
+    };
     return app;
 }
 
 const App& finalExam()
 {
-    static const App app{true,
-                         S::FE_QUESTION,
-                         S::FE_ANSWER,
-                         S::FE_ANSWERED,
-                         S::FE_REVIEW,
-                         S::FE_SUMMARY,
-                         S::FE_SUMMARY_2_CARD,
-                         JRVSuiteAppSettingIdentity::FE_STUDY_INSTRUCTIONS_SHOWN,
-                         []() -> CommonModel& { return FEModel::it(); },
-                         [] { return FEModel::it().isInReview(); },
-                         [](bool on) { FEModel::it().setInReview(on); },
-                         [] { return FEModel::it().showAnswerImmediately(); },
-                         &FECloseCardBase::isQuestionOrAnswerState,
-                         &FECloseCardBase::clearQuestionsAndAnswers};
+    static const App app{
+        .isFinalExam = true,
+        .question = S::FE_QUESTION,
+        .answer = S::FE_ANSWER,
+        .answered = S::FE_ANSWERED,
+        .review = S::FE_REVIEW,
+        .summary = S::FE_SUMMARY,
+        .studyInstructionsShown = JRVSuiteAppSettingIdentity::FE_STUDY_INSTRUCTIONS_SHOWN,
+        .model = []() -> CommonModel& { return FEModel::it(); },
+        .isInReview = [] { return FEModel::it().isInReview(); },
+        .setInReview = [](bool on) { FEModel::it().setInReview(on); },
+        .showsAnswer = [] { return FEModel::it().showAnswerImmediately(); },
+        .isCardState = &FECloseCardBase::isQuestionOrAnswerState,
+        .clearQuestionsAndAnswers = &FECloseCardBase::clearQuestionsAndAnswers,
+    };
     return app;
 }
 
@@ -174,17 +176,20 @@ bool previousReviewed(StateMachine& machine, const App& app, const QString& loca
     if (!ProductionSupport::checkState(machine, location, {app.answer}))
         return false;
     if (!app.isInReview()) {
-        Log::it().error(location, app.isFinalExam
-                                      ? QStringLiteral("Failed executing production because the FE study session is not in review mode.")
-                                      : QStringLiteral("The MC study session is not in review mode."));
+        Log::it().error(
+            location,
+            app.isFinalExam
+                ? QStringLiteral("Failed executing production because the FE study session is not in review mode.")
+                : QStringLiteral("The MC study session is not in review mode."));
         return false;
     }
     CommonModel& model = app.model();
     const int index = model.currentQuestionIndex();
     if (index < 1) {
-        Log::it().error(location, (app.isFinalExam ? QStringLiteral("Failed executing production because the question index is: ")
-                                                   : QStringLiteral("The current question index is: "))
-                                      + QString::number(index));
+        Log::it().error(location,
+                        (app.isFinalExam ? QStringLiteral("Failed executing production because the question index is: ")
+                                         : QStringLiteral("The current question index is: ")) +
+                            QString::number(index));
         return false;
     }
     // The first card of an incorrect-only review can stand past index 0 with nothing before it.

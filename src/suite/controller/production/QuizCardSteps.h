@@ -18,7 +18,6 @@ struct App {
     const StateIdentity* answered;
     const StateIdentity* review;
     const StateIdentity* summary;
-    const StateIdentity* summaryToCard;
     const JRVSuiteAppSettingIdentity* studyInstructionsShown;
     CommonModel& (*model)();
     bool (*isInReview)();

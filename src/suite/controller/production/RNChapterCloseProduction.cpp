@@ -7,6 +7,7 @@
 
 bool RNChapterCloseProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterClose(machine, JRVSuiteApplicationIdentity::JRV_NALVE, JRVSuiteStateIdentity::RN_CH_NONE,
-                                      JRVSuiteStateIdentity::RN_CH_SOME, ProductionSupport::location("RNChapterCloseProduction"));
+    return SessionSteps::chapterClose(machine, JRVSuiteApplicationIdentity::JRV_NALVE,
+                                      JRVSuiteStateIdentity::RN_CH_NONE, JRVSuiteStateIdentity::RN_CH_SOME,
+                                      ProductionSupport::location("RNChapterCloseProduction"));
 }

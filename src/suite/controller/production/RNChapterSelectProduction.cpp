@@ -7,6 +7,7 @@
 
 bool RNChapterSelectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterSelect(machine, JRVSuiteApplicationIdentity::JRV_NALVE, JRVSuiteStateIdentity::RN_CH_NONE,
-                                       JRVSuiteStateIdentity::RN_CH_SOME, ProductionSupport::location("RNChapterSelectProduction"));
+    return SessionSteps::chapterSelect(machine, JRVSuiteApplicationIdentity::JRV_NALVE,
+                                       JRVSuiteStateIdentity::RN_CH_NONE, JRVSuiteStateIdentity::RN_CH_SOME,
+                                       ProductionSupport::location("RNChapterSelectProduction"));
 }

@@ -7,6 +7,7 @@
 
 bool RNChapterUnselectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterUnselect(machine, JRVSuiteApplicationIdentity::JRV_NALVE, JRVSuiteStateIdentity::RN_CH_SOME,
+    return SessionSteps::chapterUnselect(machine, JRVSuiteApplicationIdentity::JRV_NALVE,
+                                         JRVSuiteStateIdentity::RN_CH_SOME,
                                          ProductionSupport::location("RNChapterUnselectProduction"));
 }

@@ -15,8 +15,9 @@ bool RNFinishStudyProduction::execute(StateMachine& machine, const CommandIdenti
     if (!ProductionSupport::checkState(machine, location, {S::RN_SUMMARY}))
         return false;
     if (!ProductionSupport::isBelowTop(machine, S::RN_BD_2_CARD)) {
-        Log::it().error(location, QStringLiteral("Failed executing production because the history holds no entry of the state: ")
-                                      + S::RN_BD_2_CARD->name());
+        Log::it().error(
+            location, QStringLiteral("Failed executing production because the history holds no entry of the state: ") +
+                          S::RN_BD_2_CARD->name());
         return false;
     }
     machine.popHistory();

@@ -18,8 +18,9 @@ bool RNPageBackwardProduction::execute(StateMachine& machine, const CommandIdent
     CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_NALVE);
     const int index = model.currentQuestionIndex();
     if (index <= 0) {
-        Log::it().error(location, QStringLiteral("Failed executing production because the current question index is: ")
-                                      + QString::number(index));
+        Log::it().error(location,
+                        QStringLiteral("Failed executing production because the current question index is: ") +
+                            QString::number(index));
         return false;
     }
     model.moveToPreviousQuestion();

@@ -94,7 +94,8 @@ bool chapterClose(StateMachine& machine, const JRVSuiteApplicationIdentity* app,
     return true;
 }
 
-bool replaceBreakdown(StateMachine& machine, const StateIdentity* from, const StateIdentity* to, const QString& location)
+bool replaceBreakdown(StateMachine& machine, const StateIdentity* from, const StateIdentity* to,
+                      const QString& location)
 {
     if (!ProductionSupport::checkState(machine, location, {from}))
         return false;
@@ -111,8 +112,9 @@ bool quitSummary(StateMachine& machine, const JRVSuiteApplicationIdentity* app, 
         return false;
     const StateIdentity* target = AppModel::it().appType() == app ? launch : JRVSuiteStateIdentity::SUITE_APP_SELECT;
     if (!ProductionSupport::isBelowTop(machine, target)) {
-        Log::it().error(location, QStringLiteral("Failed executing production because the history holds no entry of the state: ")
-                                      + target->name());
+        Log::it().error(
+            location, QStringLiteral("Failed executing production because the history holds no entry of the state: ") +
+                          target->name());
         return false;
     }
     modelOf(app).unselectAllChapters();

@@ -22,7 +22,8 @@ bool chapterClose(StateMachine& machine, const JRVSuiteApplicationIdentity* app,
                   const StateIdentity* some, const QString& location);
 
 // Replaces the breakdown entry by one of the other breakdown state (shuffle and sort).
-bool replaceBreakdown(StateMachine& machine, const StateIdentity* from, const StateIdentity* to, const QString& location);
+bool replaceBreakdown(StateMachine& machine, const StateIdentity* from, const StateIdentity* to,
+                      const QString& location);
 
 // Leaves the summary for the app's launch screen (single app) or the app selection (suite),
 // fading back as if the summary had been entered from there by `quitInput`.
