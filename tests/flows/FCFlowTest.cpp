@@ -37,7 +37,9 @@ const QStringList TO_CARD{"Suite Splash|<start>", "Suite App Select|start", "FC 
 
 Step flip()
 {
-    return Step{"flip", [](ControllerHarness& h) { return h.press(C::NEXT, B::FLIP); }, "FC Answer", ANSWER};
+    Step step{"flip", [](ControllerHarness& h) { return h.press(C::NEXT, B::FLIP); }, "FC Answer", ANSWER};
+    step.played = {"flip left fwd"};
+    return step;
 }
 
 // Drops the card on a pile; the next card (or the summary after the last) comes in.
@@ -85,12 +87,15 @@ TEST(FCFlow, FlipsDropsOnBothPilesStepsBackAndStudiesTheBadPileAgainInTheSuite)
         EXPECT_TRUE(FCModel::it().showingInstructions());
     };
     Step firstDrop = drop(true);
+    firstDrop.played = {"slide out to top right fwd", "slide in from right fwd"};
     firstDrop.check = [&](ControllerHarness& h) {
+
         at(0, &cards, 0, "U")(h);
         EXPECT_EQ(AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN), "true");
         EXPECT_FALSE(FCModel::it().showingInstructions());
     };
     Step flipBack{"flip back", [](ControllerHarness& h) { return h.press(C::PREV, B::FLIP); }, "FC Question", QUESTION};
+    flipBack.played = {"flip left back"};
     flipBack.check = at(0);
     Step good0 = drop(true);
     good0.check = [&](ControllerHarness& h) {
@@ -102,6 +107,7 @@ TEST(FCFlow, FlipsDropsOnBothPilesStepsBackAndStudiesTheBadPileAgainInTheSuite)
     bad1.check = at(2, &cards, 1, "I");
     Step previous{"previous card", [](ControllerHarness& h) { return h.press(C::PREV, B::PREVIOUS); }, "FC Question",
                   QUESTION};
+    previous.played = {"slide in from right back", "slide out to top left back"};
     previous.check = at(1, &cards, 1, "U");
     Step good1 = drop(true);
     good1.check = at(2, &cards, 1, "C");
@@ -199,17 +205,31 @@ TEST(FCFlow, SetupOnTheAnswerFaceComesBackToItAndCloseThereReturnsToTheBreakdown
     Step onAnswer = flip();
     onAnswer.check = [&](ControllerHarness& h) { flipped = h.historyNames(); };
     Step closeSetup = press("close setup", C::CLOSE, B::APPLY, "FC Answer", ANSWER);
+    closeSetup.played = {"slide in from bottom back"};
     closeSetup.check = [&](ControllerHarness& h) {
         EXPECT_EQ(h.historyNames(), flipped);
         EXPECT_EQ(h.controller().stateMachine().stopState(), nullptr);
     };
     Step close = press("close on the answer face", C::CLOSE, B::CLOSE, "FC Breakdown Ordered", "FC Breakdown");
+    close.played = {"slide in from right back", "fade back"};
     close.check = [](ControllerHarness& h) {
         EXPECT_EQ(h.historyNames(), FC_BREAKDOWN);
         EXPECT_EQ(FCModel::it().sessionQuestionCount(), 0);
     };
+    // The previous card comes back out of the good pile, its answer cleared.
+    Step fromGood = press("previous card", C::PREV, B::PREVIOUS, "FC Question", QUESTION);
+    fromGood.played = {"slide in from right back", "slide out to top right back"};
+    fromGood.check = [](ControllerHarness& h) {
+        EXPECT_EQ(FCModel::it().currentQuestionIndex(), 0);
+        EXPECT_EQ(questionState(FCModel::it().currentQuestionId()), "U");
+        EXPECT_EQ(h.historyNames(), FC_BREAKDOWN + QStringList({"FC Breakdown to Card|next", "FC Question|next"}));
+        EXPECT_EQ(h.controller().stateMachine().stopState(), nullptr);
+    };
+    Step good = drop(true);
+    good.check = [](ControllerHarness&) { EXPECT_EQ(FCModel::it().currentQuestionIndex(), 1); };
     QList<Step> steps = toFirstCard();
-    steps << onAnswer << press("setup", C::SETUP, B::SETUP, "FC Setup", "FC Setup") << closeSetup << close;
+    steps << flip() << good << fromGood << onAnswer << press("setup", C::SETUP, B::SETUP, "FC Setup", "FC Setup")
+          << closeSetup << close;
     run(harness, steps);
 }
 
@@ -246,8 +266,9 @@ TEST(FCFlow, ACardWithoutAnAnswerOnTheGoodPileRecordsNothingAndTheStudyGoesOn)
     AppPaths::setInstallFolder(folder.path());
     LogCapture log;
     Step firstDrop = drop(true);
+    firstDrop.played = {"slide out to top right fwd", "slide in from right fwd"};
     firstDrop.check = [&](ControllerHarness& h) {
-        EXPECT_EQ(FCModel::it().currentQuestionIndex(), 1);
+    EXPECT_EQ(FCModel::it().currentQuestionIndex(), 1);
         EXPECT_EQ(questionState(firstCard), "U");
         EXPECT_EQ(log.matching("WARNING [FCWhatsNextProduction:execute] Nothing recorded: the card has no answer.").size(),
                   1);

@@ -66,6 +66,7 @@ TEST(FEFlow, ExamModeAnswersSlideOnSubmitEndsTheExamAndTheIncorrectReviewStepsBa
         EXPECT_FALSE(FEModel::it().showAnswerImmediately());
     };
     Step right = answer(true);
+    right.played = {"slide out to left fwd", "slide in from right fwd"};
     right.check = [&](ControllerHarness& h) {
         at(1, TO_CARD + QStringList{"FE Question|next"})(h);
         EXPECT_EQ(questionState(ids[0]), "C");
@@ -76,6 +77,7 @@ TEST(FEFlow, ExamModeAnswersSlideOnSubmitEndsTheExamAndTheIncorrectReviewStepsBa
         EXPECT_EQ(questionState(ids[1]), "I");
     };
     Step submit = press("submit", C::CLOSE, B::SUBMIT, "FE Summary", "FE Summary");
+    submit.played = {"slide in from right back", "fade back"};
     submit.check = [&](ControllerHarness& h) {
         EXPECT_EQ(h.historyNames(), ON_SUMMARY);
         EXPECT_EQ(totals(), "U=98 S=0 C=1 I=1");
@@ -105,6 +107,7 @@ TEST(FEFlow, ExamModeAnswersSlideOnSubmitEndsTheExamAndTheIncorrectReviewStepsBa
         EXPECT_TRUE(FEModel::it().isInReview());
     };
     Step leave = press("close the summary", C::CLOSE, B::CLOSE, "FE Splash", "FE Splash");
+    leave.played = {"fade back"};
     leave.check = [](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), QStringList{"FE Splash|<start>"}); };
 
     run(harness, {start, right, wrong, submit, review, acknowledge, second, back, nothingBefore, closeReview, leave});
@@ -126,6 +129,7 @@ TEST(FEFlow, ImmediateAnswerShowsTheInstructionsOnceThenEachAnswerCardAndReviews
         EXPECT_TRUE(FEModel::it().showAnswerImmediately());
     };
     Step instructions = press("next on the study instructions", C::NEXT, B::NEXT, "FE Question", QUESTION);
+    instructions.played = {"slide out to left fwd", "slide in from right fwd"};
     instructions.check = [&](ControllerHarness& h) {
         at(0, TO_CARD + QStringList{"FE Question|next"})(h);
         EXPECT_EQ(AppModel::it().getAppSetting(Setting::FE_STUDY_INSTRUCTIONS_SHOWN), "true");
@@ -133,6 +137,7 @@ TEST(FEFlow, ImmediateAnswerShowsTheInstructionsOnceThenEachAnswerCardAndReviews
         EXPECT_FALSE(FEModel::it().showingInstructions());
     };
     Step right = answer(true, "FE Answer", ANSWER);
+    right.played = {"none fwd"};
     right.check = [&](ControllerHarness& h) {
         at(0, TO_CARD + QStringList{"FE Question|next", "FE Answer|next review"})(h);
         EXPECT_EQ(questionState(ids[0]), "C");

@@ -70,6 +70,7 @@ TEST(MCFlow, AnswersRightAndWrongReviewsAllAndIncorrectAndQuits)
     QList<int> ids;
 
     Step instructions = press("dismiss the study instructions", C::NEXT, B::NEXT, "MC Question", QUESTION);
+    instructions.played = {"slide out to left fwd", "slide in from right fwd"};
     instructions.check = [&](ControllerHarness& h) {
         at(0, {"MC Breakdown to Card|next", "MC Question|next"})(h);
         EXPECT_EQ(AppModel::it().getAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN), "true");
@@ -79,6 +80,7 @@ TEST(MCFlow, AnswersRightAndWrongReviewsAllAndIncorrectAndQuits)
             ids << info.questionId();
     };
     Step right = answer(true);
+    right.played = {"none fwd"};
     right.check = [&](ControllerHarness& h) {
         at(0, {"MC Breakdown to Card|next", "MC Question|next", "MC Answer|next review"})(h);
         EXPECT_EQ(questionState(ids[0]), "C");
@@ -86,6 +88,7 @@ TEST(MCFlow, AnswersRightAndWrongReviewsAllAndIncorrectAndQuits)
     Step wrong = answer(false);
     wrong.check = [&](ControllerHarness&) { EXPECT_EQ(questionState(ids[1]), "I"); };
     Step close = press("close on the third question", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
+    close.played = {"slide in from right back", "fade back"};
     close.check = [&](ControllerHarness& h) {
         EXPECT_EQ(h.historyNames(), ON_SUMMARY);
         EXPECT_EQ(questionState(ids[2]), "U");
@@ -93,6 +96,7 @@ TEST(MCFlow, AnswersRightAndWrongReviewsAllAndIncorrectAndQuits)
     };
     const QStringList reviewTail{"MC Summary|close", "MC Summary to Card|closing"};
     Step reviewAll{"review all", [](ControllerHarness& h) { return tapReview(h, Q::ALL); }, "MC Answer", ANSWER};
+    reviewAll.played = {"fade fwd", "slide in from right fwd"};
     reviewAll.check = [&](ControllerHarness& h) {
         at(0, reviewTail + QStringList{"MC Answer|<auto>"})(h);
         EXPECT_TRUE(MCModel::it().isInReview());
@@ -112,6 +116,7 @@ TEST(MCFlow, AnswersRightAndWrongReviewsAllAndIncorrectAndQuits)
     Step second = next("MC Answer", ANSWER);
     second.check = at(1, reviewTail + QStringList{"MC Answer|next review"});
     Step back = press("previous", C::PREV, B::PREVIOUS, "MC Answer", ANSWER);
+    back.played = {"slide in from right back", "slide out to left back"};
     back.check = [&](ControllerHarness& h) {
         at(0, reviewTail + QStringList{"MC Answer|next review"})(h);
         EXPECT_EQ(h.controller().stateMachine().stopState(), nullptr);
@@ -120,8 +125,10 @@ TEST(MCFlow, AnswersRightAndWrongReviewsAllAndIncorrectAndQuits)
     Step setup = press("setup on a review card", C::SETUP, B::SETUP, "MC Setup", "MC Setup");
     setup.check = [&](ControllerHarness& h) { beforeSetup = h.historyNames().mid(0, h.historyNames().size() - 1); };
     Step closeSetup = press("close setup", C::CLOSE, B::APPLY, "MC Answer", ANSWER);
+    closeSetup.played = {"slide in from bottom back"};
     closeSetup.check = [&](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), beforeSetup); };
     Step closeReview = press("close the review", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
+    closeReview.played = {"slide in from right back", "fade back"};
     closeReview.check = [&](ControllerHarness& h) {
         EXPECT_EQ(h.historyNames(), ON_SUMMARY);
         EXPECT_TRUE(MCModel::it().isInReview());
@@ -172,8 +179,10 @@ TEST(MCFlow, CloseOnTheFirstQuestionGoesBackToTheBreakdownAndOnAnAnswerCardToThe
     AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
     QList<Step> steps = toFirstQuestion();
     Step close = press("close on the first question", C::CLOSE, B::CLOSE, "MC Breakdown Ordered", "MC Breakdown");
+    close.played = {"slide in from right back", "fade back"};
     close.check = [](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), ON_BREAKDOWN); };
     Step closeAnswer = press("close on the answer card", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
+    closeAnswer.played = {"slide in from right back", "fade back"};
     closeAnswer.check = [](ControllerHarness& h) {
         EXPECT_EQ(h.historyNames(), ON_SUMMARY);
         EXPECT_FALSE(MCModel::it().isInReview());

@@ -50,6 +50,7 @@ TEST(RNFlow, PagesForwardAndBackToTheSummaryAndQuitsToTheLaunchScreen)
             notes << RNModel::it().questionSet()->question().at(i).questionId();
     };
     Step instructions = press("dismiss the instructions", C::NEXT, B::NEXT, "RN Even Note", EVEN);
+    instructions.played = {"page forward fwd"};
     instructions.check = [&](ControllerHarness& h) {
         EXPECT_EQ(AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::RN_INSTRUCTIONS_SHOWN), "true");
         EXPECT_EQ(RNModel::it().currentQuestionIndex(), 0);
@@ -62,12 +63,14 @@ TEST(RNFlow, PagesForwardAndBackToTheSummaryAndQuitsToTheLaunchScreen)
                                  "current question index is: 0"));
     };
     Step last = press("next on the last note", C::NEXT, B::NEXT, "RN Summary", "RN Summary");
+    last.played = {"slide out to left fwd", "fade fwd"};
     last.check = [&](ControllerHarness& h) {
         EXPECT_EQ(h.historyNames(), onBreakdown + QStringList({"RN Breakdown to Card|next", "RN Summary|close"}));
         for (int id : notes)
             EXPECT_EQ(questionState(id), "S") << id;
     };
     Step quit = press("quit", C::QUIT, B::QUIT, "RN Splash", "RN Splash");
+    quit.played = {"fade back"};
     quit.check = [](ControllerHarness& h) {
         EXPECT_EQ(h.savedStack(), QStringList{"RN Splash|<start>"});
         EXPECT_FALSE(RNModel::it().selectedChapters().has_value() && !RNModel::it().selectedChapters()->isEmpty());
@@ -89,7 +92,7 @@ TEST(RNFlow, PagesForwardAndBackToTheSummaryAndQuitsToTheLaunchScreen)
         instructions,
         {"next", [](ControllerHarness& h) { return h.press(C::NEXT, B::NEXT); }, "RN Odd Note", ODD, true, atNote(1)},
         {"previous", [](ControllerHarness& h) { return h.press(C::PREV, B::PREVIOUS); }, "RN Even Note", EVEN, true,
-         atNote(0)},
+         atNote(0), std::nullopt, {"page backward fwd"}},
         refused,
         // After the refusal the setup screen must still come up in the main navigator.
         press("setup on a note", C::SETUP, B::SETUP, "RN Setup", "RN Setup"),

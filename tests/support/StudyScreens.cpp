@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "ControllerHarness.h"
+#include "controller/StandardAnimationIdentity.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -254,13 +255,35 @@ Step press(const QString& label, const CommandIdentity* command, const JRVSuiteB
                 std::move(screen), handled};
 }
 
+// The drivers are made one per key, in the keys' order.
+QStringList playedSince(const ControllerHarness& harness, const QList<qsizetype>& before)
+{
+    QStringList played;
+    const QList<const StandardAnimationIdentity*>& keys = StandardAnimationIdentity::all();
+    for (qsizetype d = 0; d < harness.drivers().size() && d < keys.size(); ++d) {
+        const QList<FakeAnimation::Call>& calls = harness.drivers()[d]->calls();
+        for (qsizetype c = before.value(d); c < calls.size(); ++c)
+            played << keys[d]->name() + (calls[c].forward ? " fwd" : " back");
+    }
+    played.sort();
+    return played;
+}
+
 void run(ControllerHarness& harness, const QList<Step>& steps)
 {
     harness.start();
     for (int i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
         SCOPED_TRACE(QStringLiteral("step %1: %2").arg(i + 1).arg(step.label).toStdString());
+        QList<qsizetype> before;
+        for (const FakeAnimation* driver : harness.drivers())
+            before << driver->calls().size();
         EXPECT_EQ(step.act(harness), step.handled);
+        if (!step.played.isEmpty()) {
+            QStringList expected = step.played;
+            expected.sort();
+            EXPECT_EQ(playedSince(harness, before), expected);
+        }
         EXPECT_FALSE(harness.isBusy());
         EXPECT_EQ(harness.stateName(), step.state);
         EXPECT_EQ(harness.activeScreen(), step.screen);

@@ -56,6 +56,8 @@ struct Step {
     bool handled = true;
     std::function<void(ControllerHarness&)> check = {};
     std::optional<QStringList> saved = std::nullopt;
+    // When given: the animations the step played, as "<key> fwd" or "<key> back", in any order.
+    QStringList played = {};
 };
 Step press(const QString& label, const CommandIdentity* command, const JRVSuiteButtonIdentity* button, QString state,
            QString screen, bool handled = true);
