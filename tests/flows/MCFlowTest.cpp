@@ -276,3 +276,26 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterCase{"DBeyondTheAnswers", 3, -1}, LetterCase{"TextIsNoLetter", -1, -2},
                       LetterCase{"NoData", -2, -2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MCFlow, AnAnswerWithoutAStoredOrderIsRefusedAndTheCardStaysUsable)
+{
+    ControllerHarness harness("jrvosket");
+    install();
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
+    run(harness, toFirstQuestion());
+    const int session = AppModel::it().sessionId();
+    const int question = MCModel::it().currentQuestionId();
+    const QStringList before = harness.historyNames();
+    AnswerOrderData::remove(session, question);
+    LogCapture log;
+    EXPECT_FALSE(harness.press(C::NEXT, B::CHOICE_B, QVariant::fromValue(JRVSuiteAnswerChoiceIdentity::B)));
+    EXPECT_FALSE(harness.isBusy());
+    EXPECT_EQ(harness.stateName(), "MC Question");
+    EXPECT_EQ(harness.historyNames(), before);
+    EXPECT_EQ(MCModel::it().selectedAnswerId(), 0);
+    EXPECT_EQ(log.matching("ERROR   [JRVSuite:submitInput]").size(), 1) << log.lines().join('\n').toStdString();
+
+    AnswerOrderData::establish(session, question, true);
+    run(harness, {answer(true)});
+    EXPECT_EQ(questionState(question), "C");
+}
