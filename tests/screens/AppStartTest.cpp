@@ -12,6 +12,7 @@
 #include "suite/security/TvxApplicationMutex.h"
 #include "suite/toolbar/AppToolbars.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "suite/view/StudyOuterView.h"
 #include "suite/view/SuiteScreens.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
@@ -62,6 +63,8 @@ protected:
     void SetUp() override
     {
         Config::setBuiltInDefaults(QLatin1String(CASES[GetParam()].appType), BuildSettings::sku());
+        // The storage folder stays the test's own; the content is the app's in the build.
+        AppPaths::setAppIdentity(QLatin1String(CASES[GetParam()].appType), BuildSettings::sku());
         ASSERT_TRUE(TvxApplicationMutex::it().capture());
         app = std::make_unique<App>();
         app->resize(480, 800);
@@ -79,6 +82,7 @@ protected:
         ASSERT_TRUE(app->grab().save(file));
     }
 
+    LogCapture log;
     std::unique_ptr<App> app;
 };
 }  // namespace
@@ -117,15 +121,25 @@ TEST_P(AppStart, HelpAndContactLeadOnAndCloseComesBack)
     EXPECT_EQ(app->toolbars()->currentToolbar(), S::CONTACT);
 }
 
-// The suite's Start is a plain fade; a single app's Start runs its session production.
-class SuiteStart : public AppStart {};
-
-TEST_P(SuiteStart, StartLeadsToTheAppSelection)
+// The suite fades to its app selection; a single app starts a session and shows its chapter
+// list, the final exam its first question card inside its study screen.
+TEST_P(AppStart, StartLeadsToTheNextScreenOfTheApp)
 {
+    const char* next[] = {"SuiteAppView", "RNChapterView", "FCChapterView", "MCChapterView", "FEOuterView"};
+    const JRVSuiteToolbarStateIdentity* const* state[] = {&S::APP_SELECT, &S::CHAPTERS, &S::CHAPTERS, &S::CHAPTERS,
+                                                          &S::FE_QUESTION};
     tap(*app, "btnSplashStart");
-    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, "SuiteAppView"); }, 4000));
-    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() == S::APP_SELECT; }, 3000));
-    EXPECT_EQ(active(*app)->getLabelText(QStringLiteral("topLabel")), QStringLiteral("Choose a Study Tool"));
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return showsClass(*app, next[GetParam()]); }, 4000))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return app->toolbars()->currentToolbar() == *state[GetParam()]; }, 3000))
+        << (app->toolbars()->currentToolbar() ? app->toolbars()->currentToolbar()->name().toStdString() : "none");
+    if (GetParam() == 4) {
+        auto* outer = qobject_cast<StudyOuterView*>(active(*app));
+        ASSERT_NE(outer, nullptr);
+        ASSERT_NE(outer->activePage(), nullptr);
+        EXPECT_STREQ(outer->activePage()->metaObject()->className(), "FEQuestionView");
+    }
+    save("after-start");
 }
 
 TEST_P(AppStart, BackOnTheLaunchScreenRunsTheExitSequenceAndReleasesTheGuard)
@@ -152,8 +166,6 @@ TEST_P(AppStart, TheWindowsCloseButtonEndsTheAppThroughTheExitSequence)
 
 INSTANTIATE_TEST_SUITE_P(Apps, AppStart, ::testing::Range(0, 5),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(CASES[info.param].appType); });
-
-INSTANTIATE_TEST_SUITE_P(Suite, SuiteStart, ::testing::Values(0));
 
 TEST(AppScheme, EachEditionHasItsColours)
 {
