@@ -1,9 +1,11 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/StudyPageView.h"
 
-// The answer face of a flash card.
-class FCAnswerView : public TitledView {
+// The answer face of a flash card. The counters show the good and the bad pile.
+class FCAnswerView : public StudyPageView {
     Q_OBJECT
 public:
     explicit FCAnswerView(IInputSink* data, QWidget* parent = nullptr);
+
+    QString getLabelText(const QString& labelId) const override;
 };

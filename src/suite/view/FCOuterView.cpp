@@ -4,6 +4,8 @@
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "suite/view/FCAnswerView.h"
+#include "view/SwipeTypeIdentity.h"
 #include "view/ViewNavigator.h"
 
 using B = JRVSuiteButtonIdentity;
@@ -21,5 +23,24 @@ INavigator* FCOuterView::navigatorToUse(const CommandIdentity* command, const JR
     // A flip turns the card over inside the screen.
     if (button == B::FLIP && (command == C::NEXT || command == C::PREV))
         return innerNavigator();
+    return nullptr;
+}
+
+const JRVSuiteButtonIdentity* FCOuterView::buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const
+{
+    using G = SwipeTypeIdentity;
+    if (qobject_cast<FCAnswerView*>(page)) {
+        if (gesture == G::LEFT || gesture == G::DOWN_LEFT || gesture == G::RIGHT || gesture == G::DOWN_RIGHT)
+            return B::FLIP;
+        if (gesture == G::UP_LEFT)
+            return B::RED_X;
+        if (gesture == G::UP_RIGHT)
+            return B::CHECKMARK;
+        return nullptr;
+    }
+    if (isLeftward(gesture))
+        return B::FLIP;
+    if (isRightward(gesture))
+        return B::PREVIOUS;
     return nullptr;
 }

@@ -8,4 +8,7 @@ public:
     explicit FCOuterView(IInputSink* data, QWidget* parent = nullptr);
 
     INavigator* navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button) override;
+
+protected:
+    const JRVSuiteButtonIdentity* buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const override;
 };

@@ -6,6 +6,8 @@
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "suite/view/FEAnswerView.h"
+#include "suite/view/FEQuestionView.h"
 #include "view/ViewNavigator.h"
 
 using B = JRVSuiteButtonIdentity;
@@ -27,4 +29,18 @@ INavigator* FEOuterView::navigatorToUse(const CommandIdentity* command, const JR
     return AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::IMMEDIATE_ANSWER) == QLatin1String("true")
                ? innerNavigator()
                : nullptr;
+}
+
+const JRVSuiteButtonIdentity* FEOuterView::buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const
+{
+    if (auto* answer = qobject_cast<FEAnswerView*>(page)) {
+        if (isLeftward(gesture))
+            return B::NEXT;
+        // Whether or not Previous shows: in a review a swipe back always asks for it.
+        if (isRightward(gesture) && answer->isInReview())
+            return B::PREVIOUS;
+        return nullptr;
+    }
+    auto* question = qobject_cast<FEQuestionView*>(page);
+    return question && question->showsInstructions() && isLeftward(gesture) ? B::NEXT : nullptr;
 }

@@ -4,6 +4,8 @@
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "suite/view/MCAnswerView.h"
+#include "suite/view/MCQuestionView.h"
 #include "view/ViewNavigator.h"
 
 using B = JRVSuiteButtonIdentity;
@@ -22,4 +24,18 @@ INavigator* MCOuterView::navigatorToUse(const CommandIdentity* command, const JR
     if (button == B::CHOICE_A || button == B::CHOICE_B || button == B::CHOICE_C || button == B::CHOICE_D)
         return innerNavigator();
     return nullptr;
+}
+
+const JRVSuiteButtonIdentity* MCOuterView::buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const
+{
+    if (auto* answer = qobject_cast<MCAnswerView*>(page)) {
+        if (isLeftward(gesture))
+            return B::NEXT;
+        // Whether or not Previous shows: in a review a swipe back always asks for it.
+        if (isRightward(gesture) && answer->isInReview())
+            return B::PREVIOUS;
+        return nullptr;
+    }
+    auto* question = qobject_cast<MCQuestionView*>(page);
+    return question && question->showsInstructions() && isLeftward(gesture) ? B::NEXT : nullptr;
 }

@@ -27,3 +27,13 @@ INavigator* RNOuterView::navigatorToUse(const CommandIdentity* command, const JR
     const int count = RNModel::it().sessionQuestionCount();
     return index >= 0 && index <= count - 2 ? innerNavigator() : nullptr;
 }
+
+const JRVSuiteButtonIdentity* RNOuterView::buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const
+{
+    Q_UNUSED(page);
+    if (isLeftward(gesture))
+        return B::NEXT;
+    if (isRightward(gesture))
+        return B::PREVIOUS;
+    return nullptr;
+}

@@ -4,7 +4,9 @@
 #include "controller/StateIdentity.h"
 #include "controller/StateMachine.h"
 #include "controller/ViewClass.h"
+#include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuite.h"
+#include "view/SwipeTypeIdentity.h"
 #include "view/ViewNavigator.h"
 
 #include <QVBoxLayout>
@@ -79,4 +81,23 @@ QString StudyOuterView::getLabelText(const QString& labelId) const
 {
     SuiteView* page = activePage();
     return page ? page->getLabelText(labelId) : SuiteView::getLabelText(labelId);
+}
+
+bool StudyOuterView::isLeftward(const SwipeTypeIdentity* g)
+{
+    return g == SwipeTypeIdentity::LEFT || g == SwipeTypeIdentity::UP_LEFT || g == SwipeTypeIdentity::DOWN_LEFT;
+}
+
+bool StudyOuterView::isRightward(const SwipeTypeIdentity* g)
+{
+    return g == SwipeTypeIdentity::RIGHT || g == SwipeTypeIdentity::UP_RIGHT || g == SwipeTypeIdentity::DOWN_RIGHT;
+}
+
+void StudyOuterView::onSwipe(const SwipeTypeIdentity* gesture)
+{
+    SuiteView* page = activePage();
+    if (!page || !page->isActiveScreen())
+        return;
+    if (const JRVSuiteButtonIdentity* button = buttonForSwipe(gesture, page))
+        dispatchToolbarEvent(JRVSuiteToolbarEvent(page->toolbarState(), JRVSuiteToolbarEvent::PRESS_BUTTON, button));
 }

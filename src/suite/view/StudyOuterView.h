@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class StateIdentity;
+class SwipeTypeIdentity;
 class ViewIdentity;
 class ViewNavigator;
 
@@ -33,8 +34,17 @@ public:
     bool includeHiddenButtonInLayout(const JRVSuiteButtonIdentity* button) const override;
     QString getViewTitle() const override;
     QString getLabelText(const QString& labelId) const override;
+    bool supportSwipes() const override { return true; }
+
+    static bool isLeftward(const SwipeTypeIdentity* gesture);
+    static bool isRightward(const SwipeTypeIdentity* gesture);
 
 protected:
+    // A recognised swipe becomes a press of a toolbar button in the page's toolbar state,
+    // handled by the shell like a tap; none: the swipe does nothing.
+    void onSwipe(const SwipeTypeIdentity* gesture) override;
+    virtual const JRVSuiteButtonIdentity* buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const = 0;
+
     // first and second: the two pages and the states that start on each.
     StudyOuterView(IInputSink* data, const Page& first, const Page& second, const QString& className,
                    QWidget* parent = nullptr);
