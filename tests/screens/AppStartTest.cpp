@@ -1,6 +1,9 @@
 // The shell in this process: each app type starts on its launch screen with its toolbars in
 // the edition's colours, its buttons lead on and back, and the exit sequence gives the guard up.
+#include "Alert.h"
 #include "App.h"
+#include "JRVSplashScreen.h"
+#include "Tell.h"
 #include "BuildSettings.h"
 #include "LogCapture.h"
 #include "TestPaths.h"
@@ -18,6 +21,8 @@
 #include "view/ViewNavigator.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -177,4 +182,65 @@ TEST(AppScheme, EachEditionHasItsColours)
         EXPECT_EQ(App::schemeFor(QLatin1String(sku)).toolbarDark, QRgb(0x003057)) << sku;
         EXPECT_EQ(App::schemeFor(QLatin1String(sku)).toolbarLight, QRgb(0x72A2D3)) << sku;
     }
+}
+
+namespace {
+// A window that refuses to close.
+class StubbornWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+}  // namespace
+
+class AppRun : public AppStart {};
+
+// BACK while the fade to the help screen still runs: the launch toolbar is up, but the
+// engine refuses the input, so the app stays and ends on the help screen.
+TEST_P(AppRun, BackDuringTheFadeToHelpDoesNotQuit)
+{
+    bool exited = false;
+    QObject::connect(app.get(), &App::exited, [&] { exited = true; });
+    tap(*app, "btnSplashHelp");
+    QTest::keyClick(app->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, "SuiteHelpView"); }, 3000));
+    ScreenTest::pump(100);
+    EXPECT_FALSE(exited);
+    EXPECT_TRUE(TvxApplicationMutex::it().owned());
+    EXPECT_EQ(app->toolbars()->currentToolbar(), S::HELP);
+}
+
+TEST_P(AppRun, AWindowThatRefusesToCloseVetoesTheExitAndTheGuardStays)
+{
+    StubbornWindow other;
+    other.show();
+    bool exited = false;
+    QObject::connect(app.get(), &App::exited, [&] { exited = true; });
+    app->applicationExit();
+    ScreenTest::pump(50);
+    EXPECT_FALSE(exited);
+    EXPECT_TRUE(app->isVisible()) << "the main window closes last, so a veto never leaves the app without it";
+    EXPECT_TRUE(TvxApplicationMutex::it().owned());
+}
+
+TEST_P(AppRun, TheControllersErrorsAreShownThroughTell)
+{
+    emit app->controller()->errorRaised(QStringLiteral("Test:step"), QStringLiteral("Something went wrong"));
+    ASSERT_NE(Tell::it().lastPopup(), nullptr);
+    EXPECT_EQ(Tell::it().lastPopup()->message(), QStringLiteral("Something went wrong"));
+    EXPECT_TRUE(log.contains(QStringLiteral("[Test:step] Something went wrong")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, AppRun, ::testing::Values(0));
+
+TEST(LaunchImage, ThePictureFollowsTheScreenAndIsLetterboxed)
+{
+    EXPECT_EQ(JRVSplashScreen::pictureFor(800), QStringLiteral("Small"));
+    EXPECT_EQ(JRVSplashScreen::pictureFor(1280), QStringLiteral("Medium"));
+    EXPECT_EQ(JRVSplashScreen::pictureFor(2400), QStringLiteral("Large"));
+    // A wide area gets the portrait picture in its middle, with bars left and right.
+    const QImage img = JRVSplashScreen::render(QStringLiteral("Medium"), QSize(800, 400)).toImage();
+    EXPECT_EQ(img.pixel(5, 200), QColor(0x222222).rgb());
+    EXPECT_NE(img.pixel(400, 200), QColor(0x222222).rgb());
+    JRVSplashScreen splash;
+    EXPECT_FALSE(splash.pixmap().isNull());
 }
