@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/ChapterView.h"
 
 // The chapter list of flash cards.
-class FCChapterView : public TitledView {
+class FCChapterView : public ChapterView {
     Q_OBJECT
 public:
-    explicit FCChapterView(IInputSink* data, QWidget* parent = nullptr);
+    explicit FCChapterView(IInputSink* data, QWidget* parent = nullptr) : ChapterView(data, parent) {}
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/SummaryView.h"
 
-// The summary of a study of flash cards; no toolbar shows on it.
-class FCSummaryView : public TitledView {
+// The summary of a study of flash cards.
+class FCSummaryView : public SummaryView {
     Q_OBJECT
 public:
-    explicit FCSummaryView(IInputSink* data, QWidget* parent = nullptr);
+    explicit FCSummaryView(IInputSink* data, QWidget* parent = nullptr) : SummaryView(data, parent) {}
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/SummaryView.h"
 
-// The summary of a study of final exam; no toolbar shows on it.
-class FESummaryView : public TitledView {
+// The summary of a study of final exam.
+class FESummaryView : public SummaryView {
     Q_OBJECT
 public:
-    explicit FESummaryView(IInputSink* data, QWidget* parent = nullptr);
+    explicit FESummaryView(IInputSink* data, QWidget* parent = nullptr) : SummaryView(data, parent) {}
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/ChapterView.h"
 
 // The chapter list of multiple choice.
-class MCChapterView : public TitledView {
+class MCChapterView : public ChapterView {
     Q_OBJECT
 public:
-    explicit MCChapterView(IInputSink* data, QWidget* parent = nullptr);
+    explicit MCChapterView(IInputSink* data, QWidget* parent = nullptr) : ChapterView(data, parent) {}
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/SummaryView.h"
 
-// The summary of a study of multiple choice; no toolbar shows on it.
-class MCSummaryView : public TitledView {
+// The summary of a study of multiple choice.
+class MCSummaryView : public SummaryView {
     Q_OBJECT
 public:
-    explicit MCSummaryView(IInputSink* data, QWidget* parent = nullptr);
+    explicit MCSummaryView(IInputSink* data, QWidget* parent = nullptr) : SummaryView(data, parent) {}
 };

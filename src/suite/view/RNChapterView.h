@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/ChapterView.h"
 
 // The chapter list of review notes.
-class RNChapterView : public TitledView {
+class RNChapterView : public ChapterView {
     Q_OBJECT
 public:
-    explicit RNChapterView(IInputSink* data, QWidget* parent = nullptr);
+    explicit RNChapterView(IInputSink* data, QWidget* parent = nullptr) : ChapterView(data, parent) {}
 };

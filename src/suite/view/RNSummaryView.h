@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/SummaryView.h"
 
-// The summary of a study of review notes; no toolbar shows on it.
-class RNSummaryView : public TitledView {
+// The summary of a study of review notes.
+class RNSummaryView : public SummaryView {
     Q_OBJECT
 public:
-    explicit RNSummaryView(IInputSink* data, QWidget* parent = nullptr);
+    explicit RNSummaryView(IInputSink* data, QWidget* parent = nullptr) : SummaryView(data, parent) {}
 };

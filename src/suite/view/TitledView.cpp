@@ -1,9 +1,12 @@
 #include "TitledView.h"
 
 #include "Resource.h"
+#include "controller/IInputSink.h"
 #include "suite/Config.h"
 #include "suite/IScreenData.h"
+#include "controller/StateMachine.h"
 #include "suite/controller/JRVSuite.h"
+#include "view/ErrorBoundary.h"
 
 TitledView::TitledView(IInputSink* data, const JRVSuiteToolbarStateIdentity* state, QWidget* parent)
     : SuiteView(data, parent), _state(state)
@@ -41,4 +44,23 @@ void TitledView::onWillAppear()
         pal.setColor(QPalette::Window, QColor(QRgb(c->backgroundColor())));
         setPalette(pal);
     }
+}
+
+bool TitledView::isEngineBusy() const
+{
+    JRVSuite* c = controller();
+    return c && c->stateMachine().isInProgress();
+}
+
+void TitledView::submit(const CommandIdentity* command)
+{
+    if (IInputSink* sink = data())
+        sink->submitInput(command);
+}
+
+void TitledView::handleTap(const char* handler, const std::function<void()>& fn)
+{
+    if (!isActiveScreen() || isEngineBusy())
+        return;
+    ErrorBoundary::run(location(handler), fn);
 }

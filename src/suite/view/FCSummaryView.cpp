@@ -1,8 +1,0 @@
-#include "FCSummaryView.h"
-
-#include "suite/JRVSuiteToolbarStateIdentity.h"
-
-FCSummaryView::FCSummaryView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::BLANK, parent)
-{
-}

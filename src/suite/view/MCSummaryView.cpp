@@ -1,8 +1,0 @@
-#include "MCSummaryView.h"
-
-#include "suite/JRVSuiteToolbarStateIdentity.h"
-
-MCSummaryView::MCSummaryView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::BLANK, parent)
-{
-}

@@ -1,0 +1,187 @@
+// The suite end to end in this process, through the real shell, toolbars, navigator,
+// controller, productions and models on the build's content: the screens' taps change the
+// models first and then submit, and the study screens show the page of the engine's state.
+#include "App.h"
+#include "BuildSettings.h"
+#include "LogCapture.h"
+#include "TestPaths.h"
+#include "gui/ScreenTestSupport.h"
+#include "controller/StateMachine.h"
+#include "suite/AppPaths.h"
+#include "suite/Config.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/controller/JRVSuite.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/MCModel.h"
+#include "suite/model/content/ChapterData.h"
+#include "suite/model/user/AnswerOrderData.h"
+#include "suite/security/TvxApplicationMutex.h"
+#include "suite/toolbar/AppToolbars.h"
+#include "suite/view/BreakdownView.h"
+#include "suite/view/ChapterView.h"
+#include "suite/view/StudyOuterView.h"
+#include "suite/view/StudyPageView.h"
+#include "suite/view/SuiteAppView.h"
+#include "view/ViewNavigator.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using S = JRVSuiteToolbarStateIdentity;
+
+namespace {
+class SuiteJourney : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), BuildSettings::sku());
+        AppPaths::setAppIdentity(QStringLiteral("jrvsuite"), BuildSettings::sku());
+        ASSERT_TRUE(TvxApplicationMutex::it().capture());
+        app = std::make_unique<App>();
+        app->resize(480, 800);
+        app->show();
+        app->onInitialize();
+        ASSERT_TRUE(waitFor("SuiteSplashView", S::SPLASH));
+    }
+
+    SuiteView* screen() const { return app->viewNavigator()->activeScreen(); }
+
+    template <typename T = SuiteView>
+    T* settled(const char* className)
+    {
+        SuiteView* s = screen();
+        if (!s || !s->isActiveScreen() || QLatin1String(s->metaObject()->className()) != QLatin1String(className))
+            return nullptr;
+        return qobject_cast<T*>(s);
+    }
+
+    // The screen of that class is active, its toolbars are up and no change is running.
+    bool waitFor(const char* className, const JRVSuiteToolbarStateIdentity* toolbar)
+    {
+        const bool ok = ScreenTest::pumpUntil(
+            [&] {
+                return settled(className) && app->toolbars()->currentToolbar() == toolbar
+                       && !app->controller()->stateMachine().isInProgress() && !app->viewNavigator()->isChanging();
+            },
+            5000);
+        if (!ok)
+            ADD_FAILURE() << "waiting for " << className << "; log:\n" << log.lines().join(QLatin1Char('\n')).toStdString();
+        ScreenTest::pump(20);
+        return ok;
+    }
+
+    void tap(const char* id)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(app->toolbars()->component(QLatin1String(id)));
+        ASSERT_NE(b, nullptr) << id;
+        ASSERT_TRUE(b->isVisible()) << id;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    StudyOuterView* outer() { return qobject_cast<StudyOuterView*>(screen()); }
+
+    // The page inside the study screen, once it is in place.
+    bool waitForPage(const char* className, const JRVSuiteToolbarStateIdentity* toolbar)
+    {
+        return ScreenTest::pumpUntil(
+            [&] {
+                StudyOuterView* o = outer();
+                SuiteView* page = o ? o->activePage() : nullptr;
+                return page && page->isActiveScreen() && QLatin1String(page->metaObject()->className()) == QLatin1String(className)
+                       && app->toolbars()->currentToolbar() == toolbar && !app->controller()->stateMachine().isInProgress();
+            },
+            5000);
+    }
+
+    // From the launch screen to the breakdown of an app, with its first chapter selected.
+    void toBreakdown(void (SuiteAppView::*tile)(), const char* chapterClass, const char* breakdownClass)
+    {
+        tap("btnSplashStart");
+        ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+        (settled<SuiteAppView>("SuiteAppView")->*tile)();
+        ASSERT_TRUE(waitFor(chapterClass, S::CHAPTERS));
+        CommonModel* model = StudyPageView::sessionModel();
+        ASSERT_NE(model, nullptr);
+        ASSERT_FALSE(model->availableChapters().isEmpty());
+        settled<ChapterView>(chapterClass)->chapterTapped(model->availableChapters().first().chapterId(), true);
+        ScreenTest::pump(20);
+        tap("btnStudy");
+        ASSERT_TRUE(waitFor(breakdownClass, S::BREAKDOWN));
+    }
+
+    void save(const char* name)
+    {
+        ASSERT_TRUE(app->grab().save(QDir(TestPaths::outputDir()).filePath(QStringLiteral("journey-%1.png").arg(QLatin1String(name)))));
+    }
+
+    LogCapture log;
+    std::unique_ptr<App> app;
+};
+}  // namespace
+
+TEST_F(SuiteJourney, ReviewNotesFromTheTileToTheFirstNoteAndBack)
+{
+    toBreakdown(&SuiteAppView::btnNalve_clickHandler, "RNChapterView", "RNBreakdownView");
+    settled<BreakdownView>("RNBreakdownView")->filterTapped(JRVSuiteQuestionStateIdentity::ALL);
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return settled("RNOuterView") != nullptr; }, 5000));
+    ASSERT_TRUE(waitForPage("RNOddNoteView", S::RN_STUDY));
+    // The instructions come first.
+    EXPECT_EQ(outer()->getViewTitle(), QStringLiteral("Instructions"));
+    save("rn-study");
+    // Close goes back to the breakdown.
+    tap("btnRNClose");
+    ASSERT_TRUE(waitFor("RNBreakdownView", S::BREAKDOWN));
+}
+
+TEST_F(SuiteJourney, MultipleChoiceInstructionsThenAnAnswerCardInsideTheStudyScreen)
+{
+    toBreakdown(&SuiteAppView::btnOsket_clickHandler, "MCChapterView", "MCBreakdownView");
+    settled<BreakdownView>("MCBreakdownView")->filterTapped(JRVSuiteQuestionStateIdentity::ALL);
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return settled("MCOuterView") != nullptr; }, 5000));
+    // The study instructions on the first card, with the review toolbar; Next dismisses them.
+    ASSERT_TRUE(waitForPage("MCQuestionView", S::MC_ANSWER_REVIEW));
+    tap("btnMCReviewNext");
+    ASSERT_TRUE(waitForPage("MCQuestionView", S::MC_QUESTION));
+    StudyOuterView* study = outer();
+    // The card stored the question's answer order before an answer could be chosen.
+    const int question = MCModel::it().currentQuestionId();
+    EXPECT_NO_THROW(AnswerOrderData::fetch(AppModel::it().sessionId(), question));
+    tap("btnMC_B");
+    ASSERT_TRUE(waitForPage("MCAnswerView", S::MC_ANSWER)) << log.lines().join(QLatin1Char('\n')).toStdString();
+    // The answer card came inside the same study screen.
+    EXPECT_EQ(outer(), study);
+    EXPECT_NE(MCModel::it().selectedAnswerId(), 0);
+    save("mc-answer");
+}
+
+TEST_F(SuiteJourney, TheFinalExamTileBuildsTheExamAndShowsItsFirstQuestion)
+{
+    tap("btnSplashStart");
+    ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+    settled<SuiteAppView>("SuiteAppView")->btnTemric_clickHandler();
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return settled("FEOuterView") != nullptr; }, 5000));
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] {
+        StudyOuterView* o = outer();
+        return o && o->activePage() && o->activePage()->isActiveScreen();
+    }, 5000));
+    EXPECT_STREQ(outer()->activePage()->metaObject()->className(), "FEQuestionView");
+    EXPECT_GT(StudyPageView::sessionModel()->sessionQuestionCount(), 0);
+}
+
+// A tile tapped while a screen change still runs changes nothing: the engine would refuse
+// the start command, and the model would have moved on without the screens.
+TEST_F(SuiteJourney, ATileTappedDuringAScreenChangeChangesNothing)
+{
+    tap("btnSplashStart");
+    ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+    auto* select = settled<SuiteAppView>("SuiteAppView");
+    select->btnNalve_clickHandler();
+    ASSERT_TRUE(app->controller()->stateMachine().isInProgress());
+    const int session = AppModel::it().sessionId();
+    select->btnBresk_clickHandler();
+    EXPECT_EQ(AppModel::it().sessionId(), session);
+    ASSERT_TRUE(waitFor("RNChapterView", S::CHAPTERS));
+}
