@@ -9,6 +9,8 @@
 #include "controller/StateMachine.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/controller/JRVSuite.h"
@@ -131,6 +133,14 @@ TEST_F(SuiteJourney, ReviewNotesFromTheTileToTheFirstNoteAndBack)
     // The instructions come first.
     EXPECT_EQ(outer()->getViewTitle(), QStringLiteral("Instructions"));
     save("rn-study");
+    // Next turns the page inside the study screen: the same note, now without instructions.
+    StudyOuterView* study = outer();
+    ASSERT_GE(StudyPageView::sessionModel()->sessionQuestionCount(), 2);
+    EXPECT_EQ(study->navigatorToUse(JRVSuiteCommandIdentity::NEXT, JRVSuiteButtonIdentity::NEXT), study->innerNavigator());
+    tap("RN_btnNext");
+    ASSERT_TRUE(waitForPage("RNEvenNoteView", S::RN_STUDY));
+    EXPECT_EQ(outer(), study);
+    EXPECT_EQ(outer()->getViewTitle(), QStringLiteral("1 of %1").arg(StudyPageView::sessionModel()->sessionQuestionCount()));
     // Close goes back to the breakdown.
     tap("btnRNClose");
     ASSERT_TRUE(waitFor("RNBreakdownView", S::BREAKDOWN));

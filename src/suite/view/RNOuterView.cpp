@@ -3,7 +3,8 @@
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
-#include "suite/model/RNModel.h"
+#include "suite/model/CommonModel.h"
+#include "suite/view/StudyPageView.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 #include "view/ViewNavigator.h"
 
@@ -23,8 +24,11 @@ INavigator* RNOuterView::navigatorToUse(const CommandIdentity* command, const JR
     // screen's own (the summary).
     if (command != C::NEXT && command != C::PREV)
         return nullptr;
-    const int index = RNModel::it().currentQuestionIndex();
-    const int count = RNModel::it().sessionQuestionCount();
+    CommonModel* model = StudyPageView::sessionModel();
+    if (!model)
+        return nullptr;
+    const int index = model->currentQuestionIndex();
+    const int count = model->sessionQuestionCount();
     return index >= 0 && index <= count - 2 ? innerNavigator() : nullptr;
 }
 
