@@ -11,6 +11,7 @@
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/RandomSource.h"
 #include "suite/model/content/ChapterData.h"
+#include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/content/QuestionTypeSet.h"
 #include "suite/model/user/ChapterSetData.h"
@@ -64,10 +65,15 @@ const QString UPDATE_ANSWER = QStringLiteral(
 const QString DELETE_SET = QStringLiteral("DELETE FROM question_set WHERE session_id = :session");
 // The copy has no index on chapter: the id range of each chapter's questions lets the
 // sample read only that range of the key instead of the whole copy. The range holds every
-// question of the chapter, so the rows sampled are the same. %1 is the chapter-id list.
+// question of the chapter, so the rows sampled are the same. The ranges come from content.db,
+// whose (type, chapter) index gives each end in one seek, where the copy would need a full
+// scan and a sort; the copy is rebuilt whenever it stops matching content.db, so both hold
+// the same ranges. %1 is the chapter-id list.
 const QString SELECT_CHAPTER_RANGES = QStringLiteral(
-    "SELECT chapter_id, MIN(question_id) AS first_id, MAX(question_id) AS last_id FROM question_reference"
-    " WHERE question_type_id = :type AND chapter_id IN (%1) GROUP BY chapter_id");
+    "SELECT c.id AS chapter_id,"
+    " (SELECT MIN(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS first_id,"
+    " (SELECT MAX(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS last_id"
+    " FROM chapter c WHERE c.id IN (%1)");
 const QString SELECT_SAMPLE = QStringLiteral(
     "SELECT question_id FROM question_reference WHERE question_id BETWEEN :first AND :last"
     " AND chapter_id = :chapter AND question_type_id = :type ORDER BY RANDOM() LIMIT :share OFFSET 0");
@@ -253,11 +259,12 @@ QuestionSetData QuestionSetData::initializeFinalExam(const ChapterSetData& chapt
         QList<int> found;
         for (const CutOff& cut : cutOffs)
             found.append(cut.chapterId);
-        const auto result = db.commonPreparedQuery(
+        const auto result = ContentDB::it().commonPreparedQuery(
             SqlStatement(SELECT_CHAPTER_RANGES.arg(idList(found)), {{":type", type.typeId}}));
         if (result)
             for (const SqlRow& row : result->rows)
-                ranges.insert(row.toInt("chapter_id"), {row.toInt("first_id"), row.toInt("last_id")});
+                if (!row.isNull("first_id"))
+                    ranges.insert(row.toInt("chapter_id"), {row.toInt("first_id"), row.toInt("last_id")});
     }
     SqlStatement insert(INSERT_ENTRY);
     double lastAccepted = 0.0;
