@@ -1,4 +1,5 @@
 #include "controller/StandardAnimationIdentity.h"
+#include "gui/FastAnimationClock.h"
 #include "gui/ScreenTestSupport.h"
 #include "view/ViewNavigator.h"
 #include "view/animation/NavigatorAnimation.h"
@@ -13,6 +14,7 @@ using A = StandardAnimationIdentity;
 
 namespace {
 struct Stage {
+    FastAnimationClock clock;  // the transitions' real durations, in a twentieth of the time
     QStringList log;
     FakeController app;
     ViewNavigator main;

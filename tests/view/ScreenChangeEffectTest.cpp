@@ -1,5 +1,6 @@
 #include "controller/Animation.h"
 #include "controller/StandardAnimationIdentity.h"
+#include "gui/FastAnimationClock.h"
 #include "gui/ScreenTestSupport.h"
 #include "view/ViewNavigator.h"
 #include "view/animation/CrossFadeViewTransition.h"
@@ -34,6 +35,7 @@ QString describe(const ViewTransition* t)
 }
 
 struct Stage {
+    FastAnimationClock clock;  // the transitions' real durations, in a twentieth of the time
     FakeController app;
     QWidget window;
     ViewNavigator* main;
