@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
@@ -113,7 +114,7 @@ QString runSecondProcess(const QString& app, const QString& storage, int from)
     env.insert("JRV_RESUME_STORAGE", storage);
     env.insert("JRV_RESUME_FROM", QString::number(from));
     process.setProcessEnvironment(env);
-    process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RestartFlow.SecondProcess"});
+    process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RestartFlowHelper.SecondProcess"});
     EXPECT_TRUE(process.waitForFinished(120000));
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
@@ -128,12 +129,24 @@ class RestartFlow : public ::testing::TestWithParam<const char*> {};
 
 }  // namespace
 
-// The second process: skipped unless a restart flow started it.
-TEST(RestartFlow, SecondProcess)
+namespace {
+
+// The second process: a helper mode of this executable, registered only when a restart flow
+// starts it, so that it is never listed as a test of its own.
+class SecondProcess : public ::testing::Test {
+    void TestBody() override;
+};
+
+[[maybe_unused]] const bool secondProcessRegistered = std::getenv("JRV_RESUME_APP")
+    && (::testing::RegisterTest("RestartFlowHelper", "SecondProcess", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test* { return new SecondProcess; }),
+        true);
+
+}  // namespace
+
+void SecondProcess::TestBody()
 {
     const QString app = qEnvironmentVariable("JRV_RESUME_APP");
-    if (app.isEmpty())
-        GTEST_SKIP() << "started only by the restart flows";
     AppPaths::setStorageFolder(qEnvironmentVariable("JRV_RESUME_STORAGE"));
     const int from = qEnvironmentVariableIntValue("JRV_RESUME_FROM");
     const Script script = scriptFor(app);
