@@ -14,6 +14,7 @@
 #include "model/DatabaseBase.h"
 #include "suite/AppPaths.h"
 #include "suite/model/content/AnswerData.h"
+#include "suite/model/user/UserDB.h"
 
 #include <QDir>
 #include <QFile>
@@ -279,4 +280,43 @@ TEST(FCFlow, ACardWithoutAnAnswerOnTheGoodPileRecordsNothingAndTheStudyGoesOn)
     steps << flip() << firstDrop << flip() << drop(true);
     run(harness, steps);
     EXPECT_TRUE(log.matching("ERROR").isEmpty()) << log.lines().join('\n').toStdString();
+}
+
+TEST(FCFlow, AnAnswerThatCannotBeStoredOnThePileReturnsToTheLastSavedCardAndTheStudyGoesOn)
+{
+    ControllerHarness harness("jrvbresk");
+    install();
+    AppModel::it().saveAppSetting(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN, "true");
+    QList<Step> steps = toFirstCard();
+    steps << flip();
+    run(harness, steps);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    const QStringList onAnswer = harness.historyNames();
+    const int card = FCModel::it().currentQuestionId();
+
+    // The pile's answer write fails while the card sits on the blank pile screen.
+    ASSERT_TRUE(UserDB::it().commonPreparedQuery(SqlStatement(QStringLiteral(
+        "CREATE TRIGGER refuse_answer BEFORE UPDATE ON question_set BEGIN SELECT RAISE(ABORT, 'refused'); END"))));
+    JRVSuite& controller = harness.controller();
+    QSignalSpy errors(&controller, &JRVSuite::errorRaised);
+    QSignalSpy finished(&controller.stateMachine(), &StateMachine::finished);
+    LogCapture log;
+    EXPECT_TRUE(harness.press(C::BAD_PILE, B::RED_X));
+    harness.settle();
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(log.matching("ERROR   [JRVSuite:submitInput]").size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(harness.isBusy());
+    EXPECT_EQ(harness.stateName(), "FC Answer");
+    EXPECT_EQ(harness.activeScreen(), ANSWER);
+    EXPECT_EQ(harness.historyNames(), onAnswer);
+    EXPECT_EQ(harness.savedStack(), onAnswer);
+    EXPECT_EQ(FCModel::it().currentQuestionId(), card);
+    EXPECT_EQ(questionState(card), "U");
+
+    // Once the write works again the same card goes onto the pile.
+    ASSERT_TRUE(UserDB::it().commonPreparedQuery(SqlStatement(QStringLiteral("DROP TRIGGER refuse_answer"))));
+    run(harness, {drop(false)});
+    EXPECT_EQ(questionState(card), "I");
+    EXPECT_EQ(FCModel::it().currentQuestionIndex(), 1);
 }
