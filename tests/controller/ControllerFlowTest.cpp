@@ -136,6 +136,28 @@ TEST(ControllerFlow, InnerNavigatorIsClearedAfterARefusedInput)
     EXPECT_EQ(Animation::innerNavigator(), nullptr);
 }
 
+TEST(ControllerFlow, DuringAnAnimationANavigatorStaysDesignatedAndNopSavesTheStack)
+{
+    ControllerHarness harness("jrvsuite");
+    harness.start();
+    JRVSuite& controller = harness.controller();
+    ASSERT_TRUE(controller.submitInput(C::HELP));
+    ASSERT_TRUE(harness.isBusy());
+
+    FakeNavigator inner;
+    EXPECT_FALSE(controller.submitInput(C::NEXT, &inner));
+    EXPECT_EQ(Animation::innerNavigator(), &inner);
+
+    QSignalSpy finished(&controller.stateMachine(), &StateMachine::finished);
+    EXPECT_FALSE(controller.submitInput(CommandIdentity::NOP));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(harness.savedStack(), (QStringList{"Suite Splash|<start>", "Suite Help|help"}));
+    Animation::setInnerNavigator(nullptr);
+    harness.settle();
+    EXPECT_EQ(harness.stateName(), "Suite Help");
+    EXPECT_EQ(harness.activeScreen(), "Suite Help");
+}
+
 TEST(ControllerFlow, AnErrorInAStepIsReportedAndLeavesTheAppIdle)
 {
     ControllerHarness harness("jrvsuite");
