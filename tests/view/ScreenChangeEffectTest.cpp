@@ -10,6 +10,7 @@
 #include "view/animation/TvxFlipViewTransition.h"
 #include "view/animation/TvxSlideViewTransition.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,24 @@ QString describe(const ViewTransition* t)
         return QString("page %1/%2 %3").arg(p->direction(), p->tide()).arg(t->duration());
     return "other";
 }
+
+// Notes the transition of the first overlay shown over `area`.
+struct OverlayWatch : QObject {
+    explicit OverlayWatch(QWidget* area) : area(area) { qApp->installEventFilter(this); }
+    ~OverlayWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && seen == "none")
+            if (auto* overlay = qobject_cast<TransitionOverlay*>(watched); overlay && overlay->parentWidget() == area) {
+                seen = describe(overlay->transition());
+                background = overlay->transition()->backgroundColor();
+            }
+        return false;
+    }
+    QWidget* area;
+    QString seen = "none";
+    QColor background;
+};
 
 struct Stage {
     FastAnimationClock clock;  // the transitions' real durations, in a twentieth of the time
@@ -68,17 +87,13 @@ struct Stage {
                 QWidget* area)
     {
         app.submitted.clear();
+        // Noted when the overlay is shown, however briefly the sped-up change then runs.
+        OverlayWatch watch(area);
         if (!drivers.value(key)->animate(deeper, shallower, forward))
             return "declined";
-        QString seen = "none";
-        QColor background;
-        pumpUntil([&] {
-            if (auto* overlay = area->findChild<TransitionOverlay*>(); overlay && overlay->isVisible()) {
-                seen = describe(overlay->transition());
-                background = overlay->transition()->backgroundColor();
-            }
-            return !app.submitted.isEmpty();
-        }, 3000);
+        pumpUntil([&] { return !app.submitted.isEmpty(); }, 3000);
+        const QString seen = watch.seen;
+        const QColor background = watch.background;
         if (app.submitted.isEmpty())
             return "no end";
         if (auto* overlay = area->findChild<TransitionOverlay*>(); overlay && overlay->isVisible())
