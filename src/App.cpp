@@ -8,9 +8,7 @@
 #include "Log.h"
 #include "NoticeCheck.h"
 #include "Tell.h"
-#include "controller/DirectionIdentity.h"
 #include "controller/StandardAnimationIdentity.h"
-#include "controller/TideIdentity.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -25,8 +23,7 @@
 #include "view/ErrorBoundary.h"
 #include "view/ViewIdentities.h"
 #include "view/ViewNavigator.h"
-#include "view/animation/AnimationTable.h"
-#include "view/animation/NavigatorAnimation.h"
+#include "view/animation/StandardAnimations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,37 +35,6 @@
 
 namespace {
 const QString INIT_LOCATION = QStringLiteral("App:onInitialize");
-
-template <typename T>
-const T* byName(const QList<const T*>& all, const QString& name)
-{
-    for (const T* identity : all)
-        if (identity->name() == name)
-            return identity;
-    return nullptr;
-}
-
-// One driver per animation key, of the kind and with the timing the animation table gives.
-Animation* createDriver(const StandardAnimationIdentity* key)
-{
-    const std::optional<AnimationTable::Spec> spec = key ? AnimationTable::find(key->name()) : std::nullopt;
-    if (!spec)
-        return nullptr;
-    const DirectionIdentity* direction = byName(DirectionIdentity::all(), spec->direction);
-    switch (spec->kind) {
-    case AnimationTable::Kind::Sans:
-        return new SansAnimation(spec->duration);
-    case AnimationTable::Kind::Fade:
-        return new FadeAnimation(spec->duration);
-    case AnimationTable::Kind::Flip:
-        return new FlipAnimation(spec->duration, direction, spec->variant);
-    case AnimationTable::Kind::Slide:
-        return new SlideAnimation(spec->duration, direction, spec->variant);
-    case AnimationTable::Kind::Page:
-        return new PageAnimation(spec->duration, direction, byName(TideIdentity::all(), spec->variant));
-    }
-    return nullptr;
-}
 }  // namespace
 
 App::Scheme App::schemeFor(const QString& sku)
@@ -205,7 +171,7 @@ void App::initialize()
     // The screens and the drivers before the controller: it builds its tables from them and
     // asks for its first screen while it is being made (the navigator builds it later).
     SuiteScreens::bindAll();
-    JRVSuite::bindDriverFactory(&createDriver);
+    JRVSuite::bindDriverFactory([](const StandardAnimationIdentity* key) { return StandardAnimations::createDriver(key); });
     _controller = new JRVSuite(AppModel::it().appType(), _navigator, this);
     connect(_controller, &JRVSuite::changeToolbar, this, &App::onToolbarEvent, Qt::DirectConnection);
     connect(_controller, &JRVSuite::pressButton, this, &App::onToolbarEvent, Qt::DirectConnection);

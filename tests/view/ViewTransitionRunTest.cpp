@@ -192,13 +192,13 @@ TEST(AnimationTable, FourteenKeysWithTheirDriversDurationsDirectionsAndModes)
     int i = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
-        const auto spec = AnimationTable::find(row.key);
-        ASSERT_TRUE(spec.has_value());
+        const auto effect = AnimationTable::find(row.key);
+        ASSERT_TRUE(effect.has_value());
         EXPECT_EQ(AnimationTable::standard()[i++].key, row.key);
-        EXPECT_EQ(spec->kind, row.kind);
-        EXPECT_EQ(spec->duration, row.duration);
-        EXPECT_EQ(spec->direction, row.direction);
-        EXPECT_EQ(spec->variant, row.variant);
+        EXPECT_EQ(effect->kind, row.kind);
+        EXPECT_EQ(effect->duration, row.duration);
+        EXPECT_EQ(effect->direction, row.direction);
+        EXPECT_EQ(effect->variant, row.variant);
     }
     EXPECT_FALSE(AnimationTable::find("Fade").has_value());
     EXPECT_EQ(AnimationTable::clampDuration(-5), 0);

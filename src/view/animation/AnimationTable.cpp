@@ -11,9 +11,9 @@
 
 namespace AnimationTable {
 
-const QList<Spec>& standard()
+const QList<Effect>& standard()
 {
-    static const QList<Spec> rows = {
+    static const QList<Effect> rows = {
         {QStringLiteral("none"), Kind::Sans, 0, {}, {}},
         {QStringLiteral("fade"), Kind::Fade, 500, {}, {}},
         {QStringLiteral("flip left"), Kind::Flip, 1000, QStringLiteral("left"), QStringLiteral("card")},
@@ -32,9 +32,9 @@ const QList<Spec>& standard()
     return rows;
 }
 
-std::optional<Spec> find(const QString& keyName)
+std::optional<Effect> find(const QString& keyName)
 {
-    for (const Spec& s : standard())
+    for (const Effect& s : standard())
         if (s.key == keyName)
             return s;
     return std::nullopt;
@@ -143,9 +143,9 @@ std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const 
     return t;
 }
 
-std::unique_ptr<ViewTransition> createTransition(const Spec& spec, bool forward)
+std::unique_ptr<ViewTransition> createTransition(const Effect& effect, bool forward)
 {
-    return createTransition(spec.kind, spec.duration, spec.direction, spec.variant, forward);
+    return createTransition(effect.kind, effect.duration, effect.direction, effect.variant, forward);
 }
 
 }  // namespace AnimationTable

@@ -14,7 +14,7 @@ namespace AnimationTable {
 
 enum class Kind { Sans, Fade, Flip, Slide, Page };
 
-struct Spec {
+struct Effect {
     QString key;        // the key's name, e.g. "slide in from right"
     Kind kind;          // which driver serves it
     int duration;       // milliseconds
@@ -23,8 +23,8 @@ struct Spec {
 };
 
 // The fourteen rows, in the order of the keys.
-const QList<Spec>& standard();
-std::optional<Spec> find(const QString& keyName);
+const QList<Effect>& standard();
+std::optional<Effect> find(const QString& keyName);
 
 // Drivers keep their durations within [0, 10000] ms.
 int clampDuration(double milliseconds);
@@ -40,6 +40,6 @@ RunParameters runParameters(Kind kind, const QString& direction, const QString& 
 // A new transition for one run, or none for the driver without one.
 std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const QString& direction,
                                                  const QString& variant, bool forward);
-std::unique_ptr<ViewTransition> createTransition(const Spec& spec, bool forward);
+std::unique_ptr<ViewTransition> createTransition(const Effect& effect, bool forward);
 
 }  // namespace AnimationTable

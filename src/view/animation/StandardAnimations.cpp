@@ -3,46 +3,41 @@
 #include "controller/DirectionIdentity.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "controller/TideIdentity.h"
+#include "view/animation/AnimationTable.h"
 #include "view/animation/NavigatorAnimation.h"
+
+namespace {
+template <typename T>
+const T* byName(const QList<const T*>& all, const QString& name)
+{
+    for (const T* identity : all)
+        if (identity->name() == name)
+            return identity;
+    return nullptr;
+}
+}  // namespace
 
 namespace StandardAnimations {
 
+// One driver per key, of the kind and with the timing of the animation table.
 Animation* createDriver(const StandardAnimationIdentity* key, QObject* parent)
 {
-    using A = StandardAnimationIdentity;
-    using D = DirectionIdentity;
-    const QString card = QStringLiteral("card");
-    const QString cover = QStringLiteral("cover");
-    const QString uncover = QStringLiteral("uncover");
-    const QString push = QStringLiteral("push");
-    if (key == A::NONE)
-        return new SansAnimation(0, parent);
-    if (key == A::FADE)
-        return new FadeAnimation(500, parent);
-    if (key == A::FLIP_LEFT)
-        return new FlipAnimation(1000, D::LEFT, card, parent);
-    if (key == A::FLIP_RIGHT)
-        return new FlipAnimation(1000, D::RIGHT, card, parent);
-    if (key == A::SLIDE_IN_LEFT)
-        return new SlideAnimation(300, D::RIGHT, cover, parent);
-    if (key == A::SLIDE_IN_RIGHT)
-        return new SlideAnimation(300, D::LEFT, cover, parent);
-    if (key == A::SLIDE_OUT_LEFT)
-        return new SlideAnimation(300, D::LEFT, push, parent);
-    if (key == A::SLIDE_OUT_RIGHT)
-        return new SlideAnimation(300, D::RIGHT, push, parent);
-    if (key == A::SLIDE_OUT_TOP_RIGHT)
-        return new SlideAnimation(500, D::UP_RIGHT, uncover, parent);
-    if (key == A::SLIDE_OUT_TOP_LEFT)
-        return new SlideAnimation(500, D::UP_LEFT, uncover, parent);
-    if (key == A::SLIDE_IN_BOTTOM)
-        return new SlideAnimation(500, D::UP, cover, parent);
-    if (key == A::SLIDE_IN_TOP)
-        return new SlideAnimation(500, D::DOWN, cover, parent);
-    if (key == A::PAGE_FORWARD)
-        return new PageAnimation(500, D::LEFT, TideIdentity::OUT, parent);
-    if (key == A::PAGE_BACKWARD)
-        return new PageAnimation(500, D::LEFT, TideIdentity::IN, parent);
+    const std::optional<AnimationTable::Effect> effect = key ? AnimationTable::find(key->name()) : std::nullopt;
+    if (!effect)
+        return nullptr;
+    const DirectionIdentity* direction = byName(DirectionIdentity::all(), effect->direction);
+    switch (effect->kind) {
+    case AnimationTable::Kind::Sans:
+        return new SansAnimation(effect->duration, parent);
+    case AnimationTable::Kind::Fade:
+        return new FadeAnimation(effect->duration, parent);
+    case AnimationTable::Kind::Flip:
+        return new FlipAnimation(effect->duration, direction, effect->variant, parent);
+    case AnimationTable::Kind::Slide:
+        return new SlideAnimation(effect->duration, direction, effect->variant, parent);
+    case AnimationTable::Kind::Page:
+        return new PageAnimation(effect->duration, direction, byName(TideIdentity::all(), effect->variant), parent);
+    }
     return nullptr;
 }
 
