@@ -1,20 +1,13 @@
 #pragma once
-#include "suite/view/StudyPageView.h"
+#include "suite/view/ReviewAnswerView.h"
 
-// A final-exam answer card; in a review it first shows the review instructions, which Next
-// dismisses and Previous cannot pass.
-class FEAnswerView : public StudyPageView {
+// A final-exam answer card.
+class FEAnswerView : public ReviewAnswerView {
     Q_OBJECT
 public:
     explicit FEAnswerView(IInputSink* data, QWidget* parent = nullptr);
 
-    const JRVSuiteToolbarStateIdentity* toolbarState() const override;
-    bool isInReview() const { return _inReview; }
-    bool isOKToProcess(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button) override;
-
 protected:
-    void onWillAppear() override;
-
-private:
-    bool _inReview = false;
+    CommonModel& model() const override;
+    bool modelIsInReview() const override;
 };

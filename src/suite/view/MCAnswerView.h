@@ -1,20 +1,15 @@
 #pragma once
-#include "suite/view/StudyPageView.h"
+#include "suite/view/ReviewAnswerView.h"
 
-// A multiple-choice answer card; in a review it first shows the review instructions, which Next
-// dismisses and Previous cannot pass.
-class MCAnswerView : public StudyPageView {
+// A multiple-choice answer card, with the session's correct and incorrect counters.
+class MCAnswerView : public ReviewAnswerView {
     Q_OBJECT
 public:
     explicit MCAnswerView(IInputSink* data, QWidget* parent = nullptr);
 
-    const JRVSuiteToolbarStateIdentity* toolbarState() const override;
-    bool isInReview() const { return _inReview; }
-    bool isOKToProcess(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button) override;
     QString getLabelText(const QString& labelId) const override;
-protected:
-    void onWillAppear() override;
 
-private:
-    bool _inReview = false;
+protected:
+    CommonModel& model() const override;
+    bool modelIsInReview() const override;
 };
