@@ -4,8 +4,6 @@
 //
 //   bench_db [--benchmark_repetitions=N]   (15 by default)
 #include "ContentWriter.h"
-#include "Identities.h"
-#include "Log.h"
 #include "SyntheticGuide.h"
 #include "model/DatabaseBase.h"
 #include "model/SqlConnection.h"
@@ -17,11 +15,15 @@
 #include "suite/model/content/QuestionTypeSet.h"
 #include "suite/model/user/UserDB.h"
 
+#include "ConsoleTool.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -191,20 +193,11 @@ BENCHMARK(BM_Fetch1000Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fetch1000HeldEncrypted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fetch1000HeldPlain)->Unit(benchmark::kMillisecond);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                _medianMs.insert(QString::fromStdString(run.run_name.function_name),
-                                 run.GetAdjustedRealTime() * toMs(run.time_unit));
-    }
-
     void printSummary() const
     {
-        auto ms = [this](const char* name) { return _medianMs.value(QString::fromLatin1(name), -1.0); };
+        auto ms = [this](const char* name) { return realMs(name); };
         std::printf("\nMedians (ms), encrypted beside unencrypted (same library, same content):\n");
         auto line = [](const char* what, double enc, double plain, const char* goal) {
             std::printf("  %-40s encrypted %9.3f   plain %9.3f   ratio %6.2f   %s\n", what, enc, plain,
@@ -221,33 +214,13 @@ public:
                     ms("BM_ChaptersRecords"), ms("BM_Fetch1000Records"));
     }
 
-private:
-    static double toMs(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond:
-            return 1e-6;
-        case benchmark::kMicrosecond:
-            return 1e-3;
-        case benchmark::kMillisecond:
-            return 1.0;
-        case benchmark::kSecond:
-            return 1e3;
-        }
-        return 1.0;
-    }
-    QMap<QString, double> _medianMs;
 };
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    registerIdentities();
-    Log::it().setSink([](int level, const QString& line) {
-        if (level <= Log::ERROR)
-            std::fprintf(stderr, "%s\n", qPrintable(line));
-    });
+    startConsoleTool();
 
     std::vector<char*> args(argv, argv + argc);
     bool repetitionsGiven = false;

@@ -25,6 +25,8 @@
 #include <QDir>
 #include <QMap>
 #include <QTemporaryDir>
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -184,24 +186,12 @@ BENCHMARK(BM_DrawChapterCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOneChapterSample)->Unit(benchmark::kMillisecond);
 
 // Collects the medians and prints them with their ratios once everything has run.
-class SummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            {
-                const QString name = QString::fromStdString(run.run_name.function_name);
-                _medianMs.insert(name, run.GetAdjustedRealTime() * factorToMs(run.time_unit));
-                _medianCpuMs.insert(name, run.GetAdjustedCPUTime() * factorToMs(run.time_unit));
-            }
-    }
-
     void printSummary() const
     {
-        auto ms = [this](const char* name) { return _medianMs.value(QString::fromLatin1(name), -1.0); };
-        auto cpu = [this](const char* name) { return _medianCpuMs.value(QString::fromLatin1(name), -1.0); };
+        auto ms = [this](const char* name) { return realMs(name); };
+        auto cpu = [this](const char* name) { return cpuMs(name); };
         std::printf("\nMedians in ms, real time (CPU time), beside the bare inserts of the same rows in one"
                     " transaction:\n");
         auto line = [&](const char* what, const char* name, const char* bareName, const char* goal) {
@@ -220,23 +210,6 @@ public:
                     ms("BM_DrawChapterCounts"), ms("BM_DrawOneChapterSample"), CHAPTERS);
     }
 
-private:
-    static double factorToMs(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond:
-            return 1e-6;
-        case benchmark::kMicrosecond:
-            return 1e-3;
-        case benchmark::kMillisecond:
-            return 1.0;
-        case benchmark::kSecond:
-            return 1e3;
-        }
-        return 1.0;
-    }
-    QMap<QString, double> _medianMs;
-    QMap<QString, double> _medianCpuMs;
 };
 } // namespace
 

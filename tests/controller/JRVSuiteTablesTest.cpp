@@ -69,10 +69,11 @@ TEST_P(ControllerTables, MatchTheCountsAndKeepShiftsInsideTheAppType)
                     << shift->nextState()->name().toStdString();
                 EXPECT_NE(shift->animation(), nullptr);
             }
-            if (auto* reduce = dynamic_cast<const ReduceStateTransition*>(it.value().get()))
+            if (auto* reduce = dynamic_cast<const ReduceStateTransition*>(it.value().get())) {
                 EXPECT_NE(controller.stateMachine().lookupProduction(reduce->production()), nullptr)
                     << state.state()->name().toStdString() << " --" << it.key()->name().toStdString() << "--> "
                     << reduce->production()->name().toStdString();
+            }
         }
     }
 

@@ -58,8 +58,9 @@ std::function<void(ControllerHarness&)> at(int index, QList<int>* cards = nullpt
     return [=](ControllerHarness& h) {
         EXPECT_EQ(FCModel::it().currentQuestionIndex(), index);
         EXPECT_EQ(h.historyNames().mid(TO_CARD.size()), QStringList{"FC Question|next"});
-        if (cards)
+        if (cards) {
             EXPECT_EQ(questionState(cards->at(card)), state);
+        }
     };
 }
 

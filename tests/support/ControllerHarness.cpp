@@ -291,7 +291,8 @@ void runFlow(ControllerHarness& harness, const QList<FlowStep>& steps)
         EXPECT_FALSE(harness.isBusy());
         EXPECT_EQ(harness.stateName(), step.state);
         EXPECT_EQ(harness.activeScreen(), step.screen);
-        if (!step.saved.isEmpty())
+        if (!step.saved.isEmpty()) {
             EXPECT_EQ(harness.savedStack(), step.saved);
+        }
     }
 }

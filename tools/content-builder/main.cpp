@@ -4,11 +4,11 @@
 //   content-builder --synthetic 20x500 --out /tmp/big.db --sku DOV --app android_MC [--plain]
 #include "ContentSource.h"
 #include "ContentWriter.h"
-#include "Identities.h"
-#include "Log.h"
 #include "SyntheticGuide.h"
 
 #include <QCommandLineParser>
+#include "ConsoleTool.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdio>
@@ -16,11 +16,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    registerIdentities();
-    Log::it().setSink([](int level, const QString& line) {
-        if (level <= Log::ERROR)
-            std::fprintf(stderr, "%s\n", qPrintable(line));
-    });
+    startConsoleTool();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Builds an encrypted content.db from a guide's readable source."));
     parser.addHelpOption();

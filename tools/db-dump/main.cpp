@@ -1,8 +1,8 @@
 // db-dump FILE: prints an encrypted database of the app (user.db or content.db) as SQL text,
 // its schema and then every row, for people who need to look inside one. Read-only.
-#include "Identities.h"
-#include "Log.h"
 #include "model/DatabaseBase.h"
+
+#include "ConsoleTool.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,11 +46,7 @@ void out(const QString& line)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    registerIdentities();
-    Log::it().setSink([](int level, const QString& line) {
-        if (level <= Log::ERROR)
-            std::fprintf(stderr, "%s\n", qPrintable(line));
-    });
+    startConsoleTool();
     const QStringList args = app.arguments();
     if (args.size() != 2 || args[1].startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: db-dump FILE\n");

@@ -18,7 +18,7 @@ MCOuterView::MCOuterView(IInputSink* data, QWidget* parent)
 {
 }
 
-INavigator* MCOuterView::navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button)
+INavigator* MCOuterView::navigatorToUse(const CommandIdentity*, const JRVSuiteButtonIdentity* button)
 {
     // An answer shows its answer card inside the screen.
     if (button == B::CHOICE_A || button == B::CHOICE_B || button == B::CHOICE_C || button == B::CHOICE_D)

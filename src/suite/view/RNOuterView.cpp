@@ -18,7 +18,7 @@ RNOuterView::RNOuterView(IInputSink* data, QWidget* parent)
 {
 }
 
-INavigator* RNOuterView::navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button)
+INavigator* RNOuterView::navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity*)
 {
     // The page turns inside the screen up to the last note; past it the change is the
     // screen's own (the summary).
