@@ -2,6 +2,8 @@
 #include <QMap>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
 
 // The console report, keeping each benchmark's median real and CPU time in milliseconds for
 // a summary printed after the runs.
@@ -38,3 +40,21 @@ private:
     QMap<QString, double> _realMs;
     QMap<QString, double> _cpuMs;
 };
+
+// Google Benchmark's start, with 15 repetitions reported as aggregates unless the command
+// line asks for another number: the summaries are built from medians.
+inline void initializeWithRepetitions(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        repetitionsGiven = repetitionsGiven || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+    static char repetitions[] = "--benchmark_repetitions=15";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    if (!repetitionsGiven) {
+        args.push_back(repetitions);
+        args.push_back(aggregatesOnly);
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+}

@@ -213,7 +213,6 @@ public:
         std::printf("  through the records (encrypted): all chapters %.3f, 1,000 questions %.3f\n",
                     ms("BM_ChaptersRecords"), ms("BM_Fetch1000Records"));
     }
-
 };
 } // namespace
 
@@ -222,18 +221,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     startConsoleTool();
 
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitionsGiven = false;
-    for (int i = 1; i < argc; ++i)
-        repetitionsGiven = repetitionsGiven || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    static char repetitions[] = "--benchmark_repetitions=15";
-    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitionsGiven) {
-        args.push_back(repetitions);
-        args.push_back(aggregatesOnly);
-    }
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    initializeWithRepetitions(argc, argv);
 
     QTemporaryDir storage;
     QTemporaryDir install;

@@ -209,7 +209,6 @@ public:
         std::printf("  draw, of which: chapter counts %.3f, one chapter's sample %.3f (x %d chapters)\n",
                     ms("BM_DrawChapterCounts"), ms("BM_DrawOneChapterSample"), CHAPTERS);
     }
-
 };
 } // namespace
 
@@ -218,18 +217,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     registerIdentities();
 
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitionsGiven = false;
-    for (int i = 1; i < argc; ++i)
-        repetitionsGiven = repetitionsGiven || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    static char repetitions[] = "--benchmark_repetitions=15";
-    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitionsGiven) {
-        args.push_back(repetitions);
-        args.push_back(aggregatesOnly);
-    }
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    initializeWithRepetitions(argc, argv);
 
     QTemporaryDir storage;
     QTemporaryDir install;
