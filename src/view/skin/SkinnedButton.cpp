@@ -11,7 +11,7 @@
 
 namespace {
 // Room left and right of the caption inside the face.
-const int LABEL_MARGIN = 6;
+const int LABEL_MARGIN = 4;
 // A caption too wide for its button is drawn smaller, down to this size, before it is elided.
 const int SMALLEST_LABEL_SIZE = 12;
 const int CACHED_FACES = 256;
