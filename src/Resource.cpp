@@ -123,3 +123,70 @@ QString Resource::getLabel(const QString& name, const QStringList& arguments) co
 {
     return getString(QStringLiteral("label.") + name, arguments);
 }
+
+namespace {
+// Reads a bundle text as a number type through one of QString's checked conversions.
+template <typename T, typename Convert>
+std::optional<T> readNumber(const QHash<QString, QString>& texts, const QString& key, Convert convert)
+{
+    const auto found = texts.constFind(key);
+    if (found == texts.constEnd())
+        return std::nullopt;
+    bool ok = false;
+    const T value = convert(found.value().trimmed(), &ok);
+    return ok ? std::optional<T>(value) : std::nullopt;
+}
+} // namespace
+
+std::optional<bool> Resource::getBoolean(const QString& key) const
+{
+    const auto found = _texts.constFind(key);
+    if (found == _texts.constEnd())
+        return std::nullopt;
+    const QString text = found.value().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> Resource::getInt(const QString& key) const
+{
+    return readNumber<int>(_texts, key, [](const QString& t, bool* ok) { return t.toInt(ok); });
+}
+
+std::optional<uint> Resource::getUint(const QString& key) const
+{
+    return readNumber<uint>(_texts, key, [](const QString& t, bool* ok) { return t.toUInt(ok); });
+}
+
+std::optional<double> Resource::getNumber(const QString& key) const
+{
+    return readNumber<double>(_texts, key, [](const QString& t, bool* ok) { return t.toDouble(ok); });
+}
+
+std::optional<QStringList> Resource::getStringArray(const QString& key) const
+{
+    const auto found = _texts.constFind(key);
+    if (found == _texts.constEnd())
+        return std::nullopt;
+    QStringList items = found.value().split(QLatin1Char(','));
+    for (QString& item : items)
+        item = item.trimmed();
+    return items;
+}
+
+QVariant Resource::getObject(const QString& key) const
+{
+    const auto found = _texts.constFind(key);
+    return found == _texts.constEnd() ? QVariant() : QVariant(found.value());
+}
+
+QMetaType Resource::getClass(const QString& key) const
+{
+    const auto found = _texts.constFind(key);
+    if (found == _texts.constEnd())
+        return QMetaType();
+    return QMetaType::fromName(found.value().trimmed().toUtf8());
+}

@@ -80,3 +80,60 @@ TEST(AppError, CaughtAsStandardError)
         EXPECT_EQ(QString::fromUtf8(e.what()), Resource::it().getString("error.openDatabaseFailed"));
     }
 }
+
+TEST(Resource, TypedGettersReadTheTextWithoutFallback)
+{
+    struct Restore {
+        QHash<QString, QString> texts;
+        ~Restore() { Resource::it().replaceTexts(texts); }
+    } restore{Resource::it().replaceTexts(Resource::parseBundle("yes= True \n"
+                                                                  "no=false\n"
+                                                                  "word=maybe\n"
+                                                                  "count=42\n"
+                                                                  "negative=-7\n"
+                                                                  "ratio=2.5\n"
+                                                                  "list=a, b ,,c\n"
+                                                                  "empty=\n"
+                                                                  "type=QString\n"
+                                                                  "noType=NoSuchClass\n"))};
+    const Resource& r = Resource::it();
+    using B = std::optional<bool>;
+    using I = std::optional<int>;
+    using U = std::optional<uint>;
+    using N = std::optional<double>;
+    struct Case {
+        const char* key;
+        B boolean;
+        I integer;
+        U unsignedInteger;
+        N number;
+    };
+    const Case cases[] = {
+        {"yes", true, {}, {}, {}},
+        {"no", false, {}, {}, {}},
+        {"word", {}, {}, {}, {}},
+        {"count", {}, 42, 42u, 42.0},
+        {"negative", {}, -7, {}, -7.0},
+        {"ratio", {}, {}, {}, 2.5},
+        {"empty", {}, {}, {}, {}},
+        {"missing", {}, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(r.getBoolean(c.key), c.boolean) << c.key;
+        EXPECT_EQ(r.getInt(c.key), c.integer) << c.key;
+        EXPECT_EQ(r.getUint(c.key), c.unsignedInteger) << c.key;
+        EXPECT_EQ(r.getNumber(c.key), c.number) << c.key;
+    }
+
+    EXPECT_EQ(r.getStringArray("list"), QStringList({"a", "b", "", "c"}));
+    EXPECT_EQ(r.getStringArray("word"), QStringList{"maybe"});
+    EXPECT_EQ(r.getStringArray("missing"), std::nullopt);
+    EXPECT_EQ(r.getObject("word"), QVariant(QString("maybe")));
+    EXPECT_EQ(r.getObject("empty"), QVariant(QString()));
+    EXPECT_FALSE(r.getObject("missing").isValid());
+    EXPECT_EQ(r.getClass("type"), QMetaType::fromType<QString>());
+    EXPECT_FALSE(r.getClass("noType").isValid());
+    EXPECT_FALSE(r.getClass("missing").isValid());
+    // No fallback to the key, unlike getString.
+    EXPECT_EQ(r.getString("missing"), "missing");
+}

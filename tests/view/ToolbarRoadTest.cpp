@@ -1,4 +1,5 @@
 #include "TestPaths.h"
+#include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -6,6 +7,7 @@
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/toolbar/AppToolbars.h"
 #include "view/ViewNavigator.h"
+#include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
 
@@ -430,4 +432,43 @@ TEST(ToolbarRoad, PictureOfToolbarSets)
     EXPECT_EQ(picture.pixelColor(5, areaTop - 10), QColor(0x8C1619));
     EXPECT_EQ(a->height(), 85);
     EXPECT_EQ(a->width(), AppToolbars::ANSWER_BUTTON_WIDTH);
+}
+
+TEST(ToolbarRoad, ToolbarButtonsWearTheirSkinsUpAndDown)
+{
+    // The flash-card answer toolbar: plain yellow buttons and the two pile buttons.
+    Shell shell;
+    shell.show(S::SA_ANSWER);
+    struct Case {
+        const char* id;
+        const ButtonSkin* skin;
+        QColor caption;
+    };
+    const Case cases[] = {
+        {"btnSAAnswerFlip", YellowButtonSkin::instance(), QColor(0x002B4E)},
+        {"btnSAAnswerSetup", YellowButtonSkin::instance(), QColor(0x002B4E)},
+        {"btnSAAnswerBad", RedXButtonSkin::instance(), QColor(0x7F0000)},
+        {"btnSAAnswerGood", CheckmarkButtonSkin::instance(), QColor(0x007F00)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* b = qobject_cast<SkinnedButton*>(shell.widget(c.id));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->skin(), c.skin);
+        // The face's middle column, as the picture draws it at the button's height.
+        const QSizeF natural = Artwork(c.skin->upFace).naturalSize();
+        const QSize drawnSize(qRound(natural.width() * b->height() / natural.height()), b->height());
+        const QPoint inButton(b->width() / 2, b->height() / 8);
+        const QPoint inPicture(drawnSize.width() / 2, b->height() / 8);
+        for (bool down : {false, true}) {
+            b->setDown(down);
+            const QImage grab = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            grab.save(TestPaths::outputDir() + "/toolbar-" + c.id + (down ? "-down.png" : "-up.png"));
+            const QImage picture = PixelProbe::picture(down ? c.skin->downFace : c.skin->upFace, drawnSize);
+            EXPECT_TRUE(PixelProbe::near(grab.pixelColor(inButton), picture.pixelColor(inPicture), 3)) << down;
+            const QRect captionArea(0, b->height() * 3 / 10, b->width(), b->height() / 2);
+            EXPECT_GT(PixelProbe::countNear(grab, c.caption, 24, captionArea), 40) << down;
+        }
+        b->setDown(false);
+    }
 }

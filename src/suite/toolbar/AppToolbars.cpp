@@ -11,6 +11,7 @@
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
+#include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
 
 #include <QApplication>
@@ -122,9 +123,10 @@ QWidget* AppToolbars::makeContainer(const QString& id, bool top, bool labelsOnly
     return c;
 }
 
-QWidget* AppToolbars::makeButton(const QString& id, QWidget* container, int width)
+QWidget* AppToolbars::makeButton(const QString& id, QWidget* container, int width, const ButtonSkin* skin)
 {
     auto* b = new SkinnedButton(container);
+    b->setSkin(skin);
     b->setObjectName(id);
     b->setFocusPolicy(Qt::NoFocus);
     QFont f = b->font();
@@ -247,8 +249,10 @@ void AppToolbars::defineToolbars()
                                   {E(makeButton(QStringLiteral("btnSAAnswerFlip"), c), B::FLIP, C::PREV),
                                    E(makeButton(QStringLiteral("btnSAAnswerClose"), c), B::CLOSE, C::CLOSE),
                                    E(makeButton(QStringLiteral("btnSAAnswerSetup"), c), B::SETUP, C::SETUP),
-                                   E(makeButton(QStringLiteral("btnSAAnswerBad"), c), B::RED_X, C::BAD_PILE),
-                                   E(makeButton(QStringLiteral("btnSAAnswerGood"), c), B::CHECKMARK, C::GOOD_PILE)});
+                                   E(makeButton(QStringLiteral("btnSAAnswerBad"), c, 0, RedXButtonSkin::instance()),
+                                     B::RED_X, C::BAD_PILE),
+                                   E(makeButton(QStringLiteral("btnSAAnswerGood"), c, 0, CheckmarkButtonSkin::instance()),
+                                     B::CHECKMARK, C::GOOD_PILE)});
 
     using L = JRVSuiteAnswerChoiceIdentity;
     c = bottomRow(QStringLiteral("MC_questionBottomToolbar"));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
+class ButtonSkin;
 class IInputSink;
 class JRVSuiteToolbarEvent;
 class ViewNavigator;
@@ -81,7 +82,8 @@ protected:
 
 private:
     QWidget* makeContainer(const QString& id, bool top, bool labelsOnly);
-    QWidget* makeButton(const QString& id, QWidget* container, int width = 0);
+    // A toolbar button; one given no skin gets the yellow one when its element is made.
+    QWidget* makeButton(const QString& id, QWidget* container, int width = 0, const ButtonSkin* skin = nullptr);
     QWidget* makeLabel(const QString& id, QWidget* container, bool atEnd = false);
     void addStretch(QWidget* container);
     void placeContainers();

@@ -1,44 +1,84 @@
 #include "ButtonSkin.h"
 
-YellowButtonSkin::YellowButtonSkin()
+namespace {
+const bool TINTED = true;
+const ButtonSkin::Label OWN_LABEL{};
+} // namespace
+
+ButtonSkin::ButtonSkin(const Faces& faces, const Label& label, bool tint)
+    : upFace(faces.up),
+      downFace(faces.down),
+      selectedFace(faces.selected),
+      labelColor(label.color),
+      labelSize(label.pixelSize),
+      labelBold(label.bold),
+      tinted(tint)
 {
-    upFace = QStringLiteral("Buttons/YellowButton");
-    downFace = QStringLiteral("Buttons/LtYellowButton");
-    labelColor = QColor(0x002B4E);
 }
 
-const YellowButtonSkin* YellowButtonSkin::instance()
+YellowButtonSkin::YellowButtonSkin()
+    : SharedButtonSkin({QStringLiteral("Buttons/YellowButton"), QStringLiteral("Buttons/LtYellowButton")},
+                       {QColor(0x002B4E)}, TINTED)
 {
-    static const YellowButtonSkin* skin = new YellowButtonSkin;
-    return skin;
 }
 
 CheckmarkButtonSkin::CheckmarkButtonSkin()
+    : SharedButtonSkin({QStringLiteral("Buttons/YellowCheckButton"), QStringLiteral("Buttons/LtYellowCheckButton")},
+                       {QColor(0x007F00), 28, true}, TINTED)
 {
-    upFace = QStringLiteral("Buttons/YellowCheckButton");
-    downFace = QStringLiteral("Buttons/LtYellowCheckButton");
-    labelColor = QColor(0x007F00);
-    labelSize = 28;
-    labelBold = true;
-}
-
-const CheckmarkButtonSkin* CheckmarkButtonSkin::instance()
-{
-    static const CheckmarkButtonSkin* skin = new CheckmarkButtonSkin;
-    return skin;
 }
 
 RedXButtonSkin::RedXButtonSkin()
+    : SharedButtonSkin({QStringLiteral("Buttons/YellowXButton"), QStringLiteral("Buttons/LtYellowXButton")},
+                       {QColor(0x7F0000), 28, true}, TINTED)
 {
-    upFace = QStringLiteral("Buttons/YellowXButton");
-    downFace = QStringLiteral("Buttons/LtYellowXButton");
-    labelColor = QColor(0x7F0000);
-    labelSize = 28;
-    labelBold = true;
 }
 
-const RedXButtonSkin* RedXButtonSkin::instance()
+BlueButtonSkin::BlueButtonSkin()
+    : SharedButtonSkin({QStringLiteral("Buttons/BlueButton"), QStringLiteral("Buttons/LtBlueButton")}, OWN_LABEL,
+                       TINTED)
 {
-    static const RedXButtonSkin* skin = new RedXButtonSkin;
+}
+
+RedXBlueButtonSkin::RedXBlueButtonSkin()
+    : SharedButtonSkin({QStringLiteral("Buttons/BlueXButton"), QStringLiteral("Buttons/LtBlueXButton")}, OWN_LABEL,
+                       TINTED)
+{
+}
+
+CheckBlueButtonSkin::CheckBlueButtonSkin()
+    : SharedButtonSkin({QStringLiteral("Buttons/BlueCheckButton"), QStringLiteral("Buttons/LtBlueCheckButton")},
+                       OWN_LABEL, TINTED)
+{
+}
+
+BlueButtonBarButtonSkin::BlueButtonBarButtonSkin()
+    : SharedButtonSkin({QStringLiteral("Buttons/BlueButton"), QStringLiteral("Buttons/LtBlueButton"),
+                        QStringLiteral("Buttons/LtBlueButton")},
+                       OWN_LABEL, !TINTED)
+{
+}
+
+ButtonBarSkin::ButtonBarSkin(const ButtonSkin* first, const ButtonSkin* middle, const ButtonSkin* last)
+    : firstButton(first), middleButton(middle), lastButton(last)
+{
+}
+
+const ButtonSkin* ButtonBarSkin::segment(int index, int count) const
+{
+    if (index <= 0)
+        return firstButton;
+    return index >= count - 1 ? lastButton : middleButton;
+}
+
+BlueButtonBarSkin::BlueButtonBarSkin()
+    : ButtonBarSkin(BlueButtonBarButtonSkin::instance(), BlueButtonBarButtonSkin::instance(),
+                    BlueButtonBarButtonSkin::instance())
+{
+}
+
+const BlueButtonBarSkin* BlueButtonBarSkin::instance()
+{
+    static const BlueButtonBarSkin* skin = new BlueButtonBarSkin;
     return skin;
 }

@@ -9,15 +9,35 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
+namespace {
+// Room left and right of the caption inside the face.
+const int LABEL_MARGIN = 4;
+// A caption too wide for its button is drawn smaller, down to this size, before it is elided.
+const int SMALLEST_LABEL_SIZE = 12;
+const int CACHED_FACES = 256;
+} // namespace
+
 SkinnedButton::SkinnedButton(QWidget* parent) : QPushButton(parent)
 {
+}
+
+SkinnedButton::SkinnedButton(const ButtonSkin* skin, const QString& text, QWidget* parent) : QPushButton(text, parent)
+{
+    setSkin(skin);
+}
+
+SkinnedButton* SkinnedButton::checkable(const ButtonSkin* skin, const QString& text, QWidget* parent)
+{
+    auto* b = new SkinnedButton(skin, text, parent);
+    b->setCheckable(true);
+    return b;
 }
 
 void SkinnedButton::setSkin(const ButtonSkin* skin)
 {
     _skin = skin;
-    if (_skin)
-        setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, _skin != nullptr);
+    updateGeometry();
     update();
 }
 
@@ -27,34 +47,61 @@ void SkinnedButton::setChromeColor(const QColor& color)
     update();
 }
 
+bool SkinnedButton::colorized() const
+{
+    return _skin && _skin->tinted && _chrome.rgb() != QColor(NEUTRAL_CHROME).rgb();
+}
+
 QString SkinnedButton::currentFace() const
 {
     if (!_skin)
         return {};
-    if (isChecked() && !_skin->selectedFace.isEmpty())
-        return _skin->selectedFace;
-    if (isDown())
-        return _skin->downFace;
-    return _skin->upFace;
+    if (isChecked())
+        return _skin->selectedFace.isEmpty() ? _skin->downFace : _skin->selectedFace;
+    return isDown() ? _skin->downFace : _skin->upFace;
+}
+
+QImage SkinnedButton::renderFace(const QString& face, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer* renderer = Artwork::renderer(face);
+    const QSizeF natural = renderer->viewBoxF().size();
+    if (size.isEmpty() || natural.isEmpty())
+        return image;
+    // The picture at the button's height in its own proportions; its halves go to the two
+    // ends and its middle column fills the gap, so corners, borders and a side emblem keep
+    // their shape on a button of any width.
+    const int drawnWidth = std::max(2, qRound(natural.width() * size.height() / natural.height()));
+    QImage drawn(drawnWidth, size.height(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer->render(&p, QRectF(0, 0, drawnWidth, size.height()));
+    }
+    const int left = std::min(drawnWidth, size.width()) / 2;
+    const int right = std::min(drawnWidth, size.width()) - left;
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), drawn, QRect(0, 0, left, size.height()));
+    p.drawImage(QPoint(size.width() - right, 0), drawn, QRect(drawnWidth - right, 0, right, size.height()));
+    if (size.width() > left + right)
+        p.drawImage(QRect(left, 0, size.width() - left - right, size.height()), drawn,
+                    QRect(left, 0, 1, size.height()));
+    return image;
 }
 
 QImage SkinnedButton::faceImage(const QString& face, const QSize& size) const
 {
-    // Decided at each paint from the chrome colour alone, so no face keeps a stale tint.
-    const bool tint = _skin && _skin->tinted && _chrome.rgb() != QColor(NEUTRAL_CHROME).rgb();
+    const bool tint = colorized();
     const QString key = face + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
         + QString::number(size.height()) + QLatin1Char('|') + (tint ? _chrome.name() : QString());
     static QHash<QString, QImage> cache;
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it.value();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        Artwork::renderer(face)->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
+    QImage image = renderFace(face, size);
     if (tint) {
         // Scales each channel by c / 0xDD, so that 0xDDDDDD becomes exactly the chrome colour.
         const double kr = _chrome.red() / 221.0, kg = _chrome.green() / 221.0, kb = _chrome.blue() / 221.0;
@@ -68,10 +115,56 @@ QImage SkinnedButton::faceImage(const QString& face, const QSize& size) const
             }
         }
     }
-    if (cache.size() > 256)
+    if (cache.size() > CACHED_FACES)
         cache.clear();
     cache.insert(key, image);
     return image;
+}
+
+QFont SkinnedButton::labelFont() const
+{
+    QFont f = font();
+    if (_skin && _skin->labelSize > 0)
+        f.setPixelSize(_skin->labelSize);
+    if (_skin && _skin->labelBold)
+        f.setBold(true);
+    return f;
+}
+
+QFont SkinnedButton::fittedLabelFont() const
+{
+    QFont f = labelFont();
+    const int room = width() - 2 * LABEL_MARGIN;
+    const int needed = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width();
+    if (needed <= room || room <= 0)
+        return f;
+    const int size = QFontInfo(f).pixelSize();
+    f.setPixelSize(std::max(SMALLEST_LABEL_SIZE, std::min(size - 1, size * room / needed)));
+    return f;
+}
+
+QSize SkinnedButton::sizeHint() const
+{
+    QSize hint = QPushButton::sizeHint();
+    if (!_skin)
+        return hint;
+    // The stock hint measures the caption in the button's font; the skin's may be larger.
+    const QSize own = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const QSize skinned = QFontMetrics(labelFont()).size(Qt::TextShowMnemonic, text());
+    hint.rwidth() += skinned.width() - own.width();
+    hint.rheight() += std::max(0, skinned.height() - own.height());
+    return hint;
+}
+
+QSize SkinnedButton::minimumSizeHint() const
+{
+    if (!_skin)
+        return QPushButton::minimumSizeHint();
+    // A skinned caption shrinks to fit, so a crowded row may give the button less than its hint.
+    QFont smallest = labelFont();
+    smallest.setPixelSize(SMALLEST_LABEL_SIZE);
+    const QSize text = QFontMetrics(smallest).size(Qt::TextShowMnemonic, this->text());
+    return QSize(std::min(sizeHint().width(), text.width() + 2 * LABEL_MARGIN), sizeHint().height());
 }
 
 void SkinnedButton::paintEvent(QPaintEvent* event)
@@ -86,17 +179,17 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
     face.setDevicePixelRatio(dpr);
     p.drawImage(QPointF(0, 0), face);
 
-    QFont f = font();
-    if (_skin->labelSize > 0)
-        f.setPixelSize(_skin->labelSize);
-    if (_skin->labelBold)
-        f.setBold(true);
+    const QFont f = fittedLabelFont();
     p.setFont(f);
     QPalette pal = palette();
     if (_skin->labelColor.isValid())
         pal.setColor(QPalette::ButtonText, _skin->labelColor);
     if (!isEnabled())
         p.setOpacity(0.5);
-    style()->drawItemText(&p, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, text(),
-                          QPalette::ButtonText);
+    const QRect room = rect().adjusted(LABEL_MARGIN, 0, -LABEL_MARGIN, 0);
+    const bool fits = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width() <= room.width();
+    const QString caption = fits || text().contains(QLatin1Char('\n'))
+        ? text()
+        : QFontMetrics(f).elidedText(text(), Qt::ElideRight, room.width(), Qt::TextShowMnemonic);
+    style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, caption, QPalette::ButtonText);
 }

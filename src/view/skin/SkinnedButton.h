@@ -5,26 +5,47 @@
 class ButtonSkin;
 
 // A push button that can wear a skin. Without one it is the platform's stock button.
+// The face shown: the selected face while checked (the down face where the skin has none),
+// the down face while pressed, else the up face.
 class SkinnedButton : public QPushButton {
     Q_OBJECT
 public:
     static constexpr QRgb NEUTRAL_CHROME = 0xDDDDDD;
 
     explicit SkinnedButton(QWidget* parent = nullptr);
+    SkinnedButton(const ButtonSkin* skin, const QString& text, QWidget* parent = nullptr);
+    // A button that stays checked when tapped, until tapped again (or another of its
+    // exclusive group is).
+    static SkinnedButton* checkable(const ButtonSkin* skin, const QString& text, QWidget* parent = nullptr);
 
     const ButtonSkin* skin() const { return _skin; }
     void setSkin(const ButtonSkin* skin);
+    // The chrome colour that tinted skins take; 0xDDDDDD leaves the faces in their own colours.
     QColor chromeColor() const { return _chrome; }
     void setChromeColor(const QColor& color);
+    // Whether the faces are painted tinted now: decided from the chrome colour at each paint,
+    // so a face not shown while the colour changed never keeps an old tint.
+    bool colorized() const;
 
-    // The face picture as painted now (tint applied), at the given size.
-    QImage faceImage(const QString& face, const QSize& size) const;
     QString currentFace() const;
+    // A face picture at a size, untinted: its two halves at the size's height keep their
+    // proportions and the gap between them repeats the middle column.
+    static QImage renderFace(const QString& face, const QSize& size);
+    // A face picture as this button paints it (tint applied), at a size in device pixels.
+    QImage faceImage(const QString& face, const QSize& size) const;
+    // The caption's font at its full size: the skin's size and weight over the button's font.
+    QFont labelFont() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The label font, made smaller where the caption would not fit the button's width.
+    QFont fittedLabelFont() const;
+
     const ButtonSkin* _skin = nullptr;
     QColor _chrome = QColor(NEUTRAL_CHROME);
 };
