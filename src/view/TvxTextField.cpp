@@ -452,27 +452,19 @@ void TvxTextField::mouseUpHandler(const QPointF& globalPosition)
 
 void TvxTextField::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    ErrorBoundary::run(QStringLiteral("TvxTextField:mousePressEvent"),
-                       [&] { mouseDownHandler(event->globalPosition()); });
-    event->accept();
+    if (event->button() == Qt::LeftButton)
+        mouseDownHandler(event->globalPosition());
 }
 
 void TvxTextField::mouseMoveEvent(QMouseEvent* event)
 {
-    ErrorBoundary::run(QStringLiteral("TvxTextField:mouseMoveEvent"),
-                       [&] { mouseMoveHandler(event->globalPosition()); });
-    event->accept();
+    mouseMoveHandler(event->globalPosition());
 }
 
 void TvxTextField::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
-    ErrorBoundary::run(QStringLiteral("TvxTextField:mouseReleaseEvent"),
-                       [&] { mouseUpHandler(event->globalPosition()); });
-    event->accept();
+    if (event->button() == Qt::LeftButton)
+        mouseUpHandler(event->globalPosition());
 }
 
 // --- acronyms ----------------------------------------------------------------------------

@@ -48,8 +48,8 @@ public:
     // The stored text; once marked, with its acronym spans.
     const QString& htmlText() const { return _htmlText; }
     // Stores the text and rebuilds from it. Before the field is first laid out the text is
-    // only stored and shown then. The first non-empty text is marked with the acronyms of
-    // the map set at that moment; no later text of this field is.
+    // only stored, and shown then. The first non-empty text the field builds is marked with
+    // the acronyms of the map set at that moment; no later text of this field is.
     void setHtmlText(const QString& html);
     // Screens give the format before the text; rebuilds at once.
     void setTextFormat(const Format& format);
