@@ -24,10 +24,9 @@ public:
     };
     static Scheme schemeFor(const QString& sku);
 
-    // The layout is authored for a 480 x 800 screen at 240 dpi; one design unit is one
-    // device-independent pixel of the window.
-    static constexpr int DESIGN_WIDTH = 480;
-    static constexpr int DESIGN_HEIGHT = 800;
+    // The layout is authored for a 480 x 800 screen at 240 dpi (AppToolbars::DESIGN_WIDTH
+    // and DESIGN_HEIGHT); one design unit is at most one device-independent pixel of the
+    // window: a smaller window shrinks the toolbars, and the screens fit the room they get.
     static constexpr QRgb INITIAL_BACKGROUND = 0x222222;
 
     // Starts the app of the given type in the edition the build was configured for: takes

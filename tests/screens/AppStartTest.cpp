@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
+#include "gui/ToolbarGeometry.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
@@ -167,6 +168,33 @@ TEST_P(AppStart, TheWindowsCloseButtonEndsTheAppThroughTheExitSequence)
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return exited; }, 2000));
     EXPECT_FALSE(TvxApplicationMutex::it().owned());
     EXPECT_FALSE(app->isVisible());
+}
+
+// The window opens at 336 x 560 on a screen 600 pixels tall; there and in the other shapes the
+// launch screen's toolbars and those of the screen after Start (the final exam's question card)
+// keep every button whole and the title clear of them.
+TEST_P(AppStart, EveryWindowShapeKeepsTheToolbarsWhole)
+{
+    struct Size {
+        int width, height;
+        double k;
+    };
+    const Size sizes[] = {{336, 560, 0.7}, {320, 480, 0.6}, {800, 480, 1.0}, {480, 800, 1.0}};
+    const auto checkEverySize = [&](const char* screen) {
+        for (const Size& size : sizes) {
+            const QString shape = QStringLiteral("%1-%2x%3").arg(QLatin1String(screen)).arg(size.width).arg(size.height);
+            SCOPED_TRACE(shape.toStdString());
+            app->resize(size.width, size.height);
+            ScreenTest::pump(30);
+            ToolbarGeometry::expectWholeAndApart(*app->toolbars(), app.get(), size.k);
+            save(shape.toLatin1().constData());
+        }
+    };
+    checkEverySize("launch");
+    tap(*app, "btnSplashStart");
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() != S::SPLASH; }, 4000));
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return !app->viewNavigator()->isChanging(); }, 3000));
+    checkEverySize(app->toolbars()->currentToolbar()->name().toLatin1().constData());
 }
 
 INSTANTIATE_TEST_SUITE_P(Apps, AppStart, ::testing::Range(0, 5),

@@ -1,5 +1,6 @@
 #include "TestPaths.h"
 #include "gui/PixelProbe.h"
+#include "gui/ToolbarGeometry.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -470,5 +471,67 @@ TEST(ToolbarRoad, ToolbarButtonsWearTheirSkinsUpAndDown)
             EXPECT_GT(PixelProbe::countNear(grab, c.caption, 24, captionArea), 40) << down;
         }
         b->setDown(false);
+    }
+}
+
+// A window smaller than the design shrinks the shell's sizes by k, and in every window the
+// fullest toolbars keep each element whole, apart from its neighbours, and the title clear of
+// them. The fault it pins: a 336 x 560 window kept the full sizes, so Submit and D were cut
+// off at the right and the title read "1 of".
+TEST(ToolbarRoad, SmallWindowsShrinkTheShellAndCutNoElement)
+{
+    struct SetCase {
+        const char* name;
+        const JRVSuiteToolbarStateIdentity* state;
+        QSet<const JRVSuiteButtonIdentity*> hidden;
+        QString title;
+        bool elided;
+    };
+    const SetCase sets[] = {
+        // The exam: Setup and Submit above, Close hidden without its place; A to D below.
+        {"feQuestion", S::FE_QUESTION, {B::CLOSE}, QStringLiteral("100 of 100"), false},
+        // Every top button shown: the least room the title gets.
+        {"mcQuestion", S::MC_QUESTION, {}, QStringLiteral("100 of 100"), false},
+        // Both pile counters above, the five buttons of the answer face below.
+        {"saAnswer", S::SA_ANSWER, {}, QStringLiteral("100 of 100"), false},
+        {"longTitle", S::MC_ANSWER_REVIEW, {},
+         QStringLiteral("Instructions for answering every question of the final exam"), true},
+    };
+    struct Size {
+        int width, height;
+        double k;
+    };
+    // The last: the smallest window the shell allows, where captions fall below their floor size.
+    const Size sizes[] = {{320, 480, 0.6}, {336, 560, 0.7}, {480, 800, 1.0}, {800, 480, 1.0}, {640, 400, 0.8},
+                          {200, 240, 0.3}};
+
+    Shell shell;
+    shell.toolbars->setColors(QColor(0x003057), QColor(0x72A2D3));
+    for (const Size& size : sizes) {
+        for (const SetCase& set : sets) {
+            const QString name = QStringLiteral("%1-%2x%3").arg(set.name).arg(size.width).arg(size.height);
+            SCOPED_TRACE(name.toStdString());
+            shell.host.resize(size.width, size.height);
+            RoadScreen* screen = shell.show(set.state);
+            screen->setAutoFillBackground(true);
+            screen->hidden = set.hidden;
+            screen->labels = {{"topLabel", set.title}, {"lblBadPile", "100"}, {"lblGoodPile", "100"}};
+            shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(set.state));
+            pump();
+            ASSERT_TRUE(shell.host.grab().save(TestPaths::outputDir() + "/small-" + name + ".png"));
+
+            ToolbarGeometry::expectWholeAndApart(*shell.toolbars, &shell.host, size.k);
+            for (const char* id : {"btnFE_A", "btnMC_D"}) {
+                if (!shell.widget(id)->isHidden()) {
+                    EXPECT_EQ(shell.widget(id)->width(), qRound(AppToolbars::ANSWER_BUTTON_WIDTH * size.k)) << id;
+                }
+            }
+            const ToolbarTitle* title = ToolbarGeometry::title(*shell.toolbars);
+            EXPECT_EQ(title->text(), set.title);
+            EXPECT_EQ(title->shownText() != set.title, set.elided) << title->shownText().toStdString();
+            if (set.elided) {
+                EXPECT_GT(title->shownText().size(), 8) << "the room left for the title is too small";
+            }
+        }
     }
 }

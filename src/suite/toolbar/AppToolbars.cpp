@@ -8,6 +8,7 @@
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/toolbar/ToolbarTitle.h"
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
@@ -21,7 +22,9 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 // A toolbar area, painted in the edition's two toolbar colours.
@@ -52,12 +55,15 @@ private:
     QColor _light = QColor(0x72A2D3);
 };
 
-const int OVERHANG = -ViewToolbar::VERTICAL_PADDING;  // 15
-const int ROW_MARGIN = 6;
-const int ROW_SPACING = 4;
+// Sizes of the design; each is drawn at the shell's scale.
+const int ROW_TOP = 2;  // a row lies this far below its area's top edge
+const int ROW_MARGIN = 4;
+const int ROW_SPACING = 3;
 const int BUTTON_MAX_WIDTH = 200;
-const int TOP_BUTTON_WIDTH = 84;
+// Room for "Submit" in the caption size; three of them leave the title room for "100 of 100".
+const int TOP_BUTTON_WIDTH = 96;
 const int COUNTER_WIDTH = 80;
+const int CAPTION_SIZE = 22;
 
 using B = JRVSuiteButtonIdentity;
 using C = JRVSuiteCommandIdentity;
@@ -80,6 +86,19 @@ AppToolbars::AppToolbars(QWidget* host, QObject* parent)
         area->installEventFilter(this);
     }
     _host->installEventFilter(this);
+}
+
+double AppToolbars::scaleFor(const QSize& window)
+{
+    const bool turned = window.width() >= window.height();
+    const double w = turned ? DESIGN_HEIGHT : DESIGN_WIDTH;
+    const double h = turned ? DESIGN_WIDTH : DESIGN_HEIGHT;
+    return std::min({1.0, window.width() / w, window.height() / h});
+}
+
+int AppToolbars::scaled(int designSize) const
+{
+    return std::max(1, qRound(designSize * _scale));
 }
 
 AppToolbars::~AppToolbars()
@@ -130,33 +149,31 @@ QWidget* AppToolbars::makeButton(const QString& id, QWidget* container, int widt
     b->setObjectName(id);
     b->setFocusPolicy(Qt::NoFocus);
     QFont f = b->font();
-    f.setPixelSize(22);
     f.setBold(true);
     b->setFont(f);
     if (width > 0) {
-        b->setFixedWidth(width);
+        _designWidths.insert(b, {width, true});
+        container->layout()->addWidget(b);
     } else {
-        b->setMaximumWidth(BUTTON_MAX_WIDTH);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The row's room is shared out by shareRows().
+        _designWidths.insert(b, {BUTTON_MAX_WIDTH, false});
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        static_cast<QHBoxLayout*>(container->layout())->addWidget(b, 1);
     }
-    container->layout()->addWidget(b);
     _components.insert(id, b);
     return b;
 }
 
-QWidget* AppToolbars::makeLabel(const QString& id, QWidget* container, bool atEnd)
+QWidget* AppToolbars::makeLabel(const QString& id, QWidget* container, LabelKind kind)
 {
-    auto* l = new QLabel(container);
+    QLabel* l = kind == LabelKind::Title ? new ToolbarTitle(container) : new QLabel(container);
     l->setObjectName(id);
     l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(TOOLBAR_LABEL_SIZE);
-    l->setFont(f);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, QColor(TOOLBAR_LABEL_COLOR));
     l->setPalette(pal);
-    if (atEnd)
-        l->setFixedWidth(COUNTER_WIDTH);
+    if (kind == LabelKind::Counter)
+        _designWidths.insert(l, {COUNTER_WIDTH, true});
     else
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     container->layout()->addWidget(l);
@@ -169,6 +186,13 @@ void AppToolbars::addStretch(QWidget* container)
     static_cast<QHBoxLayout*>(container->layout())->addStretch(1);
 }
 
+void AppToolbars::defineToolbar(const JRVSuiteToolbarIdentity* identity, QWidget* container,
+                                const QList<ViewToolbarElement>& elements, bool top)
+{
+    ViewToolbarSet::defineToolbar(identity, container, elements, top);
+    _elements.append(elements);
+}
+
 void AppToolbars::defineToolbars()
 {
     ViewToolbarSet::setListener([this](QWidget* component) { onClick(component); });
@@ -178,81 +202,81 @@ void AppToolbars::defineToolbars()
 
     // Top area.
     QWidget* c = makeContainer(QStringLiteral("labelOnlyTopToolbar"), true, true);
-    ViewToolbarSet::defineToolbar(T::LABEL_ONLY_TOP, c, {E(makeLabel(QStringLiteral("topLabel"), c))}, true);
+    defineToolbar(T::LABEL_ONLY_TOP, c, {E(makeLabel(QStringLiteral("topLabel"), c, LabelKind::Title))}, true);
 
     c = makeContainer(QStringLiteral("SA_topPileCounters"), true, true);
-    QWidget* bad = makeLabel(QStringLiteral("lblBadPile"), c, true);
+    QWidget* bad = makeLabel(QStringLiteral("lblBadPile"), c, LabelKind::Counter);
     addStretch(c);
-    QWidget* good = makeLabel(QStringLiteral("lblGoodPile"), c, true);
-    ViewToolbarSet::defineToolbar(T::COUNTERS_TOP, c, {E(bad), E(good)}, true);
+    QWidget* good = makeLabel(QStringLiteral("lblGoodPile"), c, LabelKind::Counter);
+    defineToolbar(T::COUNTERS_TOP, c, {E(bad), E(good)}, true);
 
     c = makeContainer(QStringLiteral("MC_topButtons"), true, false);
     QWidget* setup = makeButton(QStringLiteral("btnTopSetup"), c, TOP_BUTTON_WIDTH);
     addStretch(c);
     QWidget* close = makeButton(QStringLiteral("btnTopClose"), c, TOP_BUTTON_WIDTH);
     QWidget* submit = makeButton(QStringLiteral("btnTopSubmit"), c, TOP_BUTTON_WIDTH);
-    ViewToolbarSet::defineToolbar(T::MC_BUTTONS_TOP, c,
-                                  {E(setup, B::SETUP, C::SETUP, true), E(close, B::CLOSE, C::CLOSE, true),
-                                   E(submit, B::SUBMIT, C::CLOSE, true)},
-                                  true);
+    defineToolbar(T::MC_BUTTONS_TOP, c,
+                  {E(setup, B::SETUP, C::SETUP, true), E(close, B::CLOSE, C::CLOSE, true),
+                   E(submit, B::SUBMIT, C::CLOSE, true)},
+                  true);
 
     // Bottom area.
     c = bottomRow(QStringLiteral("splashBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::SPLASH_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("btnSplashContactUs"), c), B::CONTACT_US, C::CONTACT),
-                                   E(makeButton(QStringLiteral("btnSplashHelp"), c), B::HELP, C::HELP),
-                                   E(makeButton(QStringLiteral("btnSplashStart"), c), B::START, C::START)});
+    defineToolbar(T::SPLASH_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("btnSplashContactUs"), c), B::CONTACT_US, C::CONTACT),
+                   E(makeButton(QStringLiteral("btnSplashHelp"), c), B::HELP, C::HELP),
+                   E(makeButton(QStringLiteral("btnSplashStart"), c), B::START, C::START)});
 
     c = bottomRow(QStringLiteral("helpBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::HELP_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("btnHelpAbout"), c), B::ABOUT, C::ABOUT),
-                                   E(makeButton(QStringLiteral("btnHelpClose"), c), B::CLOSE, C::CLOSE)});
+    defineToolbar(T::HELP_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("btnHelpAbout"), c), B::ABOUT, C::ABOUT),
+                   E(makeButton(QStringLiteral("btnHelpClose"), c), B::CLOSE, C::CLOSE)});
 
     c = bottomRow(QStringLiteral("closeOnlyBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::CLOSE_ONLY_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("btnCloseOnly"), c), B::CLOSE, C::CLOSE)});
+    defineToolbar(T::CLOSE_ONLY_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("btnCloseOnly"), c), B::CLOSE, C::CLOSE)});
 
     c = bottomRow(QStringLiteral("setupBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::SETUP_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("btnSetupApply"), c), B::APPLY, C::CLOSE)});
+    defineToolbar(T::SETUP_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("btnSetupApply"), c), B::APPLY, C::CLOSE)});
 
     c = bottomRow(QStringLiteral("aboutBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::ABOUT_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("btnAboutClose"), c), B::CLOSE, C::CLOSE)});
+    defineToolbar(T::ABOUT_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("btnAboutClose"), c), B::CLOSE, C::CLOSE)});
 
     c = bottomRow(QStringLiteral("chapterBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::CHAPTER_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("btnChapterClose"), c), B::CLOSE, C::CLOSE),
-                                   E(makeButton(QStringLiteral("btnStudy"), c), B::STUDY, C::NEXT)});
+    defineToolbar(T::CHAPTER_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("btnChapterClose"), c), B::CLOSE, C::CLOSE),
+                   E(makeButton(QStringLiteral("btnStudy"), c), B::STUDY, C::NEXT)});
 
     c = bottomRow(QStringLiteral("breakdownBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::BREAKDOWN_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("btnBreakdownClose"), c), B::CLOSE, C::CLOSE),
-                                   E(makeButton(QStringLiteral("btnBreakdownSetup"), c), B::SETUP, C::SETUP)});
+    defineToolbar(T::BREAKDOWN_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("btnBreakdownClose"), c), B::CLOSE, C::CLOSE),
+                   E(makeButton(QStringLiteral("btnBreakdownSetup"), c), B::SETUP, C::SETUP)});
 
     c = bottomRow(QStringLiteral("RN_studyBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::RN_STUDY_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("RN_btnPrev"), c), B::PREVIOUS, C::PREV),
-                                   E(makeButton(QStringLiteral("btnRNClose"), c), B::CLOSE, C::CLOSE),
-                                   E(makeButton(QStringLiteral("btnRNSetup"), c), B::SETUP, C::SETUP),
-                                   E(makeButton(QStringLiteral("RN_btnNext"), c), B::NEXT, C::NEXT)});
+    defineToolbar(T::RN_STUDY_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("RN_btnPrev"), c), B::PREVIOUS, C::PREV),
+                   E(makeButton(QStringLiteral("btnRNClose"), c), B::CLOSE, C::CLOSE),
+                   E(makeButton(QStringLiteral("btnRNSetup"), c), B::SETUP, C::SETUP),
+                   E(makeButton(QStringLiteral("RN_btnNext"), c), B::NEXT, C::NEXT)});
 
     c = bottomRow(QStringLiteral("SA_questionBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::SA_QUESTION_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("SA_btnPrev"), c), B::PREVIOUS, C::PREV),
-                                   E(makeButton(QStringLiteral("btnSAQuestionClose"), c), B::CLOSE, C::CLOSE),
-                                   E(makeButton(QStringLiteral("btnSAQuestionSetup"), c), B::SETUP, C::SETUP),
-                                   E(makeButton(QStringLiteral("btnSAQuestionFlip"), c), B::FLIP, C::NEXT)});
+    defineToolbar(T::SA_QUESTION_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("SA_btnPrev"), c), B::PREVIOUS, C::PREV),
+                   E(makeButton(QStringLiteral("btnSAQuestionClose"), c), B::CLOSE, C::CLOSE),
+                   E(makeButton(QStringLiteral("btnSAQuestionSetup"), c), B::SETUP, C::SETUP),
+                   E(makeButton(QStringLiteral("btnSAQuestionFlip"), c), B::FLIP, C::NEXT)});
 
     c = bottomRow(QStringLiteral("SA_answerBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::SA_ANSWER_BOTTOM, c,
-                                  {E(makeButton(QStringLiteral("btnSAAnswerFlip"), c), B::FLIP, C::PREV),
-                                   E(makeButton(QStringLiteral("btnSAAnswerClose"), c), B::CLOSE, C::CLOSE),
-                                   E(makeButton(QStringLiteral("btnSAAnswerSetup"), c), B::SETUP, C::SETUP),
-                                   E(makeButton(QStringLiteral("btnSAAnswerBad"), c, 0, RedXButtonSkin::instance()),
-                                     B::RED_X, C::BAD_PILE),
-                                   E(makeButton(QStringLiteral("btnSAAnswerGood"), c, 0, CheckmarkButtonSkin::instance()),
-                                     B::CHECKMARK, C::GOOD_PILE)});
+    defineToolbar(T::SA_ANSWER_BOTTOM, c,
+                  {E(makeButton(QStringLiteral("btnSAAnswerFlip"), c), B::FLIP, C::PREV),
+                   E(makeButton(QStringLiteral("btnSAAnswerClose"), c), B::CLOSE, C::CLOSE),
+                   E(makeButton(QStringLiteral("btnSAAnswerSetup"), c), B::SETUP, C::SETUP),
+                   E(makeButton(QStringLiteral("btnSAAnswerBad"), c, 0, RedXButtonSkin::instance()),
+                     B::RED_X, C::BAD_PILE),
+                   E(makeButton(QStringLiteral("btnSAAnswerGood"), c, 0, CheckmarkButtonSkin::instance()),
+                     B::CHECKMARK, C::GOOD_PILE)});
 
     using L = JRVSuiteAnswerChoiceIdentity;
     c = bottomRow(QStringLiteral("MC_questionBottomToolbar"));
@@ -262,18 +286,18 @@ void AppToolbars::defineToolbars()
                      E(makeButton(QStringLiteral("btnMC_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(L::C)),
                      E(makeButton(QStringLiteral("btnMC_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(L::D))};
     addStretch(c);
-    ViewToolbarSet::defineToolbar(T::MC_QUESTION_BOTTOM, c, choices);
+    defineToolbar(T::MC_QUESTION_BOTTOM, c, choices);
 
     c = bottomRow(QStringLiteral("MC_answerBottomToolbar"));
-    QWidget* incorrect = makeLabel(QStringLiteral("lblIncorrectCounter"), c, true);
+    QWidget* incorrect = makeLabel(QStringLiteral("lblIncorrectCounter"), c, LabelKind::Counter);
     QWidget* next = makeButton(QStringLiteral("btnMCNext"), c);
-    QWidget* correct = makeLabel(QStringLiteral("lblCorrectCounter"), c, true);
-    ViewToolbarSet::defineToolbar(T::MC_ANSWER_BOTTOM, c, {E(incorrect), E(next, B::NEXT, C::NEXT), E(correct)});
+    QWidget* correct = makeLabel(QStringLiteral("lblCorrectCounter"), c, LabelKind::Counter);
+    defineToolbar(T::MC_ANSWER_BOTTOM, c, {E(incorrect), E(next, B::NEXT, C::NEXT), E(correct)});
 
     c = bottomRow(QStringLiteral("MC_answerReviewBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::MC_ANSWER_BOTTOM_REVIEW, c,
-                                  {E(makeButton(QStringLiteral("btnMCReviewPrevious"), c), B::PREVIOUS, C::PREV),
-                                   E(makeButton(QStringLiteral("btnMCReviewNext"), c), B::NEXT, C::NEXT)});
+    defineToolbar(T::MC_ANSWER_BOTTOM_REVIEW, c,
+                  {E(makeButton(QStringLiteral("btnMCReviewPrevious"), c), B::PREVIOUS, C::PREV),
+                   E(makeButton(QStringLiteral("btnMCReviewNext"), c), B::NEXT, C::NEXT)});
 
     c = bottomRow(QStringLiteral("FE_questionBottomToolbar"));
     addStretch(c);
@@ -282,16 +306,17 @@ void AppToolbars::defineToolbars()
                E(makeButton(QStringLiteral("btnFE_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(L::C)),
                E(makeButton(QStringLiteral("btnFE_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(L::D))};
     addStretch(c);
-    ViewToolbarSet::defineToolbar(T::FE_QUESTION_BOTTOM, c, choices);
+    defineToolbar(T::FE_QUESTION_BOTTOM, c, choices);
 
     c = bottomRow(QStringLiteral("FE_answerBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::FE_ANSWER_BOTTOM, c, {E(makeButton(QStringLiteral("btnFENext"), c), B::NEXT, C::NEXT)});
+    defineToolbar(T::FE_ANSWER_BOTTOM, c, {E(makeButton(QStringLiteral("btnFENext"), c), B::NEXT, C::NEXT)});
 
     c = bottomRow(QStringLiteral("FE_answerReviewBottomToolbar"));
-    ViewToolbarSet::defineToolbar(T::FE_ANSWER_BOTTOM_REVIEW, c,
-                                  {E(makeButton(QStringLiteral("btnFEReviewPrevious"), c), B::PREVIOUS, C::PREV),
-                                   E(makeButton(QStringLiteral("btnFEReviewNext"), c), B::NEXT, C::NEXT)});
+    defineToolbar(T::FE_ANSWER_BOTTOM_REVIEW, c,
+                  {E(makeButton(QStringLiteral("btnFEReviewPrevious"), c), B::PREVIOUS, C::PREV),
+                   E(makeButton(QStringLiteral("btnFEReviewNext"), c), B::NEXT, C::NEXT)});
 
+    applyScale();
     placeContainers();
 }
 
@@ -333,30 +358,154 @@ const ViewToolbarSet* AppToolbars::toolbarSet(const JRVSuiteToolbarStateIdentity
     return _toolbarState.value(state, nullptr);
 }
 
-// --- placing the rows over the areas -----------------------------------------------------
+// --- sizes and placing the rows over the areas ------------------------------------------
+
+void AppToolbars::applyScale()
+{
+    for (QWidget* area : {_topToolbar, _bottomToolbar})
+        area->setFixedHeight(scaled(TOOLBAR_HEIGHT));
+    for (const ViewToolbarElement& e : _elements)
+        e.applyScale(_scale);
+    for (QWidget* c : _topContainers + _bottomContainers) {
+        c->layout()->setContentsMargins(scaled(ROW_MARGIN), 0, scaled(ROW_MARGIN), 0);
+        c->layout()->setSpacing(scaled(ROW_SPACING));
+    }
+    for (QWidget* w : std::as_const(_components)) {
+        int fontSize = 0;
+        if (auto* b = qobject_cast<SkinnedButton*>(w)) {
+            fontSize = CAPTION_SIZE;
+            b->setLabelScale(_scale);
+        } else if (qobject_cast<QLabel*>(w)) {
+            fontSize = TOOLBAR_LABEL_SIZE;
+        }
+        if (fontSize > 0) {
+            QFont f = w->font();
+            f.setPixelSize(scaled(fontSize));
+            w->setFont(f);
+        }
+        if (auto it = _designWidths.constFind(w); it != _designWidths.constEnd()) {
+            if (it->fixed)
+                w->setFixedWidth(scaled(it->width));
+            else
+                w->setMaximumWidth(scaled(it->width));
+        }
+    }
+}
+
+int AppToolbars::overhang() const
+{
+    // The row's padding, but never less than its tallest element needs once sizes are rounded.
+    return std::max(scaled(-ViewToolbar::VERTICAL_PADDING),
+                    (scaled(ViewToolbarElement::BOTTOM_BUTTON_SIZE) - scaled(TOOLBAR_HEIGHT) + 1) / 2);
+}
 
 void AppToolbars::placeContainers()
 {
+    const int overhang = this->overhang();
+    const QRect window = _host->rect();
     for (const auto& [area, containers] : {std::pair{_topToolbar, &_topContainers}, std::pair{_bottomToolbar, &_bottomContainers}}) {
         const QRect a = area->geometry();
+        QRect row(a.x(), a.y() + scaled(ROW_TOP) - overhang, a.width(), a.height() + 2 * overhang);
+        // An element never passes the window's edge: a row there stands out on the screen's
+        // side instead, and its labels keep their text where the row would have put it.
+        int shift = 0;
+        if (row.top() < window.top())
+            shift = window.top() - row.top();
+        else if (row.bottom() > window.bottom())
+            shift = window.bottom() - row.bottom();
+        row.translate(0, shift);
         for (QWidget* c : *containers) {
-            c->setGeometry(a.x(), a.y() + 2 - OVERHANG, a.width(), a.height() + 2 * OVERHANG);
+            c->setGeometry(row);
             c->raise();
+            const QMargins text(0, std::max(0, -2 * shift), 0, std::max(0, 2 * shift));
+            for (QLabel* l : c->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->contentsMargins() != text)
+                    l->setContentsMargins(text);
         }
     }
+    arrangeRows();
+}
+
+void AppToolbars::arrangeRows()
+{
+    shareRows();
+    fitTitle();
     updateMasks();
+}
+
+void AppToolbars::shareRows()
+{
+    for (QWidget* c : _topContainers + _bottomContainers) {
+        if (c->isHidden())
+            continue;
+        auto* row = static_cast<QHBoxLayout*>(c->layout());
+        QList<SkinnedButton*> sharing;
+        int room = c->width() - 2 * scaled(ROW_MARGIN);
+        int placed = 0;
+        for (int i = 0; i < row->count(); ++i) {
+            QWidget* w = row->itemAt(i)->widget();
+            if (!w || (w->isHidden() && !w->sizePolicy().retainSizeWhenHidden()))
+                continue;
+            ++placed;
+            auto* b = qobject_cast<SkinnedButton*>(w);
+            if (b && !_designWidths.value(w).fixed)
+                sharing.append(b);
+            else
+                room -= w->maximumWidth();
+        }
+        if (sharing.isEmpty())
+            continue;
+        room -= scaled(ROW_SPACING) * (placed - 1);
+        // Even shares while every caption fits its share; else a long caption takes more at
+        // the expense of the short ones, halfway between even shares and shares by caption.
+        const int share = std::max(1, room / int(sharing.size()));
+        const bool even = std::all_of(sharing.begin(), sharing.end(), [&](SkinnedButton* b) { return b->captionWidth() <= share; });
+        // Only changes: a new factor asks the host to lay out again, which arranges the rows again.
+        for (SkinnedButton* b : sharing)
+            if (const int stretch = even ? 1 : b->captionWidth() + share; row->stretch(row->indexOf(b)) != stretch)
+                row->setStretchFactor(b, stretch);
+    }
+}
+
+void AppToolbars::fitTitle()
+{
+    QWidget* row = component(QStringLiteral("labelOnlyTopToolbar"));
+    if (!row || !component(QStringLiteral("topLabel")))
+        return;
+    // The room between the elements of the other top rows shown, left and right of the middle.
+    const int gap = scaled(ROW_SPACING);
+    int left = scaled(ROW_MARGIN);
+    int right = row->width() - scaled(ROW_MARGIN);
+    for (QWidget* c : std::as_const(_topContainers)) {
+        if (c == row || c->isHidden())
+            continue;
+        c->layout()->activate();
+        for (QWidget* child : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            const QRect r = child->geometry().translated(c->pos() - row->pos());
+            if (r.center().x() < row->width() / 2)
+                left = std::max(left, r.right() + 1 + gap);
+            else
+                right = std::min(right, r.left() - gap);
+        }
+    }
+    const QMargins room(left, 0, row->width() - std::max(left, right), 0);
+    if (row->layout()->contentsMargins() != room)
+        row->layout()->setContentsMargins(room);
+    row->layout()->activate();
 }
 
 void AppToolbars::updateMasks()
 {
-    for (const QList<QWidget*>* containers : {&_topContainers, &_bottomContainers}) {
+    for (const auto& [area, containers] : {std::pair{_topToolbar, &_topContainers}, std::pair{_bottomToolbar, &_bottomContainers}}) {
         for (QWidget* c : *containers) {
             if (c->testAttribute(Qt::WA_TransparentForMouseEvents) || c->isHidden())
                 continue;
             // Taps on the overhang between the buttons reach the screen beneath.
             if (c->layout())
                 c->layout()->activate();
-            QRegion region(0, OVERHANG, c->width(), TOOLBAR_HEIGHT - 2);
+            QRegion region(QRect(area->pos() - c->pos(), area->size()) & c->rect());
             for (QWidget* child : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (!child->isHidden())
                     region += child->geometry();
@@ -368,6 +517,14 @@ void AppToolbars::updateMasks()
 bool AppToolbars::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == _host && type == QEvent::Resize) {
+        // Before the host's layout places the areas for the new size.
+        const double scale = scaleFor(static_cast<QResizeEvent*>(event)->size());
+        if (scale != _scale) {
+            _scale = scale;
+            applyScale();
+        }
+    }
     if ((watched == _topToolbar || watched == _bottomToolbar || watched == _host)
         && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::LayoutRequest)) {
         placeContainers();
@@ -434,7 +591,7 @@ void AppToolbars::changeToolbar(const JRVSuiteToolbarEvent& event)
 {
     if (const ViewToolbarSet* set = toolbarSet(event.toolbar())) {
         set->showToolbars(activeScreen());
-        updateMasks();
+        arrangeRows();
     }
     _currentToolbar = event.toolbar();
 }
@@ -472,7 +629,7 @@ void AppToolbars::onClick(QWidget* component)
     if (_currentToolbar != set->state())
         return;
     set->showToolbars(activeScreen());
-    updateMasks();
+    arrangeRows();
     if ((set->state() == S::SA_QUESTION || set->state() == S::SA_ANSWER) && command == C::CLOSE)
         resetPileCounters();
 }

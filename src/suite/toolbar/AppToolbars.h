@@ -23,7 +23,14 @@ class ViewNavigator;
 // The areas are children of the host (the shell's content widget); the shell puts them in
 // its column around the main navigator. The toolbar rows lie over the areas as children of
 // the host too, 15 pixels taller above and below, so that buttons higher than an area stand
-// out of it (Qt clips a child to its parent). Where a row is empty it lets taps through.
+// out of it (Qt clips a child to its parent); at the window's edge a row stands out on the
+// screen's side only, so no button passes the edge. Where a row is empty it lets taps through.
+//
+// Sizes are authored for the 480 x 800 design (800 x 480 turned). In a smaller window every
+// size of the shell (area and element heights, widths, margins, caption and label fonts) is
+// multiplied by the scale k, recomputed at each resize of the host; the screens between the
+// areas lay themselves out to the room they get and take no part in it. The title is drawn
+// in the room between the buttons and counters shown beside it, elided where it must be.
 //
 // Desktop keys: Escape and Back are BACK, the Menu key MENU, F1 and Search SEARCH, the
 // Home-page key HOME. Auto-repeated key presses are ignored.
@@ -34,6 +41,15 @@ public:
     static constexpr QRgb TOOLBAR_LABEL_COLOR = 0xFFCC66;
     static constexpr int TOOLBAR_LABEL_SIZE = 32;
     static constexpr int ANSWER_BUTTON_WIDTH = 100;
+    static constexpr int DESIGN_WIDTH = 480;
+    static constexpr int DESIGN_HEIGHT = 800;
+
+    // k = min(1, W / 480, H / 800) upright, min(1, W / 800, H / 480) in a window at least as
+    // wide as tall.
+    static double scaleFor(const QSize& window);
+    double scale() const { return _scale; }
+    // A size of the design at the current scale, rounded, never below 1.
+    int scaled(int designSize) const;
 
     enum class Key { None, Back, Menu, Search, Home };
 
@@ -81,12 +97,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class LabelKind { Title, Counter };
+
     QWidget* makeContainer(const QString& id, bool top, bool labelsOnly);
     // A toolbar button; one given no skin gets the yellow one when its element is made.
     QWidget* makeButton(const QString& id, QWidget* container, int width = 0, const ButtonSkin* skin = nullptr);
-    QWidget* makeLabel(const QString& id, QWidget* container, bool atEnd = false);
+    QWidget* makeLabel(const QString& id, QWidget* container, LabelKind kind);
     void addStretch(QWidget* container);
+    void defineToolbar(const JRVSuiteToolbarIdentity* identity, QWidget* container,
+                       const QList<ViewToolbarElement>& elements, bool top = false);
+    // Sizes every component of the shell to the current scale.
+    void applyScale();
+    // How far a bottom element stands out of its area above and below (15 at full size).
+    int overhang() const;
     void placeContainers();
+    // After the rows changed (set, visibility, size): the title's room, then the tap masks.
+    void arrangeRows();
+    // Shares each row's room out among its buttons of no fixed width.
+    void shareRows();
+    void fitTitle();
     void updateMasks();
     void resetPileCounters();
     SuiteView* activeScreen() const;
@@ -95,6 +124,14 @@ private:
     QWidget* _topToolbar;
     QWidget* _bottomToolbar;
     QHash<QString, QWidget*> _components;
+    // Width of the design of the components that have one: fixed, or the most they may take.
+    struct DesignWidth {
+        int width;
+        bool fixed;
+    };
+    QHash<QWidget*, DesignWidth> _designWidths;
+    QList<ViewToolbarElement> _elements;
+    double _scale = 1;
     QList<QWidget*> _topContainers;
     QList<QWidget*> _bottomContainers;
     QHash<const JRVSuiteToolbarStateIdentity*, ViewToolbarSet*> _toolbarState;

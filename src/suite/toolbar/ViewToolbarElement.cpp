@@ -11,17 +11,23 @@
 
 ViewToolbarElement::ViewToolbarElement(QWidget* visual, const JRVSuiteButtonIdentity* button,
                                        const JRVSuiteCommandIdentity* command, bool top, const QVariant& moreInfo)
-    : _visual(visual), _button(button), _command(command), _moreInfo(moreInfo)
+    : _visual(visual), _button(button), _command(command), _moreInfo(moreInfo),
+      _designHeight(top ? TOP_BUTTON_SIZE : BOTTOM_BUTTON_SIZE)
 {
-    const int height = top ? TOP_BUTTON_SIZE : BOTTOM_BUTTON_SIZE;
     if (auto* label = qobject_cast<QLabel*>(visual)) {
         label->setAlignment(Qt::AlignCenter);
-        label->setFixedHeight(height);
+        label->setFixedHeight(_designHeight);
     } else if (auto* b = qobject_cast<QAbstractButton*>(visual)) {
-        b->setFixedHeight(height);
+        b->setFixedHeight(_designHeight);
         if (auto* skinned = qobject_cast<SkinnedButton*>(b); skinned && skinned->skin() == nullptr)
             skinned->setSkin(YellowButtonSkin::instance());
     }
+}
+
+void ViewToolbarElement::applyScale(double scale) const
+{
+    if (_visual && (isLabel() || isButton()))
+        _visual->setFixedHeight(std::max(1, qRound(_designHeight * scale)));
 }
 
 bool ViewToolbarElement::isButton() const

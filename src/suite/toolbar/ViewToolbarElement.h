@@ -27,6 +27,9 @@ public:
     const QVariant& moreInfo() const { return _moreInfo; }
     bool isButton() const;
     bool isLabel() const;
+    // Sizes a label or button to its height (80 or 85 by the `top` flag) times `scale`: a
+    // smaller window shrinks the shell.
+    void applyScale(double scale) const;
 
     // Refreshes the element from the screen's toolbar answers.
     void update(SuiteView* screen) const;
@@ -36,4 +39,5 @@ private:
     const JRVSuiteButtonIdentity* _button;
     const JRVSuiteCommandIdentity* _command;
     QVariant _moreInfo;
+    int _designHeight;  // at full size
 };

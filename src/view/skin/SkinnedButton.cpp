@@ -121,25 +121,48 @@ QImage SkinnedButton::faceImage(const QString& face, const QSize& size) const
     return image;
 }
 
+void SkinnedButton::setLabelScale(double scale)
+{
+    _labelScale = scale;
+    updateGeometry();
+    update();
+}
+
 QFont SkinnedButton::labelFont() const
 {
     QFont f = font();
     if (_skin && _skin->labelSize > 0)
-        f.setPixelSize(_skin->labelSize);
+        f.setPixelSize(std::max(1, qRound(_skin->labelSize * _labelScale)));
     if (_skin && _skin->labelBold)
         f.setBold(true);
     return f;
 }
 
+int SkinnedButton::labelMargin() const
+{
+    return qRound(LABEL_MARGIN * _labelScale);
+}
+
+int SkinnedButton::smallestLabelSize() const
+{
+    return std::max(1, qRound(SMALLEST_LABEL_SIZE * _labelScale));
+}
+
+int SkinnedButton::captionWidth() const
+{
+    return QFontMetrics(labelFont()).size(Qt::TextShowMnemonic, text()).width() + 2 * labelMargin();
+}
+
 QFont SkinnedButton::fittedLabelFont() const
 {
     QFont f = labelFont();
-    const int room = width() - 2 * LABEL_MARGIN;
+    const int room = width() - 2 * labelMargin();
     const int needed = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width();
     if (needed <= room || room <= 0)
         return f;
     const int size = QFontInfo(f).pixelSize();
-    f.setPixelSize(std::max(SMALLEST_LABEL_SIZE, std::min(size - 1, size * room / needed)));
+    // Never larger than the caption's own size, which a small layout may have set below the floor.
+    f.setPixelSize(std::max(std::min(size, smallestLabelSize()), std::min(size - 1, size * room / needed)));
     return f;
 }
 
@@ -162,9 +185,9 @@ QSize SkinnedButton::minimumSizeHint() const
         return QPushButton::minimumSizeHint();
     // A skinned caption shrinks to fit, so a crowded row may give the button less than its hint.
     QFont smallest = labelFont();
-    smallest.setPixelSize(SMALLEST_LABEL_SIZE);
+    smallest.setPixelSize(std::min(QFontInfo(smallest).pixelSize(), smallestLabelSize()));
     const QSize text = QFontMetrics(smallest).size(Qt::TextShowMnemonic, this->text());
-    return QSize(std::min(sizeHint().width(), text.width() + 2 * LABEL_MARGIN), sizeHint().height());
+    return QSize(std::min(sizeHint().width(), text.width() + 2 * labelMargin()), sizeHint().height());
 }
 
 void SkinnedButton::paintEvent(QPaintEvent* event)
@@ -186,10 +209,17 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
         pal.setColor(QPalette::ButtonText, _skin->labelColor);
     if (!isEnabled())
         p.setOpacity(0.5);
-    const QRect room = rect().adjusted(LABEL_MARGIN, 0, -LABEL_MARGIN, 0);
-    const bool fits = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width() <= room.width();
-    const QString caption = fits || text().contains(QLatin1Char('\n'))
+    const int margin = labelMargin();
+    const QRect room = rect().adjusted(margin, 0, -margin, 0);
+    style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, shownCaption(), QPalette::ButtonText);
+}
+
+QString SkinnedButton::shownCaption() const
+{
+    const QFont f = fittedLabelFont();
+    const int room = width() - 2 * labelMargin();
+    const bool fits = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width() <= room;
+    return fits || text().contains(QLatin1Char('\n'))
         ? text()
-        : QFontMetrics(f).elidedText(text(), Qt::ElideRight, room.width(), Qt::TextShowMnemonic);
-    style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, caption, QPalette::ButtonText);
+        : QFontMetrics(f).elidedText(text(), Qt::ElideRight, room, Qt::TextShowMnemonic);
 }

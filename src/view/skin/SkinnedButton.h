@@ -33,8 +33,18 @@ public:
     static QImage renderFace(const QString& face, const QSize& size);
     // A face picture as this button paints it (tint applied), at a size in device pixels.
     QImage faceImage(const QString& face, const QSize& size) const;
-    // The caption's font at its full size: the skin's size and weight over the button's font.
+    // The caption's font at its full size: the skin's size (times the label scale) and weight
+    // over the button's font.
     QFont labelFont() const;
+    // Shrinks the caption with the rest of a smaller layout: a skin's own size, the margins and
+    // the smallest size a caption too wide is drawn in; 1 by default.
+    double labelScale() const { return _labelScale; }
+    void setLabelScale(double scale);
+    // The width at which the caption shows whole in its full-sized font.
+    int captionWidth() const;
+    // The caption as a skinned button draws it: whole, or elided where even its smallest size
+    // does not fit.
+    QString shownCaption() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,7 +55,10 @@ protected:
 private:
     // The label font, made smaller where the caption would not fit the button's width.
     QFont fittedLabelFont() const;
+    int labelMargin() const;
+    int smallestLabelSize() const;
 
     const ButtonSkin* _skin = nullptr;
     QColor _chrome = QColor(NEUTRAL_CHROME);
+    double _labelScale = 1;
 };
