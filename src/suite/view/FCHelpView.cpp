@@ -5,5 +5,5 @@
 FCHelpView::FCHelpView(IInputSink* data, QWidget* parent)
     : TitledView(data, JRVSuiteToolbarStateIdentity::HELP, parent)
 {
-    setTitleKey(QStringLiteral("toolbar.help"), {appTitle()});
+    setTitleKey(QStringLiteral("toolbar.help"), {productName()});
 }

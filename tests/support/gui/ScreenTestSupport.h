@@ -71,9 +71,11 @@ public:
             toolbarListener(event);
     }
     int backgroundColor() const override { return background; }
+    bool isInternetConnection() const override { return online; }
 
     bool answer = true;
     int background = 0x8C1619;
+    bool online = false;
     QList<Submitted> submitted;
     QList<JRVSuiteToolbarEvent> events;
     QStringList log;
