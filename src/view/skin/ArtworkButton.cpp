@@ -46,6 +46,21 @@ void ArtworkButton::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(faceOpacity());
-    r->render(&p, QRectF(rect()));
+    if (!isDown()) {
+        r->render(&p, QRectF(rect()));
+        return;
+    }
+    // The picture is dimmed as one: drawn whole first, then laid over at the held opacity,
+    // so that its overlapping parts do not show through each other.
+    const qreal dpr = devicePixelRatioF();
+    QImage face((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(dpr);
+    face.fill(Qt::transparent);
+    {
+        QPainter fp(&face);
+        fp.setRenderHint(QPainter::Antialiasing);
+        r->render(&fp, QRectF(rect()));
+    }
+    p.setOpacity(HELD_OPACITY);
+    p.drawImage(QPointF(0, 0), face);
 }
