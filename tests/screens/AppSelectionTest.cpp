@@ -1,15 +1,35 @@
 // The suite's app selection on its own: the tiles of each aspect in the quarters of their
-// reference area, and the press feedback of a tile under real mouse events.
+// reference area, and the press feedback of a tile under real mouse events; and in the
+// running suite, a tile whose session cannot start.
+#include "Alert.h"
+#include "QtPrinters.h"
+#include "App.h"
+#include "BuildSettings.h"
+#include "Resource.h"
 #include "TestPaths.h"
+#include "Tell.h"
+#include "controller/StateMachine.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
+#include "suite/AppPaths.h"
+#include "suite/Config.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/controller/JRVSuite.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/AppModel.h"
+#include "suite/security/TvxApplicationMutex.h"
+#include "suite/toolbar/AppToolbars.h"
 #include "suite/view/SuiteAppView.h"
 #include "view/UILayout.h"
+#include "view/ViewNavigator.h"
 #include "view/skin/ArtworkButton.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -168,4 +188,61 @@ TEST_F(AppSelection, AnnouncesItsToolbarStateAndTitle)
     ASSERT_EQ(controller.events.size(), 1);
     EXPECT_EQ(controller.events[0].toolbar(), JRVSuiteToolbarStateIdentity::APP_SELECT);
     EXPECT_EQ(s->getLabelText(QStringLiteral("topLabel")), QStringLiteral("Choose a Study Tool"));
+}
+
+// In the running suite, a tile whose session cannot start (no study content installed, or
+// the other edition's) shows why, submits nothing and stays on the app selection.
+TEST(AppSelectionFailure, ATileWhoseSessionCannotStartShowsWhyAndStays)
+{
+    QTemporaryDir install;
+    ASSERT_TRUE(install.isValid());
+    AppPaths::setInstallFolder(install.path());
+    const QString sku = BuildSettings::sku();
+    Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), sku);
+    AppPaths::setAppIdentity(QStringLiteral("jrvsuite"), sku);
+    ASSERT_TRUE(TvxApplicationMutex::it().capture());
+    App app;
+    app.resize(480, 800);
+    app.show();
+    app.onInitialize();
+    auto active = [&] { return app.viewNavigator()->activeScreen(); };
+    auto settledOn = [&](const char* className) {
+        return ScreenTest::pumpUntil([&] {
+            SuiteView* s = active();
+            return s && s->isActiveScreen() && QLatin1String(s->metaObject()->className()) == QLatin1String(className)
+                   && !app.viewNavigator()->isChanging() && !app.controller()->stateMachine().isInProgress();
+        }, 5000);
+    };
+    ASSERT_TRUE(settledOn("SuiteSplashView"));
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(app.toolbars()->component(QStringLiteral("btnSplashStart"))), Qt::LeftButton);
+    ASSERT_TRUE(settledOn("SuiteAppView"));
+
+    const QString other = sku == Config::ZIRU ? QStringLiteral("DOV") : QStringLiteral("ZIRU");
+    const struct {
+        const char* name;
+        QString content;  // copied into the install folder first; "" for none
+        const char* error;
+        int tile;
+    } cases[] = {
+        {"no content", QString(), "error.openDatabaseFailed", 0},
+        {"other edition", QDir(TestPaths::contentDir()).filePath(other + QStringLiteral("/jrvsuite/content.db")),
+         "error.mismatchedSKU", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.content.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(c.content, QDir(install.path()).filePath(QStringLiteral("content.db"))));
+        }
+        auto* select = qobject_cast<SuiteAppView*>(active());
+        ASSERT_NE(select, nullptr);
+        QTest::mouseClick(select->portraitTiles()[c.tile], Qt::LeftButton);
+        Alert* alert = Tell::it().lastPopup();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), Resource::it().getString(QLatin1String(c.error)));
+        QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
+        ScreenTest::pump(700);
+        EXPECT_EQ(active(), select);
+        EXPECT_EQ(app.controller()->stateMachine().currentState(), JRVSuiteStateIdentity::SUITE_APP_SELECT);
+        EXPECT_EQ(AppModel::it().sessionId(), 0);
+    }
 }
