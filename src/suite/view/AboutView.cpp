@@ -112,7 +112,7 @@ AboutView::AboutView(IInputSink* data, QWidget* parent)
       // Portrait: the picture over the lines with a little room between them; landscape:
       // side by side, wide enough that the lines at their fullest width clear the picture.
       reference(referenceBox(this, QSizeF(450, 560))),
-      referenceHoriz(referenceBox(this, QSizeF(900, 470)))
+      referenceHoriz(referenceBox(this, QSizeF(940, 470)))
 {
     information->setObjectName(QStringLiteral("information"));
     setTitleKey(QStringLiteral("toolbar.about"), {productName()});
