@@ -60,8 +60,8 @@ std::optional<QUrl> ContactView::contactAddress(const QString& base, const QStri
     QUrl url(base, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return refuse(QStringLiteral("the web site's address is no address with a host"));
-    if (url.hasQuery() || url.hasFragment())
-        return refuse(QStringLiteral("the web site's address carries a query or a fragment"));
+    if (url.hasQuery() || url.hasFragment() || !url.path().endsWith(QLatin1Char('/')))
+        return refuse(QStringLiteral("the web site's address does not end in a folder"));
     const QString scheme = url.scheme().toLower();
     const bool plainLoopback = scheme == QLatin1String("http") && BuildSettings::allowsPlainLoopback() && isLoopback(url.host());
     if (scheme != QLatin1String("https") && !plainLoopback)

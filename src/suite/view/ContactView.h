@@ -21,8 +21,8 @@ public:
 
     // The contact page's address: base + "mobile/contact.php?app=" + appType + "&sku=" + sku,
     // with app and sku percent-encoded. None (with the reason) unless the base is an https
-    // address with a host and no query or fragment (or, where the build allows it, plain
-    // http on the loopback host).
+    // address with a host whose path ends in "/" and that has no query or fragment (or, where
+    // the build allows it, such a plain http address of the loopback host).
     static std::optional<QUrl> contactAddress(const QString& base, const QString& appType, const QString& sku,
                                               QString* reason = nullptr);
 
