@@ -4,11 +4,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+// Qt GUI's own (declared in its private headers): the context every window's context shares.
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace {
 const QString LOCATION = QStringLiteral("WebViewFactory:create");
@@ -18,6 +22,20 @@ const QString PLUGIN_NAME = QStringLiteral("jrvwebview");
 WebViewFactory::Factory g_factory;
 IWebViewPlugin* g_plugin = nullptr;
 bool g_tried = false;
+
+// The web engine draws through an OpenGL context shared with the windows'. Asking Qt for
+// shared contexts before the application object is made would create one at every start;
+// the web view makes its own, once, before the engine is loaded. Where OpenGL is missing the
+// context stays invalid and the engine draws in software.
+void shareOpenGLContexts()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext(qApp);
+    if (!context->create())
+        Log::it().normal(LOCATION, QStringLiteral("No OpenGL context: web pages are drawn in software."));
+    qt_gl_set_global_share_context(context);
+}
 
 IWebViewPlugin* loadPlugin()
 {
@@ -31,6 +49,7 @@ IWebViewPlugin* loadPlugin()
         Log::it().warning(LOCATION, QStringLiteral("Running as root: the web engine's sandbox is switched off."));
     }
 #endif
+    shareOpenGLContexts();
     QStringList errors;
     for (const QString& path : WebViewFactory::pluginPaths()) {
         // Kept for the life of the process: the web engine is not made to be unloaded.
