@@ -7,7 +7,7 @@ packages=(
   qt6-webengine-dev libqt6webenginecore6-bin
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 missing=()
 for p in "${packages[@]}"; do

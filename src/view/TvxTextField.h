@@ -1,0 +1,139 @@
+#pragma once
+#include "view/TvxTextFieldHtmlImporter.h"
+
+#include <QColor>
+#include <QMap>
+#include <QMarginsF>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QTextCharFormat;
+class QTextDocument;
+
+// The read-only, scrolling rich text of study pages, cards, instructions and help. A screen
+// gives it HTML; the field cleans it, marks the acronyms of its first text, imports it and
+// lays it out at its own width, and rebuilds all of that at every change of size, text or
+// format (never at a paint), starting again at the top. Styles by class (the answer marks)
+// last until the next rebuild; rebuilt() tells when to set them again.
+//
+// The field paints its text itself with a scroll offset and drags it with the finger.
+// Outer screens that take the pointer forward their presses, moves and releases to the
+// three handlers; a copy of an event the field saw itself moves nothing, since the drag
+// follows the global position.
+class TvxTextField : public QWidget {
+    Q_OBJECT
+public:
+    // The answer marks: colours of a correct, a wrong and the right answer left unanswered.
+    static constexpr QRgb CORRECT_COLOR = 0x0000FF;
+    static constexpr QRgb INCORRECT_COLOR = 0xFF0000;
+    static constexpr QRgb UNANSWERED_COLOR = 0x009900;
+    static const QString ERROR_TEXT;
+
+    // A screen's format for the field. The family is kept as asked for ("Georgia" included)
+    // and fontconfig picks the face; sizes are pixels of the 240-dpi design. A size of 0
+    // keeps the field's own size. Margins are none unless given.
+    struct Format {
+        QString fontFamily;
+        qreal fontSize = 0;
+        QMarginsF margins;
+    };
+
+    explicit TvxTextField(QWidget* parent = nullptr);
+    ~TvxTextField() override;
+
+    // The stored text; once marked, with its acronym spans.
+    const QString& htmlText() const { return _htmlText; }
+    // Stores the text and rebuilds from it. Before the field is first laid out the text is
+    // only stored, and shown then. The first non-empty text the field builds is marked with
+    // the acronyms of the map set at that moment; no later text of this field is.
+    void setHtmlText(const QString& html);
+    // Screens give the format before the text; rebuilds at once.
+    void setTextFormat(const Format& format);
+    const std::optional<Format>& textFormat() const { return _textLayoutFormat; }
+    // The size used without a format (32). Applied to the current text at once, no rebuild.
+    void setFontSize(qreal size);
+    qreal fontSize() const { return _fontSize; }
+    // The acronym map (name -> definitions), given before the text. Neither rebuilds nor
+    // marks again.
+    void setAcros(const QMap<QString, QStringList>& acros);
+
+    // Merges the style into every element whose class is className (any case) and redraws.
+    void updateStyle(const QString& className, const QTextCharFormat& style);
+    void setCorrect(const QString& className);
+    void setIncorrect(const QString& className);
+    void setUnanswered(const QString& className);
+
+    // Height of the laid-out text with its margins; 0 before the first rebuild.
+    qreal contentHeight() const;
+    qreal scrollPosition() const { return _scroll; }
+
+    // Field coordinates. The index of the line at height y counting every line from the
+    // first (a height between two lines gives the lower one), or -1; a y outside the
+    // field logs a warning.
+    int getLineIndexAtPoint(qreal x, qreal y) const;
+    // The document position of the character at the point, or -1.
+    int getCharIndexAtPoint(qreal x, qreal y) const;
+    // The name of the acronym whose element of class className holds the position, or "".
+    QString isPositionInElement(int index, const QString& className) const;
+    // Shows the definitions of the acronym under, or within 10 pixels of, the last press
+    // or release the field received (its own or forwarded). Nothing without a map.
+    void tapHandler();
+
+    // Drag scrolling, on global positions.
+    void mouseDownHandler(const QPointF& globalPosition);
+    void mouseMoveHandler(const QPointF& globalPosition);
+    void mouseUpHandler(const QPointF& globalPosition);
+
+    // The current text; replaced at every rebuild, none before the first.
+    const QTextDocument* document() const { return _textFlow.get(); }
+    // The elements with a class or an id of the current text.
+    const QList<TvxTextFieldHtmlImporter::Element>& elements() const { return _elements; }
+
+    // The text as it goes to the import: bullets, line feeds and runs of blanks taken out,
+    // superscript and subscript tags as spans of class "sup" and "sub".
+    static QString cleanHtml(const QString& html);
+
+signals:
+    // After every rebuild (new text, format or size), before the field is drawn again.
+    void rebuilt();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void setText(const QString& html);
+    bool importFromHtml(QTextDocument& doc, const QString& html);
+    void applyStyle(const QString& className, const QTextCharFormat& style);
+    void mark(const QString& className, QRgb color);
+    void scrollTo(qreal position);
+    int findLineByVerticalCoordinate(qreal contentY) const;
+    static int compareVerticalCoordinateToLine(qreal contentY, qreal top, qreal bottom);
+
+    QString processAcros(const QString& text);
+    bool findLargerAcroMatch(const QString& text, qsizetype position, const QString& joined) const;
+    static QString getPrefixJoiner(const QString& text, qsizetype position);
+    static QString getSuffixJoiner(const QString& text, qsizetype position);
+    std::optional<QString> findAcro(qreal x, qreal y) const;
+    void showAcro(const QString& name);
+
+    QString _htmlText;
+    bool _partsCreated = false;
+    std::unique_ptr<QTextDocument> _textFlow;
+    QList<TvxTextFieldHtmlImporter::Element> _elements;
+    std::optional<Format> _textLayoutFormat;
+    qreal _fontSize = 32;
+    std::optional<QMap<QString, QStringList>> _acros;
+    bool _acrosChecked = false;
+    qreal _scroll = 0;
+    bool _dragging = false;
+    qreal _touchPosition = 0;
+    std::optional<QPointF> _lastPointer;  // global
+};

@@ -1,0 +1,374 @@
+#include "view/TvxTextFieldHtmlImporter.h"
+
+#include "suite/FontNameIdentity.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+#include <algorithm>
+#include <optional>
+
+const QString TvxTextFieldHtmlImporter::TVX_HTML_FORMAT = QStringLiteral("tvxTextFieldHTMLFormat");
+
+namespace {
+qreal g_fontSize = 30;
+
+QString& fontNameValue()
+{
+    static QString name;
+    return name;
+}
+
+// Elements that never hold content, so never stay open.
+bool isVoid(const QString& name)
+{
+    static const QSet<QString> tags = {"br", "hr", "img", "input", "meta", "link", "area", "base", "col", "wbr"};
+    return tags.contains(name);
+}
+
+// The HTML that Qt reads and the texts use: a closing tag of one of these must close
+// something. Closing tags of other names are dropped by Qt and checked by nobody.
+bool isKnown(const QString& name)
+{
+    static const QSet<QString> tags = {
+        "a",    "address", "b",  "big",   "blockquote", "body",   "center", "cite", "code", "dd",  "dfn",
+        "div",  "dl",      "dt", "em",    "font",       "h1",     "h2",     "h3",   "h4",   "h5",  "h6",
+        "head", "html",    "i",  "kbd",   "li",         "nobr",   "ol",     "p",    "pre",  "q",   "s",
+        "samp", "small",   "span", "strong", "sub",     "sup",    "table",  "tbody", "td",  "tfoot", "th",
+        "thead", "title",  "tr", "tt",    "u",          "ul",     "var",    "del",  "ins",  "style"};
+    return tags.contains(name);
+}
+
+struct Attribute {
+    QString name;  // lower case
+    QString value;
+    qsizetype begin;  // where the attribute starts in the text (after the blank before it)
+    qsizetype end;
+};
+
+struct Tag {
+    QString name;  // lower case; empty for comments and declarations
+    bool closing = false;
+    bool selfClosing = false;
+    QList<Attribute> attributes;
+    qsizetype begin = 0;     // the "<"
+    qsizetype bodyEnd = 0;   // the ">" or the "/" of "/>"
+    qsizetype end = 0;       // after the ">"
+};
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'-' || c == u':' || c == u'_';
+}
+
+// Reads the tag that starts with the "<" at `at`; none when the text ends before its ">"
+// or another "<" comes first outside a quoted value.
+std::optional<Tag> readTag(const QString& s, qsizetype at)
+{
+    const qsizetype n = s.size();
+    Tag tag;
+    tag.begin = at;
+    qsizetype i = at + 1;
+    if (s.mid(i, 3) == QLatin1String("!--")) {
+        const qsizetype close = s.indexOf(QLatin1String("-->"), i + 3);
+        if (close < 0)
+            return std::nullopt;
+        tag.bodyEnd = close;
+        tag.end = close + 3;
+        return tag;
+    }
+    if (i < n && s[i] == u'/') {
+        tag.closing = true;
+        ++i;
+    }
+    const qsizetype nameStart = i;
+    while (i < n && isNameChar(s[i]))
+        ++i;
+    tag.name = s.mid(nameStart, i - nameStart).toLower();
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == u'>') {
+            tag.bodyEnd = i;
+            tag.end = i + 1;
+            return tag;
+        }
+        if (c == u'<')
+            return std::nullopt;
+        if (c == u'/' && i + 1 < n && s[i + 1] == u'>') {
+            tag.selfClosing = true;
+            tag.bodyEnd = i;
+            tag.end = i + 2;
+            return tag;
+        }
+        if (c.isSpace() || c == u'/' || c == u'"' || c == u'\'' || c == u'=') {
+            ++i;
+            continue;
+        }
+        Attribute a;
+        a.begin = i;
+        while (i < n && !s[i].isSpace() && s[i] != u'=' && s[i] != u'>' && s[i] != u'<' && s[i] != u'/')
+            ++i;
+        a.name = s.mid(a.begin, i - a.begin).toLower();
+        qsizetype j = i;
+        while (j < n && s[j].isSpace())
+            ++j;
+        if (j < n && s[j] == u'=') {
+            ++j;
+            while (j < n && s[j].isSpace())
+                ++j;
+            if (j < n && (s[j] == u'"' || s[j] == u'\'')) {
+                const qsizetype close = s.indexOf(s[j], j + 1);
+                if (close < 0)
+                    return std::nullopt;
+                a.value = s.mid(j + 1, close - j - 1);
+                i = close + 1;
+            } else {
+                const qsizetype start = j;
+                while (j < n && !s[j].isSpace() && s[j] != u'>' && s[j] != u'<')
+                    ++j;
+                a.value = s.mid(start, j - start);
+                i = j;
+            }
+        }
+        a.end = i;
+        tag.attributes.append(a);
+    }
+    return std::nullopt;
+}
+
+QString percent(const QString& s)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(s));
+}
+
+// Qt keeps neither class nor id, but it keeps a title on every character of its element
+// (the innermost title wins). So each element with a class or an id gets a title that
+// names it and every element around it: "serial:class:id" per element, outermost first,
+// blank-separated, the parts percent-encoded. The texts' own titles go: the field shows
+// no tooltips, and they would hide an enclosing element's classes.
+// False when the text is broken.
+bool writeTitles(const QString& html, QString* out)
+{
+    struct Open {
+        QString name;
+        QString chain;
+    };
+    QList<Open> open;
+    int serial = 0;
+    out->clear();
+    out->reserve(html.size() + html.size() / 4);
+    qsizetype copied = 0;
+    qsizetype pos = 0;
+    while (true) {
+        const qsizetype lt = html.indexOf(u'<', pos);
+        if (lt < 0)
+            break;
+        const std::optional<Tag> tag = readTag(html, lt);
+        if (!tag)
+            return false;
+        pos = tag->end;
+        if (tag->name.isEmpty())
+            continue;
+        if (tag->closing) {
+            auto it = std::find_if(open.rbegin(), open.rend(), [&](const Open& o) { return o.name == tag->name; });
+            if (it == open.rend()) {
+                if (isKnown(tag->name))
+                    return false;
+                continue;
+            }
+            open.erase(std::next(it).base(), open.end());
+            continue;
+        }
+        QString className, id;
+        bool hasTitle = false;
+        for (const Attribute& a : tag->attributes) {
+            if (a.name == u"class")
+                className = a.value;
+            else if (a.name == u"id")
+                id = a.value;
+            else if (a.name == u"title")
+                hasTitle = true;
+        }
+        const QString outer = open.isEmpty() ? QString() : open.last().chain;
+        QString chain = outer;
+        const bool named = !className.isEmpty() || !id.isEmpty();
+        if (named) {
+            if (!chain.isEmpty())
+                chain += u' ';
+            chain += QString::number(serial++) + u':' + percent(className) + u':' + percent(id);
+        }
+        if (named || hasTitle) {
+            out->append(QStringView(html).mid(copied, tag->begin - copied));
+            qsizetype from = tag->begin;
+            for (const Attribute& a : tag->attributes) {
+                if (a.name != u"title")
+                    continue;
+                out->append(QStringView(html).mid(from, a.begin - from));
+                from = a.end;
+            }
+            out->append(QStringView(html).mid(from, tag->bodyEnd - from));
+            if (named)
+                out->append(QStringLiteral(" title=\"") + chain + u'"');
+            copied = tag->bodyEnd;
+        }
+        if (!tag->selfClosing && !isVoid(tag->name))
+            open.append({tag->name, chain});
+    }
+    out->append(QStringView(html).mid(copied));
+    return true;
+}
+
+// Reads the titles back into elements and takes them off the text.
+QList<TvxTextFieldHtmlImporter::Element> readTitles(QTextDocument& doc)
+{
+    QHash<int, TvxTextFieldHtmlImporter::Element> bySerial;
+    struct Titled {
+        int start, end;
+        QTextCharFormat format;
+    };
+    QList<Titled> titled;
+    for (QTextBlock b = doc.begin(); b != doc.end(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            QTextCharFormat format = f.charFormat();
+            const QString chain = format.toolTip();
+            if (chain.isEmpty())
+                continue;
+            const int start = f.position();
+            const int end = start + f.length();
+            format.clearProperty(QTextFormat::TextToolTip);
+            titled.append({start, end, format});
+            for (QStringView level : QStringView(chain).split(u' ', Qt::SkipEmptyParts)) {
+                const QList<QStringView> parts = level.split(u':');
+                if (parts.size() != 3)
+                    continue;
+                const int serial = parts[0].toInt();
+                auto e = bySerial.find(serial);
+                if (e == bySerial.end()) {
+                    TvxTextFieldHtmlImporter::Element element;
+                    element.styleName = QUrl::fromPercentEncoding(parts[1].toLatin1());
+                    element.id = QUrl::fromPercentEncoding(parts[2].toLatin1());
+                    element.start = start;
+                    element.length = end - start;
+                    bySerial.insert(serial, element);
+                } else {
+                    const int last = std::max(e->start + e->length, end);
+                    e->start = std::min(e->start, start);
+                    e->length = last - e->start;
+                }
+            }
+        }
+    }
+    QTextCursor cursor(&doc);
+    for (const Titled& t : titled) {
+        cursor.setPosition(t.start);
+        cursor.setPosition(t.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(t.format);
+    }
+    QList<int> serials = bySerial.keys();
+    std::sort(serials.begin(), serials.end());
+    QList<TvxTextFieldHtmlImporter::Element> elements;
+    elements.reserve(serials.size());
+    for (int s : serials)
+        elements.append(bySerial.value(s));
+    return elements;
+}
+
+qreal markerRoom(const QFont& font)
+{
+    const QFontMetricsF m(font);
+    return m.horizontalAdvance(QStringLiteral("W.")) + m.horizontalAdvance(u' ');
+}
+} // namespace
+
+qreal TvxTextFieldHtmlImporter::fontSize()
+{
+    return g_fontSize;
+}
+
+void TvxTextFieldHtmlImporter::setFontSize(qreal size)
+{
+    g_fontSize = size;
+}
+
+QString TvxTextFieldHtmlImporter::fontName()
+{
+    return fontNameValue();
+}
+
+void TvxTextFieldHtmlImporter::setFontName(const QString& name)
+{
+    fontNameValue() = name;
+}
+
+qreal TvxTextFieldHtmlImporter::listIndent()
+{
+    const QString& name = fontNameValue();
+    qreal adjustment = -24;
+    if (name == FontNameIdentity::ARIAL->name())
+        adjustment = -21;
+    else if (name == FontNameIdentity::COURIER_NEW->name())
+        adjustment = -12;
+    else if (name == FontNameIdentity::GEORGIA->name())
+        adjustment = -18;
+    return g_fontSize + adjustment;
+}
+
+bool TvxTextFieldHtmlImporter::import(QTextDocument& doc, const QString& html, QList<Element>* elements)
+{
+    QString titled;
+    if (!writeTitles(html, &titled))
+        return false;
+    doc.setHtml(titled);
+    QList<Element> found = readTitles(doc);
+    letterLists(doc);
+    if (elements)
+        *elements = std::move(found);
+    return true;
+}
+
+// Qt draws a list's marker left of the item's text, a blank away, and clips it at the
+// field's edge. With the list indent alone most fonts would lose their letters, so the
+// text starts after the indent plus room for the widest letter: "W." in the list font or
+// in the item's own font, whichever is wider (a page may leave a list font of another
+// card behind).
+void TvxTextFieldHtmlImporter::letterLists(QTextDocument& doc)
+{
+    QFont listFont = doc.defaultFont();
+    if (!fontNameValue().isEmpty())
+        listFont.setFamilies({fontNameValue()});
+    if (g_fontSize > 0)
+        listFont.setPixelSize(qRound(g_fontSize));
+    const qreal indent = std::max<qreal>(0, listIndent());
+    const qreal listRoom = markerRoom(listFont);
+    QSet<QTextList*> seen;
+    for (QTextBlock b = doc.begin(); b != doc.end(); b = b.next()) {
+        QTextList* list = b.textList();
+        if (!list || seen.contains(list))
+            continue;
+        seen.insert(list);
+        QTextListFormat format = list->format();
+        if (format.style() != QTextListFormat::ListDecimal)
+            continue;
+        // Qt's indent counts the nesting; lists around this one keep their share of it.
+        const qreal outer = std::max(0, format.indent() - 1) * doc.indentWidth();
+        format.setStyle(QTextListFormat::ListUpperAlpha);
+        format.setIndent(0);
+        list->setFormat(format);
+        qreal room = listRoom;
+        for (int i = 0; i < list->count(); ++i)
+            room = std::max(room, markerRoom(list->item(i).charFormat().font()));
+        for (int i = 0; i < list->count(); ++i) {
+            const QTextBlock item = list->item(i);
+            QTextBlockFormat blockFormat = item.blockFormat();
+            blockFormat.setLeftMargin(blockFormat.leftMargin() + outer + indent + room);
+            QTextCursor(item).setBlockFormat(blockFormat);
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class QFont;
+class QTextDocument;
+
+// The rich text field's import: Qt's HTML import with numbered lists lettered A, B, C and a
+// hanging indent that follows the list font. Qt keeps no class names, so the import also
+// tells where each element with a class or an id lies in the text; the field styles by
+// class on that table. Qt has no registry of import formats: the field calls import().
+class TvxTextFieldHtmlImporter {
+public:
+    static const QString TVX_HTML_FORMAT;
+
+    // An element of the imported text that has a class or an id, in the order the elements
+    // open in the HTML. Its text runs from start (a document position) for length positions.
+    struct Element {
+        QString styleName;  // the class attribute as written
+        QString id;
+        int start = 0;
+        int length = 0;
+
+        bool contains(int position) const { return position >= start && position < start + length; }
+    };
+
+    // The list font, shared by every field of the process: the cards set it to the user's
+    // font right before they give a field its text, and every later import of any field
+    // uses what was set last.
+    static qreal fontSize();
+    static void setFontSize(qreal size);
+    static QString fontName();
+    static void setFontName(const QString& name);
+
+    // The start indent of a lettered list for the list font: its size plus an adjustment
+    // by family.
+    static qreal listIndent();
+
+    // Imports html into doc, whose default font must be set already. False, with doc left
+    // as it was, when the text is broken: a "<" that is never closed, or a closing tag of
+    // the HTML Qt reads that closes no open element. An element left open is no fault.
+    static bool import(QTextDocument& doc, const QString& html, QList<Element>* elements);
+
+private:
+    static void letterLists(QTextDocument& doc);
+};
