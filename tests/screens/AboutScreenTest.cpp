@@ -48,11 +48,7 @@ QRectF geo(QWidget* w)
 std::unique_ptr<AboutView> showAbout(const Variant& v, ScreenTest::FakeController* controller, int w, int h)
 {
     std::unique_ptr<AboutView> screen(v.make(controller));
-    screen->resize(w, h);
-    screen->show();
-    screen->notifyAdded();
-    screen->notifyActivated();
-    ScreenTest::pump(20);
+    ScreenTest::present(screen.get(), w, h);
     return screen;
 }
 

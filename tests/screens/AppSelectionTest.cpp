@@ -17,7 +17,6 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/AppModel.h"
-#include "suite/security/TvxApplicationMutex.h"
 #include "suite/toolbar/AppToolbars.h"
 #include "suite/view/SuiteAppView.h"
 #include "view/UILayout.h"
@@ -41,11 +40,7 @@ protected:
     {
         controller.background = 0x024984;
         auto screen = std::make_unique<SuiteAppView>(&controller);
-        screen->resize(w, h);
-        screen->show();
-        screen->notifyAdded();
-        screen->notifyActivated();
-        ScreenTest::pump(20);
+        ScreenTest::present(screen.get(), w, h);
         return screen;
     }
 
@@ -198,13 +193,9 @@ TEST(AppSelectionFailure, ATileWhoseSessionCannotStartShowsWhyAndStays)
     ASSERT_TRUE(install.isValid());
     AppPaths::setInstallFolder(install.path());
     const QString sku = BuildSettings::sku();
-    Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), sku);
-    AppPaths::setAppIdentity(QStringLiteral("jrvsuite"), sku);
-    ASSERT_TRUE(TvxApplicationMutex::it().capture());
-    App app;
-    app.resize(480, 800);
-    app.show();
-    app.onInitialize();
+    const std::unique_ptr<App> started = ScreenTest::startApp(QStringLiteral("jrvsuite"));
+    ASSERT_NE(started, nullptr);
+    App& app = *started;
     auto active = [&] { return app.viewNavigator()->activeScreen(); };
     auto settledOn = [&](const char* className) {
         return ScreenTest::pumpUntil([&] {

@@ -49,9 +49,8 @@ protected:
     }
     std::unique_ptr<ContactView> show(int w = 480, int h = 690)
     {
-        auto screen = make(w, h);
-        screen->notifyActivated();
-        ScreenTest::pump(10);
+        auto screen = std::make_unique<ContactView>(&controller);
+        ScreenTest::present(screen.get(), w, h);
         return screen;
     }
     QUrl expectedPage() const

@@ -51,11 +51,7 @@ protected:
     std::unique_ptr<HelpView> show()
     {
         std::unique_ptr<HelpView> screen(variant().make(&controller));
-        screen->resize(480, 690);
-        screen->show();
-        screen->notifyAdded();
-        screen->notifyActivated();
-        ScreenTest::pump(20);
+        ScreenTest::present(screen.get(), 480, 690);
         return screen;
     }
     QString html() const { return HelpView::embeddedHelpText(QLatin1String(variant().helpName)); }
@@ -122,11 +118,7 @@ TEST(HelpLook, AFontChangeInTheSetupLeavesTheHelpTextAsItWas)
     ScreenTest::FakeController controller;
     auto grab = [&] {
         FEHelpView s(&controller);
-        s.resize(480, 690);
-        s.show();
-        s.notifyAdded();
-        s.notifyActivated();
-        ScreenTest::pump(20);
+        ScreenTest::present(&s, 480, 690);
         return s.grab().toImage();
     };
     const QImage before = grab();
@@ -144,11 +136,7 @@ TEST(HelpLook, ATapOnAWordLooksNothingUp)
 {
     ScreenTest::FakeController controller;
     SuiteHelpView s(&controller);
-    s.resize(480, 690);
-    s.show();
-    s.notifyAdded();
-    s.notifyActivated();
-    ScreenTest::pump(20);
+    ScreenTest::present(&s, 480, 690);
     QTest::mouseClick(s.helpTextField(), Qt::LeftButton, {}, QPoint(60, 130));
     ScreenTest::pump(20);
     EXPECT_EQ(Tell::it().lastPopup(), nullptr);

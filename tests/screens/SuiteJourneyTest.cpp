@@ -2,14 +2,11 @@
 // controller, productions and models on the build's content: the screens' taps change the
 // models first and then submit, and the study screens show the page of the engine's state.
 #include "App.h"
-#include "BuildSettings.h"
 #include "LogCapture.h"
 #include "TestPaths.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
 #include "controller/StateMachine.h"
-#include "suite/AppPaths.h"
-#include "suite/Config.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -21,7 +18,6 @@
 #include "suite/model/MCModel.h"
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/user/AnswerOrderData.h"
-#include "suite/security/TvxApplicationMutex.h"
 #include "suite/toolbar/AppToolbars.h"
 #include "suite/view/BreakdownView.h"
 #include "suite/view/ChapterView.h"
@@ -43,13 +39,8 @@ class SuiteJourney : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), BuildSettings::sku());
-        AppPaths::setAppIdentity(QStringLiteral("jrvsuite"), BuildSettings::sku());
-        ASSERT_TRUE(TvxApplicationMutex::it().capture());
-        app = std::make_unique<App>();
-        app->resize(480, 800);
-        app->show();
-        app->onInitialize();
+        app = ScreenTest::startApp(QStringLiteral("jrvsuite"));
+        ASSERT_NE(app, nullptr);
         ASSERT_TRUE(waitFor("SuiteSplashView", S::SPLASH));
     }
 

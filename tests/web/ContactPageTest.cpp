@@ -11,8 +11,6 @@
 #include "controller/StateMachine.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
-#include "suite/AppPaths.h"
-#include "suite/Config.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/NetworkInterfaces.h"
 #include "suite/security/TvxApplicationMutex.h"
@@ -110,13 +108,8 @@ protected:
         // The engine's sandbox cannot run as root.
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), BuildSettings::sku());
-        AppPaths::setAppIdentity(QStringLiteral("jrvsuite"), BuildSettings::sku());
-        ASSERT_TRUE(TvxApplicationMutex::it().capture());
-        app = std::make_unique<App>();
-        app->resize(480, 800);
-        app->show();
-        app->onInitialize();
+        app = ScreenTest::startApp(QStringLiteral("jrvsuite"));
+        ASSERT_NE(app, nullptr);
         ASSERT_TRUE(settledOn("SuiteSplashView"));
     }
     void TearDown() override
