@@ -133,3 +133,20 @@ TEST_P(EachApp, StartsFromTheBuildWithItsContentAndKeepsRunning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Apps, EachApp, ::testing::ValuesIn(APP_TYPES));
+
+// The web engine is loaded only by the contact page: an app on its launch screen has none of
+// its libraries mapped.
+TEST_P(EachApp, OnItsLaunchScreenItHasNotLoadedTheWebEngine)
+{
+    QTemporaryDir home;
+    RunningApp app(home.path(), QLatin1String(GetParam()));
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(waitFor([&] { return !findFile(home.path(), QStringLiteral("user.db")).isEmpty(); }, 15000));
+    QThread::msleep(800);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the maps must list the app's libraries";
+    EXPECT_FALSE(mapped.contains("WebEngine"));
+    EXPECT_FALSE(mapped.contains("jrvwebview"));
+}

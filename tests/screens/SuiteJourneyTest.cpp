@@ -2,23 +2,22 @@
 // controller, productions and models on the build's content: the screens' taps change the
 // models first and then submit, and the study screens show the page of the engine's state.
 #include "App.h"
-#include "BuildSettings.h"
 #include "LogCapture.h"
 #include "TestPaths.h"
+#include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
 #include "controller/StateMachine.h"
-#include "suite/AppPaths.h"
-#include "suite/Config.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/controller/JRVSuite.h"
+#include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/AppModel.h"
+#include "suite/model/FEModel.h"
 #include "suite/model/MCModel.h"
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/user/AnswerOrderData.h"
-#include "suite/security/TvxApplicationMutex.h"
 #include "suite/toolbar/AppToolbars.h"
 #include "suite/view/BreakdownView.h"
 #include "suite/view/ChapterView.h"
@@ -26,6 +25,7 @@
 #include "suite/view/StudyPageView.h"
 #include "suite/view/SuiteAppView.h"
 #include "view/ViewNavigator.h"
+#include "view/skin/ArtworkButton.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -39,13 +39,8 @@ class SuiteJourney : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), BuildSettings::sku());
-        AppPaths::setAppIdentity(QStringLiteral("jrvsuite"), BuildSettings::sku());
-        ASSERT_TRUE(TvxApplicationMutex::it().capture());
-        app = std::make_unique<App>();
-        app->resize(480, 800);
-        app->show();
-        app->onInitialize();
+        app = ScreenTest::startApp(QStringLiteral("jrvsuite"));
+        ASSERT_NE(app, nullptr);
         ASSERT_TRUE(waitFor("SuiteSplashView", S::SPLASH));
     }
 
@@ -194,4 +189,55 @@ TEST_F(SuiteJourney, ATileTappedDuringAScreenChangeChangesNothing)
     select->btnBresk_clickHandler();
     EXPECT_EQ(AppModel::it().sessionId(), session);
     ASSERT_TRUE(waitFor("RNChapterView", S::CHAPTERS));
+}
+
+// The tiles under real presses: a held tile is drawn dimmed in the window, sliding off before
+// letting go starts nothing, and a tap on each tile starts its app's study (the final exam's
+// on the first question of an exam built before the start).
+TEST_F(SuiteJourney, EachTileTappedStartsItsAppsStudy)
+{
+    tap("btnSplashStart");
+    ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+    save("appselect");
+    auto* select = settled<SuiteAppView>("SuiteAppView");
+    ArtworkButton* rn = select->portraitTiles()[0];
+    const QPoint onRn = rn->rect().center();
+    QTest::mousePress(rn, Qt::LeftButton, {}, onRn);
+    QTest::mouseMove(rn, onRn + QPoint(rn->width(), 0));
+    QTest::mouseRelease(rn, Qt::LeftButton, {}, onRn + QPoint(rn->width(), 0));
+    ScreenTest::pump(700);
+    EXPECT_EQ(settled("SuiteAppView"), select);
+    EXPECT_EQ(app->controller()->stateMachine().currentState(), JRVSuiteStateIdentity::SUITE_APP_SELECT);
+    EXPECT_EQ(AppModel::it().sessionId(), 0);
+
+    const struct {
+        const char* name;
+        const char* next;
+        const JRVSuiteToolbarStateIdentity* const* toolbar;
+    } tiles[] = {{"rn", "RNChapterView", &S::CHAPTERS}, {"fc", "FCChapterView", &S::CHAPTERS},
+                 {"mc", "MCChapterView", &S::CHAPTERS}, {"fe", "FEOuterView", &S::FE_QUESTION}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(tiles[i].name);
+        select = settled<SuiteAppView>("SuiteAppView");
+        ASSERT_NE(select, nullptr);
+        ArtworkButton* tile = select->portraitTiles()[i];
+        const QPoint on = tile->rect().center();
+        const QPoint inWindow = tile->mapTo(app.get(), on);
+        const QColor whole = app->grab().toImage().pixelColor(inWindow);
+        QTest::mousePress(tile, Qt::LeftButton, {}, on);
+        const QImage held = app->grab().toImage();
+        EXPECT_FALSE(PixelProbe::near(held.pixelColor(inWindow), whole, 4));
+        held.save(QDir(TestPaths::outputDir()).filePath(QStringLiteral("journey-held-%1.png").arg(QLatin1String(tiles[i].name))));
+        const int before = AppModel::it().sessionId();
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, on);
+        ASSERT_TRUE(waitFor(tiles[i].next, *tiles[i].toolbar));
+        EXPECT_NE(AppModel::it().sessionId(), before);
+        if (i < 3) {
+            tap("btnChapterClose");
+            ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+        }
+    }
+    ASSERT_TRUE(waitForPage("FEQuestionView", S::FE_QUESTION));
+    EXPECT_GT(StudyPageView::sessionModel()->sessionQuestionCount(), 0);
+    EXPECT_TRUE(FEModel::it().questionSet().has_value());
 }

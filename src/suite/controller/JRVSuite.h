@@ -47,7 +47,7 @@ public:
     const JRVSuiteApplicationIdentity* appId() const { return _appId; }
     int backgroundColor() const override { return _backgroundColor; }
     void setBackgroundColor(int color) { _backgroundColor = color; }
-    bool isInternetConnection() const;
+    bool isInternetConnection() const override;
     // The error that restoring the saved session met at start-up (shown by the shell), or "".
     const QString& startupError() const { return _startupError; }
 

@@ -1,9 +1,9 @@
 #include "FCAboutView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "view/skin/Artwork.h"
 
 FCAboutView::FCAboutView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::ABOUT, parent)
+    : AboutView(data, parent), about(new Artwork(QStringLiteral("FC/About"), this))
 {
-    setTitleKey(QStringLiteral("toolbar.about"), {appTitle()});
+    aboutComponent(about);
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/HelpView.h"
 
-// The help screen of flash cards.
-class FCHelpView : public TitledView {
+// The help screen of the build's app.
+class FCHelpView : public HelpView {
     Q_OBJECT
 public:
-    explicit FCHelpView(IInputSink* data, QWidget* parent = nullptr);
+    explicit FCHelpView(IInputSink* data, QWidget* parent = nullptr) : HelpView(data, QStringLiteral("FC"), parent) {}
 };

@@ -1,9 +1,9 @@
 #include "FEAboutView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "view/skin/Artwork.h"
 
 FEAboutView::FEAboutView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::ABOUT, parent)
+    : AboutView(data, parent), about(new Artwork(QStringLiteral("FE/About"), this))
 {
-    setTitleKey(QStringLiteral("toolbar.about"), {appTitle()});
+    aboutComponent(about);
 }

@@ -1,9 +1,14 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/AboutView.h"
 
-// The about screen of final exam.
-class FEAboutView : public TitledView {
+class Artwork;
+
+// The about screen of the build's app, with its about picture.
+class FEAboutView : public AboutView {
     Q_OBJECT
 public:
     explicit FEAboutView(IInputSink* data, QWidget* parent = nullptr);
+
+private:
+    Artwork* about;
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/HelpView.h"
 
-// The help screen of final exam.
-class FEHelpView : public TitledView {
+// The help screen of the build's app.
+class FEHelpView : public HelpView {
     Q_OBJECT
 public:
-    explicit FEHelpView(IInputSink* data, QWidget* parent = nullptr);
+    explicit FEHelpView(IInputSink* data, QWidget* parent = nullptr) : HelpView(data, QStringLiteral("FE"), parent) {}
 };

@@ -1,9 +1,9 @@
 #include "MCAboutView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "view/skin/Artwork.h"
 
 MCAboutView::MCAboutView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::ABOUT, parent)
+    : AboutView(data, parent), about(new Artwork(QStringLiteral("MC/About"), this))
 {
-    setTitleKey(QStringLiteral("toolbar.about"), {appTitle()});
+    aboutComponent(about);
 }

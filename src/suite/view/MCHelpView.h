@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/HelpView.h"
 
-// The help screen of multiple choice.
-class MCHelpView : public TitledView {
+// The help screen of the build's app.
+class MCHelpView : public HelpView {
     Q_OBJECT
 public:
-    explicit MCHelpView(IInputSink* data, QWidget* parent = nullptr);
+    explicit MCHelpView(IInputSink* data, QWidget* parent = nullptr) : HelpView(data, QStringLiteral("MC"), parent) {}
 };

@@ -1,9 +1,9 @@
 #include "RNAboutView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "view/skin/Artwork.h"
 
 RNAboutView::RNAboutView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::ABOUT, parent)
+    : AboutView(data, parent), about(new Artwork(QStringLiteral("RN/About"), this))
 {
-    setTitleKey(QStringLiteral("toolbar.about"), {appTitle()});
+    aboutComponent(about);
 }

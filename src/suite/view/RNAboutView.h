@@ -1,9 +1,14 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/AboutView.h"
 
-// The about screen of review notes.
-class RNAboutView : public TitledView {
+class Artwork;
+
+// The about screen of the build's app, with its about picture.
+class RNAboutView : public AboutView {
     Q_OBJECT
 public:
     explicit RNAboutView(IInputSink* data, QWidget* parent = nullptr);
+
+private:
+    Artwork* about;
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/HelpView.h"
 
-// The help screen of review notes.
-class RNHelpView : public TitledView {
+// The help screen of the build's app.
+class RNHelpView : public HelpView {
     Q_OBJECT
 public:
-    explicit RNHelpView(IInputSink* data, QWidget* parent = nullptr);
+    explicit RNHelpView(IInputSink* data, QWidget* parent = nullptr) : HelpView(data, QStringLiteral("RN"), parent) {}
 };

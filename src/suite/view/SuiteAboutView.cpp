@@ -1,9 +1,9 @@
 #include "SuiteAboutView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "view/skin/Artwork.h"
 
 SuiteAboutView::SuiteAboutView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::ABOUT, parent)
+    : AboutView(data, parent), about(new Artwork(QStringLiteral("Suite/About"), this))
 {
-    setTitleKey(QStringLiteral("toolbar.about"), {appTitle()});
+    aboutComponent(about);
 }

@@ -1,9 +1,14 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/AboutView.h"
 
-// The about screen of the suite.
-class SuiteAboutView : public TitledView {
+class Artwork;
+
+// The about screen of the build's app, with its about picture.
+class SuiteAboutView : public AboutView {
     Q_OBJECT
 public:
     explicit SuiteAboutView(IInputSink* data, QWidget* parent = nullptr);
+
+private:
+    Artwork* about;
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/HelpView.h"
 
-// The help screen of the suite.
-class SuiteHelpView : public TitledView {
+// The help screen of the build's app.
+class SuiteHelpView : public HelpView {
     Q_OBJECT
 public:
-    explicit SuiteHelpView(IInputSink* data, QWidget* parent = nullptr);
+    explicit SuiteHelpView(IInputSink* data, QWidget* parent = nullptr) : HelpView(data, QStringLiteral("Suite"), parent) {}
 };

@@ -19,9 +19,9 @@ JRVSuite* TitledView::controller() const
     return dynamic_cast<JRVSuite*>(data());
 }
 
-QString TitledView::appTitle()
+QString TitledView::productName()
 {
-    return Resource::it().getString(QStringLiteral("appTitle.") + Config::it().value(Config::APP_TYPE));
+    return Config::it().value(Config::BASE_PRODUCT_NAME);
 }
 
 void TitledView::setTitleKey(const QString& key, const QStringList& arguments)

@@ -17,8 +17,8 @@ public:
 
     // The controller, when the data is one (tests may hand a fake).
     JRVSuite* controller() const;
-    // The name of the build's app in titles ("Review Notes", ...).
-    static QString appTitle();
+    // The product name in the help and about titles: the configured "baseProductName".
+    static QString productName();
     // Whether the engine is busy with a screen change: a tap that changes a model first is
     // ignored then, since the engine would refuse the command that should follow it.
     bool isEngineBusy() const;

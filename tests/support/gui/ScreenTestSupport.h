@@ -1,13 +1,18 @@
 #pragma once
 // Fakes and helpers for screen-framework tests: a controller that records what reaches it,
 // screens that record their hooks, screen keys of their own, and event-loop pumping.
+#include "App.h"
+#include "BuildSettings.h"
 #include "CommandIdentity.h"
 #include "controller/IInputSink.h"
 #include "controller/ViewClass.h"
 #include "controller/ViewIdentity.h"
+#include "suite/AppPaths.h"
+#include "suite/Config.h"
 #include "suite/IScreenData.h"
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/security/TvxApplicationMutex.h"
 #include "view/SuiteView.h"
 
 #include <QCoreApplication>
@@ -15,6 +20,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class INavigator;
 
@@ -45,6 +51,31 @@ inline void pump(int ms = 0)
     } while (t.elapsed() < ms);
 }
 
+// Puts a screen on show at a size as the navigator would: added, activated, laid out.
+inline void present(SuiteView* screen, int width, int height)
+{
+    screen->resize(width, height);
+    screen->show();
+    screen->notifyAdded();
+    screen->notifyActivated();
+    pump(20);
+}
+
+// The shell of an app type in this process, on the build's content and edition, in a
+// 480 x 800 window, with the single-instance guard taken; none when the guard is held.
+inline std::unique_ptr<App> startApp(const QString& appType)
+{
+    Config::setBuiltInDefaults(appType, BuildSettings::sku());
+    AppPaths::setAppIdentity(appType, BuildSettings::sku());
+    if (!TvxApplicationMutex::it().capture())
+        return nullptr;
+    auto app = std::make_unique<App>();
+    app->resize(480, 800);
+    app->show();
+    app->onInitialize();
+    return app;
+}
+
 struct Submitted {
     const CommandIdentity* command;
     INavigator* navigator;
@@ -71,9 +102,11 @@ public:
             toolbarListener(event);
     }
     int backgroundColor() const override { return background; }
+    bool isInternetConnection() const override { return online; }
 
     bool answer = true;
     int background = 0x8C1619;
+    bool online = false;
     QList<Submitted> submitted;
     QList<JRVSuiteToolbarEvent> events;
     QStringList log;
