@@ -39,7 +39,7 @@ inline QStringList rows()
         QStringLiteral("INSERT INTO registration VALUES ('SKU', '%1'), ('App', 'android_suite')").arg(BuildSettings::sku()),
         "INSERT INTO question_type VALUES (1, 'ReviewNotes', 'RN', 'Notes'), (2, 'Single-Answer', 'SA', 'Cards'), "
         "(3, 'Multiple-Choice', 'MC', 'Choices')",
-        "INSERT INTO chapter VALUES (1, '1A', 'Alpha', 56)",
+        "INSERT INTO chapter VALUES (1, '1A', 'Alpha', 248)",
         QStringLiteral("INSERT INTO question VALUES "
                        "(101, 1, 1, '1', '1-1', '<p>Wear PPE on every task.</p>', 1),"
                        "(102, 1, 2, '2', '1-2', '%1', 1),"
@@ -76,7 +76,9 @@ inline CommonModel& study(const JRVSuiteApplicationIdentity* app, int index = 0)
 {
     AppModel::it().startNewSession(app);
     CommonModel& model = *CommonModel::modelFor(app);
-    model.selectChapter(1);
+    // The final exam makes its own chapter set of the testable chapters.
+    if (app != JRVSuiteApplicationIdentity::JRV_TEMRIC)
+        model.selectChapter(1);
     model.beginStudy(JRVSuiteQuestionStateIdentity::ALL);
     for (int i = 0; i < index; ++i)
         model.moveToNextQuestion();
