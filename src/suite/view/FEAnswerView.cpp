@@ -8,7 +8,7 @@ using S = JRVSuiteToolbarStateIdentity;
 
 FEAnswerView::FEAnswerView(IInputSink* data, QWidget* parent)
     : ReviewAnswerView(data, S::FE_ANSWER, S::FE_ANSWER_REVIEW, JRVSuiteAppSettingIdentity::FE_REVIEW_INSTRUCTIONS_SHOWN,
-                       parent)
+                       QStringLiteral("FE/directions2"), parent)
 {
 }
 

@@ -7,7 +7,8 @@ class FEAnswerView : public ReviewAnswerView {
 public:
     explicit FEAnswerView(IInputSink* data, QWidget* parent = nullptr);
 
-protected:
     CommonModel& model() const override;
+
+protected:
     bool modelIsInReview() const override;
 };

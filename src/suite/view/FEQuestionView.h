@@ -9,6 +9,7 @@ class FEQuestionView : public StudyPageView {
 public:
     explicit FEQuestionView(IInputSink* data, QWidget* parent = nullptr);
 
+    CommonModel& model() const override;
     const JRVSuiteToolbarStateIdentity* toolbarState() const override;
 
 protected:

@@ -8,7 +8,7 @@ using S = JRVSuiteToolbarStateIdentity;
 
 MCAnswerView::MCAnswerView(IInputSink* data, QWidget* parent)
     : ReviewAnswerView(data, S::MC_ANSWER, S::MC_ANSWER_REVIEW, JRVSuiteAppSettingIdentity::MC_REVIEW_INSTRUCTIONS_SHOWN,
-                       parent)
+                       QStringLiteral("MC/directions2"), parent)
 {
 }
 

@@ -9,7 +9,8 @@ public:
 
     QString getLabelText(const QString& labelId) const override;
 
-protected:
     CommonModel& model() const override;
+
+protected:
     bool modelIsInReview() const override;
 };

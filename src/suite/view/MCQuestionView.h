@@ -9,6 +9,7 @@ class MCQuestionView : public StudyPageView {
 public:
     explicit MCQuestionView(IInputSink* data, QWidget* parent = nullptr);
 
+    CommonModel& model() const override;
     const JRVSuiteToolbarStateIdentity* toolbarState() const override;
 
 protected:

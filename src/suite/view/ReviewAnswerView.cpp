@@ -3,6 +3,8 @@
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteInstructionsIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
@@ -11,8 +13,9 @@ using B = JRVSuiteButtonIdentity;
 
 ReviewAnswerView::ReviewAnswerView(IInputSink* data, const JRVSuiteToolbarStateIdentity* answerState,
                                    const JRVSuiteToolbarStateIdentity* reviewState,
-                                   const JRVSuiteAppSettingIdentity* instructionsShown, QWidget* parent)
-    : StudyPageView(data, answerState, parent), _answerState(answerState), _reviewState(reviewState),
+                                   const JRVSuiteAppSettingIdentity* instructionsShown, const QString& directionsArtwork,
+                                   QWidget* parent)
+    : StudyPageView(data, answerState, directionsArtwork, QStringLiteral("questionText"), parent), _answerState(answerState), _reviewState(reviewState),
       _instructionsShown(instructionsShown)
 {
 }
@@ -28,7 +31,9 @@ void ReviewAnswerView::onWillAppear()
     _inReview = modelIsInReview();
     if (_inReview && !isSettingTrue(_instructionsShown)) {
         model().setShowingInstructions(true);
-        setShowsInstructions(true);
+        showInstructions(model().reviewType() == JRVSuiteQuestionStateIdentity::INCORRECT
+                             ? JRVSuiteInstructionsIdentity::MC_REVIEW_INCORRECT
+                             : JRVSuiteInstructionsIdentity::MC_REVIEW_ALL);
     }
 }
 

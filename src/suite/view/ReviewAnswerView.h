@@ -16,11 +16,10 @@ public:
 protected:
     ReviewAnswerView(IInputSink* data, const JRVSuiteToolbarStateIdentity* answerState,
                      const JRVSuiteToolbarStateIdentity* reviewState, const JRVSuiteAppSettingIdentity* instructionsShown,
-                     QWidget* parent);
+                     const QString& directionsArtwork, QWidget* parent);
 
     void onWillAppear() override;
-    // The app's model and whether its session is in review.
-    virtual CommonModel& model() const = 0;
+    // Whether the app's session is in review.
     virtual bool modelIsInReview() const = 0;
 
 private:
