@@ -464,8 +464,10 @@ TEST(StudyPage, AReviewAnswerCardHoldsItsInstructionsUntilNext)
     EXPECT_EQ(AppModel::it().getAppSetting(shown, QString()), QString());
     EXPECT_TRUE(card.isOKToProcess(S::MC_ANSWER_REVIEW, B::NEXT));
     EXPECT_EQ(AppModel::it().getAppSetting(shown, QString()), QStringLiteral("true"));
-    EXPECT_FALSE(card.showsInstructions());
-    EXPECT_TRUE(card.isOKToProcess(S::MC_ANSWER_REVIEW, B::PREVIOUS));
+    // The card keeps its face until it leaves: its instructions still cannot be passed backwards.
+    EXPECT_TRUE(card.showsInstructions());
+    EXPECT_FALSE(card.isOKToProcess(S::MC_ANSWER_REVIEW, B::PREVIOUS));
+    EXPECT_TRUE(card.isOKToProcess(S::MC_ANSWER_REVIEW, B::CLOSE));
 
     // Out of review the card has its own state and no instructions.
     MCModel::it().setInReview(false);

@@ -6,9 +6,4 @@ class FEAnswerView : public ReviewAnswerView {
     Q_OBJECT
 public:
     explicit FEAnswerView(IInputSink* data, QWidget* parent = nullptr);
-
-    CommonModel& model() const override;
-
-protected:
-    bool modelIsInReview() const override;
 };

@@ -1,0 +1,276 @@
+// Multiple-choice and final-exam cards on the real screens: the app in this process, entered
+// the way a person goes (the chapter list, breakdown and summary through their own handlers),
+// answered with the toolbar's choice buttons, and the marks checked on grabs of the window.
+#include "QtPrinters.h"
+#include "gui/LiveApp.h"
+
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/FEModel.h"
+#include "suite/model/MCModel.h"
+#include "suite/model/content/QuestionData.h"
+#include "suite/model/user/AnswerOrderData.h"
+#include "suite/view/BreakdownView.h"
+#include "suite/view/ChapterView.h"
+#include "suite/view/QuizCardView.h"
+#include "suite/view/SummaryView.h"
+#include "view/TvxTextField.h"
+#include "view/TvxTextFieldHtmlImporter.h"
+#include "gui/FastAnimationClock.h"
+#include "gui/PixelProbe.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdlib>
+
+using S = JRVSuiteToolbarStateIdentity;
+using Q = JRVSuiteQuestionStateIdentity;
+using Setting = JRVSuiteAppSettingIdentity;
+
+namespace {
+
+const QColor RED(QRgb(TvxTextField::INCORRECT_COLOR));
+const QColor BLUE(QRgb(TvxTextField::CORRECT_COLOR));
+const QColor GREEN(QRgb(TvxTextField::UNANSWERED_COLOR));
+constexpr int TOLERANCE = 40;
+// Enough pixels of a colour for a bold answer of a few letters.
+constexpr int INK = 12;
+
+QuizCardView* card(const LiveApp& live)
+{
+    return live.page<QuizCardView>();
+}
+
+CommonModel& model(const LiveApp& live)
+{
+    return card(live)->model();
+}
+
+QList<int> storedOrder(const LiveApp& live)
+{
+    return AnswerOrderData::fetch(AppModel::it().sessionId(), model(live).currentQuestionId()).answer();
+}
+
+// The band of the card's text (field coordinates) that the answer's line covers.
+QRectF answerLine(const LiveApp& live, const QString& className)
+{
+    TvxTextField* field = card(live)->pageText();
+    const QTextDocument* doc = field->document();
+    if (!doc)
+        return {};
+    for (const TvxTextFieldHtmlImporter::Element& e : field->elements()) {
+        if (e.styleName.compare(className, Qt::CaseInsensitive) != 0)
+            continue;
+        QTextCursor cursor(const_cast<QTextDocument*>(doc));
+        cursor.setPosition(e.start);
+        return doc->documentLayout()->blockBoundingRect(cursor.block()).translated(0, -field->scrollPosition());
+    }
+    return {};
+}
+
+// Drags the card's text, as a finger would, until the answer's line shows whole.
+void dragIntoView(const LiveApp& live, const QString& className)
+{
+    TvxTextField* field = card(live)->pageText();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QRectF line = answerLine(live, className);
+        qreal step = 0;
+        if (line.bottom() > field->height())
+            step = -std::min(line.bottom() - field->height() + 4, field->height() - 10.0);
+        else if (line.top() < 0)
+            step = std::min(-line.top() + 4, field->height() - 10.0);
+        if (step == 0)
+            return;
+        const QPointF from = field->mapToGlobal(QPointF(field->width() / 2, step < 0 ? field->height() - 5 : 5));
+        field->mouseDownHandler(from);
+        field->mouseMoveHandler(from + QPointF(0, step));
+        field->mouseUpHandler(from + QPointF(0, step));
+    }
+}
+
+// "I", "C" or "U" by the colour the answer's line is drawn in, "-" when it is black.
+QString markOf(const QImage& image, const QRect& band)
+{
+    if (band.isEmpty())
+        return QStringLiteral("?");
+    if (PixelProbe::countNear(image, RED, TOLERANCE, band) >= INK)
+        return QStringLiteral("I");
+    if (PixelProbe::countNear(image, BLUE, TOLERANCE, band) >= INK)
+        return QStringLiteral("C");
+    if (PixelProbe::countNear(image, GREEN, TOLERANCE, band) >= INK)
+        return QStringLiteral("U");
+    return QStringLiteral("-");
+}
+
+// The mark of every answer on the card, position A first ("I--C"), each dragged into view
+// and read from a grab of the window; the first grab is saved as test-output/<name>.png.
+QString marksOn(const LiveApp& live, const QString& name = QString())
+{
+    if (!name.isEmpty())
+        live.save(name);
+    TvxTextField* field = card(live)->pageText();
+    QString marks;
+    for (int i = 0; i < storedOrder(live).size(); ++i) {
+        const QString className = QuizCardHtml::answerClass(i);
+        dragIntoView(live, className);
+        const QRectF line = answerLine(live, className).intersected(QRectF(field->rect()));
+        const QRect band(field->mapTo(live.app.get(), line.topLeft().toPoint()), line.size().toSize());
+        marks += markOf(live.grab(), band);
+    }
+    return marks;
+}
+
+// What a person would expect: the chosen answer red unless right, the solution blue (green
+// where it shows a question left out).
+QString expectedMarks(const LiveApp& live, int chosen, bool green)
+{
+    const int solution = QuestionData::fetchById(model(live).currentQuestionId()).solutionId();
+    QString marks;
+    for (int id : storedOrder(live))
+        marks += id == solution ? (green ? "U" : "C") : id == chosen ? "I" : "-";
+    return marks;
+}
+
+int solutionOf(const LiveApp& live)
+{
+    return QuestionData::fetchById(model(live).currentQuestionId()).solutionId();
+}
+
+// An answer the choice buttons can reach that is not the solution.
+int wrongAnswerOf(const LiveApp& live)
+{
+    const QList<int> order = storedOrder(live);
+    for (int i = 0; i < order.size() && i < 4; ++i)
+        if (order[i] != solutionOf(live))
+            return order[i];
+    return 0;
+}
+
+// The choice button that carries the answer: "btnMC_B".
+void choose(LiveApp& live, const char* prefix, int answerId)
+{
+    const qsizetype position = storedOrder(live).indexOf(answerId);
+    ASSERT_GE(position, 0);
+    ASSERT_LT(position, 4);
+    live.tap(qPrintable(QStringLiteral("btn%1_%2").arg(QLatin1String(prefix), QuizCardHtml::letterAt(position))));
+}
+
+void enterMultipleChoiceStudy(LiveApp& live)
+{
+    ASSERT_TRUE(live.waitFor("MCSplashView", S::SPLASH));
+    live.tap("btnSplashStart");
+    ASSERT_TRUE(live.waitFor("MCChapterView", S::CHAPTERS));
+    live.settled<ChapterView>("MCChapterView")->chapterTapped(MCModel::it().availableChapters().first().chapterId(), true);
+    ScreenTest::pump(20);
+    live.tap("btnStudy");
+    ASSERT_TRUE(live.waitFor("MCBreakdownView", S::BREAKDOWN));
+    live.settled<BreakdownView>("MCBreakdownView")->filterTapped(Q::ALL);
+}
+
+class QuizCards : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        EXPECT_FALSE(live.log.contains(QStringLiteral("Unhandled state"))) << live.log.lines().join('\n').toStdString();
+    }
+
+    FastAnimationClock clock;
+    LiveApp live;
+};
+
+}  // namespace
+
+// A wrong and a right answer, then a question left out and seen again in the review: red,
+// blue and green in the answers' lines, kept through turns of the device, with the counters.
+TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::FONT_FAMILY, QStringLiteral("Georgia"));
+    AppModel::it().saveAppSetting(Setting::FONT_SIZE, QStringLiteral("Large"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+
+    // The first card ever explains answering, under the review toolbar.
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    EXPECT_TRUE(live.isShown("btnMCReviewNext"));
+    EXPECT_FALSE(live.isShown("btnMCReviewPrevious"));
+    EXPECT_FALSE(live.isShown("btnTopSubmit"));
+    EXPECT_TRUE(live.isShown("btnTopClose"));
+    live.save(QStringLiteral("mc-instructions-portrait"));
+    live.tap("btnMCReviewNext");
+
+    // The question with its answers lettered in the stored order, the list font the text's.
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    const int count = model(live).sessionQuestionCount();
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of %1").arg(count));
+    EXPECT_FALSE(live.isShown("btnTopSubmit"));
+    ASSERT_TRUE(card(live)->pageText()->textFormat().has_value());
+    EXPECT_EQ(card(live)->pageText()->textFormat()->fontFamily, QStringLiteral("Georgia"));
+    EXPECT_EQ(card(live)->pageText()->textFormat()->fontSize, 34);
+    EXPECT_EQ(TvxTextFieldHtmlImporter::fontName(), QStringLiteral("Georgia"));
+    EXPECT_EQ(TvxTextFieldHtmlImporter::fontSize(), 34);
+    const QString questionList = card(live)->pageText()->htmlText().section(QStringLiteral("<ol>"), 1);
+    EXPECT_TRUE(questionList.contains(QStringLiteral("<span class='answerA'>")));
+    EXPECT_EQ(marksOn(live, QStringLiteral("mc-question-portrait")), QString(storedOrder(live).size(), '-'));
+
+    const int wrong = wrongAnswerOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "MC", wrong));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+    // The same letters as on the question card.
+    EXPECT_EQ(card(live)->pageText()->htmlText().section(QStringLiteral("<ol>"), 1),
+              questionList.section(QStringLiteral("<br/><b>"), 0, 0));
+    EXPECT_EQ(live.labelText("lblIncorrectCounter"), QStringLiteral("1"));
+    EXPECT_EQ(live.labelText("lblCorrectCounter"), QStringLiteral("0"));
+    EXPECT_TRUE(live.log.contains(QStringLiteral("[MCAnswerView: selectedId =] %1").arg(wrong)));
+    const QString marked = expectedMarks(live, wrong, false);
+    EXPECT_EQ(marksOn(live, QStringLiteral("mc-answer-wrong-portrait")), marked);
+    for (const auto& [size, name] : {std::pair{QSize(800, 480), "landscape"}, std::pair{QSize(320, 480), "small"},
+                                     std::pair{QSize(480, 800), "portrait-again"}}) {
+        live.resize(size);
+        EXPECT_EQ(marksOn(live, QStringLiteral("mc-answer-wrong-") + name), marked) << name;
+    }
+
+    live.tap("btnMCNext");
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    const int right = solutionOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "MC", right));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+    EXPECT_EQ(live.labelText("lblCorrectCounter"), QStringLiteral("1"));
+    EXPECT_EQ(live.labelText("lblIncorrectCounter"), QStringLiteral("1"));
+    EXPECT_EQ(marksOn(live, QStringLiteral("mc-answer-right-portrait")), expectedMarks(live, right, false));
+
+    // The third question is left out: Close leads to the summary, whose review shows it green.
+    live.tap("btnMCNext");
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    live.tap("btnTopClose");
+    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
+    live.settled<SummaryView>("MCSummaryView")->reviewTapped(Q::ALL);
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    live.save(QStringLiteral("mc-review-instructions-portrait"));
+    live.tap("btnMCReviewNext");
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    // Previous hidden on the first card, keeping its place; Close shown, Submit not.
+    EXPECT_FALSE(live.isShown("btnMCReviewPrevious"));
+    EXPECT_TRUE(live.isShown("btnTopClose"));
+    EXPECT_FALSE(live.isShown("btnTopSubmit"));
+    EXPECT_EQ(marksOn(live), expectedMarks(live, wrong, false));
+    live.tap("btnMCReviewNext");
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    EXPECT_TRUE(live.isShown("btnMCReviewPrevious"));
+    live.tap("btnMCReviewNext");
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    EXPECT_EQ(MCModel::it().selectedAnswerId(), 0);
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("3 of %1").arg(count));
+    const QString green = expectedMarks(live, 0, true);
+    EXPECT_TRUE(green.contains('U'));
+    EXPECT_EQ(marksOn(live, QStringLiteral("mc-review-unanswered-portrait")), green);
+    live.resize(QSize(800, 480));
+    EXPECT_EQ(marksOn(live, QStringLiteral("mc-review-unanswered-landscape")), green);
+}
