@@ -1,8 +1,12 @@
 // Studies in the real window, on the build's sample guide: review notes turned page by page
 // inside the card, flash cards flipped and dropped on their piles with the counts in the top
 // bar. Every step's grab goes to test-output/.
+#include "gui/FastAnimationClock.h"
+#include "gui/LiveApp.h"
 #include "gui/PixelProbe.h"
-#include "gui/StudyApp.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/view/BreakdownView.h"
+#include "suite/view/ChapterView.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FCModel.h"
@@ -18,6 +22,32 @@
 using S = JRVSuiteToolbarStateIdentity;
 
 namespace {
+// From the launch screen through the chapter list (the first chapter ticked, by the list's
+// own handler) and the breakdown (all questions) into the study of a single app ("RN", "FC").
+void enterStudy(LiveApp& live, const QString& app)
+{
+    const QByteArray prefix = app.toLatin1();
+    live.tap("btnSplashStart");
+    ASSERT_TRUE(live.waitFor(prefix + "ChapterView", JRVSuiteToolbarStateIdentity::CHAPTERS));
+    CommonModel* model = StudyPageView::sessionModel();
+    ASSERT_NE(model, nullptr);
+    live.settled<ChapterView>(prefix + "ChapterView")->chapterTapped(model->availableChapters().first().chapterId(), true);
+    ScreenTest::pump(20);
+    live.tap("btnStudy");
+    ASSERT_TRUE(live.waitFor(prefix + "BreakdownView", JRVSuiteToolbarStateIdentity::BREAKDOWN));
+    live.settled<BreakdownView>(prefix + "BreakdownView")->filterTapped(JRVSuiteQuestionStateIdentity::ALL);
+}
+
+StudyPageView* page(const LiveApp& live)
+{
+    return live.page<StudyPageView>();
+}
+
+std::string logOf(const LiveApp& live)
+{
+    return live.log.lines().join(QLatin1Char('\n')).toStdString();
+}
+
 // The plain text of a stored HTML fragment, as the page's field shows it.
 QString plain(const QString& html)
 {
@@ -44,13 +74,12 @@ void expectCurrentContent(const StudyPageView* page, const CommonModel& model, c
 }
 // Landscape and a small phone: the page fills the card area, its lines stay inside it, and the
 // scroll hint follows the text's new height.
-void turnAndSave(StudyApp& study, const QString& name)
+void turnAndSave(LiveApp& study, const QString& name)
 {
     const QSize start = study.app->size();
     for (const QSize& size : {QSize(800, 480), QSize(320, 480), start}) {
-        study.app->resize(size);
-        ScreenTest::pump(50);
-        StudyPageView* page = study.page();
+        study.resize(size);
+        StudyPageView* page = ::page(study);
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         EXPECT_EQ(page->size(), study.outer()->innerNavigator()->size());
         EXPECT_TRUE(page->rect().contains(page->pageLabel()->geometry().translated(page->noteContents()->pos())));
@@ -63,8 +92,10 @@ void turnAndSave(StudyApp& study, const QString& name)
 
 TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
 {
-    StudyApp study(QStringLiteral("jrvnalve"));
-    study.enterStudy("RNChapterView", "RNBreakdownView", "RNOuterView");
+    FastAnimationClock clock;
+    LiveApp study;
+    study.start(QStringLiteral("jrvnalve"));
+    enterStudy(study, "RN");
     ASSERT_TRUE(study.waitForPage("RNOddNoteView", S::RN_STUDY));
     StudyOuterView* outer = study.outer();
     const RNModel& model = RNModel::it();
@@ -73,13 +104,13 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
 
     // The instructions first, with the study toolbar: Previous hidden in its place.
     EXPECT_EQ(study.labelText("topLabel"), "Instructions");
-    EXPECT_TRUE(study.page()->showsInstructions());
-    EXPECT_TRUE(study.page()->directionsGraphic()->isVisible());
+    EXPECT_TRUE(page(study)->showsInstructions());
+    EXPECT_TRUE(page(study)->directionsGraphic()->isVisible());
     EXPECT_FALSE(study.isShown("RN_btnPrev"));
     const QRect closeAtStart = study.component("btnRNClose")->geometry();
     const QImage instructions = study.save("walk-rn-1-instructions");
     // Nothing of the card's dressing is lost: the binder strip in the edition's colour.
-    auto* note = qobject_cast<NoteView*>(study.page());
+    auto* note = qobject_cast<NoteView*>(page(study));
     const QPoint strip = note->mapTo(study.app.get(), note->binderRingsRect().center().toPoint() + QPoint(0, 20));
     EXPECT_TRUE(PixelProbe::near(instructions.pixelColor(strip), QColor(QRgb(study.app->controller()->backgroundColor())), 8));
 
@@ -89,7 +120,7 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     EXPECT_EQ(study.outer(), outer);
     EXPECT_EQ(model.currentQuestionIndex(), 0);
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("1 of %1").arg(count));
-    expectCurrentContent(study.page(), model, model.currentQuestion().questionText());
+    expectCurrentContent(page(study), model, model.currentQuestion().questionText());
     EXPECT_FALSE(study.isShown("RN_btnPrev"));
     EXPECT_EQ(study.component("btnRNClose")->geometry(), closeAtStart);
     study.save("walk-rn-2-first-note");
@@ -98,7 +129,7 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     ASSERT_TRUE(study.waitForPage("RNOddNoteView", S::RN_STUDY));
     EXPECT_EQ(study.outer(), outer);
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("2 of %1").arg(count));
-    expectCurrentContent(study.page(), model, model.currentQuestion().questionText());
+    expectCurrentContent(page(study), model, model.currentQuestion().questionText());
     EXPECT_TRUE(study.isShown("RN_btnPrev"));
     EXPECT_EQ(study.component("btnRNClose")->geometry(), closeAtStart);
     study.save("walk-rn-3-second-note");
@@ -118,14 +149,16 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("%1 of %1").arg(count));
     study.save("walk-rn-4-last-note");
     study.tap("RN_btnNext");
-    ASSERT_TRUE(study.waitForScreen("RNSummaryView", S::BLANK));
-    EXPECT_FALSE(study.log.contains("Unhandled state")) << study.logText();
+    ASSERT_TRUE(study.waitFor("RNSummaryView", S::BLANK));
+    EXPECT_FALSE(study.log.contains("Unhandled state")) << logOf(study);
 }
 
 TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
 {
-    StudyApp study(QStringLiteral("jrvbresk"));
-    study.enterStudy("FCChapterView", "FCBreakdownView", "FCOuterView");
+    FastAnimationClock clock;
+    LiveApp study;
+    study.start(QStringLiteral("jrvbresk"));
+    enterStudy(study, "FC");
     ASSERT_TRUE(study.waitForPage("FCQuestionView", S::SA_QUESTION));
     const FCModel& model = FCModel::it();
     const int count = model.sessionQuestionCount();
@@ -142,8 +175,8 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     ASSERT_TRUE(study.waitForPage("FCAnswerView", S::SA_ANSWER));
     EXPECT_EQ(study.outer(), outer);
     EXPECT_EQ(study.labelText("topLabel"), "Instructions");
-    EXPECT_TRUE(study.page()->showsInstructions());
-    EXPECT_EQ(study.page()->instructionsText()->htmlText().isEmpty(), false);
+    EXPECT_TRUE(page(study)->showsInstructions());
+    EXPECT_EQ(page(study)->instructionsText()->htmlText().isEmpty(), false);
     study.save("walk-fc-2-answer-instructions");
 
     // The first drop only dismisses the instructions: the same card comes back, nothing counted.
@@ -153,7 +186,7 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     EXPECT_EQ(model.currentQuestionId(), first);
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("1 of %1").arg(count));
     EXPECT_EQ(study.labelText("lblGoodPile"), "0");
-    expectCurrentContent(study.page(), model, model.currentQuestion().questionText());
+    expectCurrentContent(page(study), model, model.currentQuestion().questionText());
     EXPECT_FALSE(study.isShown("SA_btnPrev"));
     study.save("walk-fc-3-first-question");
 
@@ -162,7 +195,7 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     study.tap("btnSAQuestionFlip");
     ASSERT_TRUE(study.waitForPage("FCAnswerView", S::SA_ANSWER));
     EXPECT_EQ(study.outer(), outer);
-    expectCurrentContent(study.page(), model, AnswerData::fetchByQuestionId(first).first().answer());
+    expectCurrentContent(page(study), model, AnswerData::fetchByQuestionId(first).first().answer());
     study.save("walk-fc-4-first-answer");
     turnAndSave(study, "walk-fc-4-first-answer");
 
@@ -191,5 +224,5 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     study.tap("SA_btnPrev");
     ASSERT_TRUE(study.waitForPage("FCQuestionView", S::SA_QUESTION));
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("2 of %1").arg(count));
-    EXPECT_FALSE(study.log.contains("Unhandled state")) << study.logText();
+    EXPECT_FALSE(study.log.contains("Unhandled state")) << logOf(study);
 }
