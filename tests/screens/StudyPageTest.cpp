@@ -58,6 +58,20 @@ void tapWord(TvxTextField* field, const QString& word)
     field->tapHandler();
 }
 
+// The question or the answer face, shown.
+struct ShownFace {
+    explicit ShownFace(bool question)
+    {
+        if (question)
+            face = (q = std::make_unique<ShownPage<FCQuestionView>>())->page;
+        else
+            face = (a = std::make_unique<ShownPage<FCAnswerView>>())->page;
+    }
+    std::unique_ptr<ShownPage<FCQuestionView>> q;
+    std::unique_ptr<ShownPage<FCAnswerView>> a;
+    FCFaceView* face = nullptr;
+};
+
 QString instructionsText(const char* key)
 {
     return Resource::it().getString(QLatin1String(key));
@@ -203,13 +217,8 @@ TEST(FlashCardFace, BothFacesShowTheirInstructionsFirst)
         CommonModel& model = study(A::JRV_BRESK);
         model.setSelectedAnswerId(-1);  // one card on the bad pile
         model.setShowingInstructions(false);
-        std::unique_ptr<ShownPage<FCQuestionView>> q;
-        std::unique_ptr<ShownPage<FCAnswerView>> a;
-        FCFaceView* face = nullptr;
-        if (c.question)
-            face = (q = std::make_unique<ShownPage<FCQuestionView>>())->page;
-        else
-            face = (a = std::make_unique<ShownPage<FCAnswerView>>())->page;
+        ShownFace shown(c.question);
+        FCFaceView* face = shown.face;
         EXPECT_TRUE(face->showsInstructions());
         EXPECT_TRUE(face->directions()->isVisible());
         EXPECT_FALSE(face->noteContents()->isVisible());
@@ -247,13 +256,8 @@ TEST(FlashCardFace, ACardShowsItsTextWithAcronymsOnlyWithAPageReference)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         study(A::JRV_BRESK, c.index);
-        std::unique_ptr<ShownPage<FCQuestionView>> q;
-        std::unique_ptr<ShownPage<FCAnswerView>> a;
-        FCFaceView* face = nullptr;
-        if (c.question)
-            face = (q = std::make_unique<ShownPage<FCQuestionView>>())->page;
-        else
-            face = (a = std::make_unique<ShownPage<FCAnswerView>>())->page;
+        ShownFace shown(c.question);
+        FCFaceView* face = shown.face;
         EXPECT_FALSE(face->showsInstructions());
         EXPECT_TRUE(face->noteContents()->isVisible());
         EXPECT_EQ(face->tvxTextField(), face->noteText());

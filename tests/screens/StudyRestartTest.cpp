@@ -5,10 +5,7 @@
 #include "QtPrinters.h"
 #include "gui/FastAnimationClock.h"
 #include "gui/LiveApp.h"
-#include "suite/JRVSuiteQuestionStateIdentity.h"
-#include "suite/model/CommonModel.h"
-#include "suite/view/BreakdownView.h"
-#include "suite/view/ChapterView.h"
+#include "gui/StudyEntry.h"
 #include "suite/view/StudyPageView.h"
 #include "view/TvxTextField.h"
 
@@ -33,19 +30,6 @@ struct Walk {
     // The page the walk ends on, as described() gives it (text left out).
     const char* expected;
 };
-
-void enterStudy(LiveApp& live, const QByteArray& prefix)
-{
-    live.tap("btnSplashStart");
-    ASSERT_TRUE(live.waitFor(prefix + "ChapterView", S::CHAPTERS));
-    CommonModel* model = StudyPageView::sessionModel();
-    ASSERT_NE(model, nullptr);
-    live.settled<ChapterView>(prefix + "ChapterView")->chapterTapped(model->availableChapters().first().chapterId(), true);
-    ScreenTest::pump(20);
-    live.tap("btnStudy");
-    ASSERT_TRUE(live.waitFor(prefix + "BreakdownView", S::BREAKDOWN));
-    live.settled<BreakdownView>(prefix + "BreakdownView")->filterTapped(JRVSuiteQuestionStateIdentity::ALL);
-}
 
 void reviewNotes(LiveApp& live)
 {

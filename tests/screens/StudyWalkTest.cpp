@@ -3,10 +3,8 @@
 // bar. Every step's grab goes to test-output/.
 #include "gui/FastAnimationClock.h"
 #include "gui/LiveApp.h"
+#include "gui/StudyEntry.h"
 #include "gui/PixelProbe.h"
-#include "suite/JRVSuiteQuestionStateIdentity.h"
-#include "suite/view/BreakdownView.h"
-#include "suite/view/ChapterView.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FCModel.h"
@@ -22,22 +20,6 @@
 using S = JRVSuiteToolbarStateIdentity;
 
 namespace {
-// From the launch screen through the chapter list (the first chapter ticked, by the list's
-// own handler) and the breakdown (all questions) into the study of a single app ("RN", "FC").
-void enterStudy(LiveApp& live, const QString& app)
-{
-    const QByteArray prefix = app.toLatin1();
-    live.tap("btnSplashStart");
-    ASSERT_TRUE(live.waitFor(prefix + "ChapterView", JRVSuiteToolbarStateIdentity::CHAPTERS));
-    CommonModel* model = StudyPageView::sessionModel();
-    ASSERT_NE(model, nullptr);
-    live.settled<ChapterView>(prefix + "ChapterView")->chapterTapped(model->availableChapters().first().chapterId(), true);
-    ScreenTest::pump(20);
-    live.tap("btnStudy");
-    ASSERT_TRUE(live.waitFor(prefix + "BreakdownView", JRVSuiteToolbarStateIdentity::BREAKDOWN));
-    live.settled<BreakdownView>(prefix + "BreakdownView")->filterTapped(JRVSuiteQuestionStateIdentity::ALL);
-}
-
 StudyPageView* page(const LiveApp& live)
 {
     return live.page<StudyPageView>();

@@ -1,6 +1,5 @@
 #include "FCQuestionView.h"
 
-#include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/CommonModel.h"
@@ -14,13 +13,7 @@ FCQuestionView::FCQuestionView(IInputSink* data, QWidget* parent)
 
 bool FCQuestionView::isButtonVisible(const JRVSuiteButtonIdentity* button) const
 {
-    if (button != JRVSuiteButtonIdentity::PREVIOUS)
-        return true;
-    try {
-        return model().currentQuestionIndex() > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return isShownPastTheFirst(button);
 }
 
 bool FCQuestionView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity*) const

@@ -2,7 +2,6 @@
 
 #include "suite/IScreenData.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
-#include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/RNModel.h"
@@ -29,13 +28,7 @@ CommonModel& NoteView::model() const
 
 bool NoteView::isButtonVisible(const JRVSuiteButtonIdentity* button) const
 {
-    if (button != JRVSuiteButtonIdentity::PREVIOUS)
-        return true;
-    try {
-        return model().currentQuestionIndex() > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return isShownPastTheFirst(button);
 }
 
 bool NoteView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity*) const

@@ -5,6 +5,7 @@
 #include "Resource.h"
 #include "suite/FontSizeIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
@@ -167,6 +168,17 @@ void StudyPageView::setPageLine(const QString& pageRef)
 void StudyPageView::updateScrollHint()
 {
     _scrollArrow->setVisible(_pageText->contentHeight() > _pageText->height());
+}
+
+bool StudyPageView::isShownPastTheFirst(const JRVSuiteButtonIdentity* button) const
+{
+    if (button != JRVSuiteButtonIdentity::PREVIOUS)
+        return true;
+    try {
+        return model().currentQuestionIndex() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 QString StudyPageView::stateTotal(const QString& letter) const

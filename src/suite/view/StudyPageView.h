@@ -82,6 +82,9 @@ protected:
 
     // The page's place when no instructions show; the rule of the index and count by default.
     virtual QString studyTitle() const;
+    // Previous only past the first question, every other button always: the rule of the pages
+    // whose Previous keeps its place where it hides.
+    bool isShownPastTheFirst(const JRVSuiteButtonIdentity* button) const;
     // How many questions of the session are in the state ("C", "I", ...), as a label text.
     QString stateTotal(const QString& letter) const;
     // The question cards store an order before they show a question, so that an answer
