@@ -91,6 +91,7 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     EXPECT_FALSE(study.isShown("RN_btnPrev"));
     const QRect closeAtStart = study.component("btnRNClose")->geometry();
     const QImage instructions = study.save("walk-rn-1-instructions");
+    turnAndSave(study, "walk-rn-1-instructions");
     // The binder strip in a shade of the edition's colour.
     auto* note = qobject_cast<NoteView*>(page(study));
     const QPoint strip = note->mapTo(study.app.get(), QPoint(3, note->height() / 2));
@@ -176,6 +177,7 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     EXPECT_TRUE(page(study)->showsInstructions());
     EXPECT_EQ(page(study)->instructionsText()->htmlText().isEmpty(), false);
     study.save("walk-fc-2-answer-instructions");
+    turnAndSave(study, "walk-fc-2-answer-instructions");
 
     // The first drop only dismisses the instructions: the same card comes back, nothing counted.
     const int first = model.currentQuestionId();
