@@ -5,6 +5,7 @@
 #include "gui/LiveApp.h"
 
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/AppModel.h"
@@ -173,6 +174,14 @@ void enterMultipleChoiceStudy(LiveApp& live)
     live.settled<BreakdownView>("MCBreakdownView")->filterTapped(Q::ALL);
 }
 
+// As the exam's setup screen does, in a session of the exam (the model reads the content).
+void setImmediateAnswers(bool on)
+{
+    AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_TEMRIC);
+    FEModel::it().setShowAnswerImmediately(on);
+    ASSERT_EQ(AppModel::it().getAppSetting(Setting::IMMEDIATE_ANSWER), on ? "true" : "false");
+}
+
 class QuizCards : public ::testing::Test {
 protected:
     void TearDown() override
@@ -273,4 +282,164 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     EXPECT_EQ(marksOn(live, QStringLiteral("mc-review-unanswered-portrait")), green);
     live.resize(QSize(800, 480));
     EXPECT_EQ(marksOn(live, QStringLiteral("mc-review-unanswered-landscape")), green);
+}
+
+// To the end of a study and of its review by Next: the summary fades in from the blank
+// screen, and no study screen is built again for a state without a card.
+TEST_F(QuizCards, MultipleChoiceStudyAndReviewRunToTheSummary)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    AppModel::it().saveAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    const int count = model(live).sessionQuestionCount();
+    const QStringList onSummary{"MC Splash|<start>", "MC Chapter None|start MC", "MC Chapter Some|select",
+                                "MC Chapter to Breakdown|next", "MC Breakdown Ordered|<auto>",
+                                "MC Breakdown to Card|next", "MC Summary|close"};
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+        ASSERT_NO_FATAL_FAILURE(choose(live, "MC", i % 3 ? solutionOf(live) : wrongAnswerOf(live)));
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+        live.tap("btnMCNext");
+    }
+    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
+    EXPECT_EQ(live.historyNames(), onSummary);
+    live.save(QStringLiteral("mc-summary-after-study"));
+
+    live.settled<SummaryView>("MCSummaryView")->reviewTapped(Q::ALL);
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+        live.tap("btnMCReviewNext");
+    }
+    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
+    EXPECT_EQ(live.historyNames(), onSummary);
+}
+
+// The exam without immediate answers: no instructions, Submit and no Close, one question card
+// after the other; its review shows the marks, a skipped question green, with Close.
+TEST_F(QuizCards, TheExamWithoutImmediateAnswersMarksOnlyInItsReview)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(false));
+    ASSERT_TRUE(live.waitFor("FESplashView", S::SPLASH));
+    live.tap("btnSplashStart");
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of 100"));
+    EXPECT_TRUE(live.isShown("btnTopSubmit"));
+    EXPECT_FALSE(live.isShown("btnTopClose"));
+    EXPECT_TRUE(live.isShown("btnTopSetup"));
+    live.save(QStringLiteral("fe-exam-question-portrait"));
+    live.resize(QSize(800, 480));
+    live.save(QStringLiteral("fe-exam-question-landscape"));
+    live.resize(QSize(320, 480));
+    live.save(QStringLiteral("fe-exam-question-small"));
+    live.resize(QSize(480, 800));
+
+    const int wrong = wrongAnswerOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrong));
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") == QStringLiteral("2 of 100"); }, 5000));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    const int right = solutionOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "FE", right));
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") == QStringLiteral("3 of 100"); }, 5000));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    live.tap("btnTopSubmit");
+    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+
+    live.settled<SummaryView>("FESummaryView")->reviewTapped(Q::ALL);
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    live.save(QStringLiteral("fe-review-instructions-portrait"));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_TRUE(live.isShown("btnTopClose"));
+    EXPECT_FALSE(live.isShown("btnTopSubmit"));
+    EXPECT_FALSE(live.isShown("lblCorrectCounter"));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-review-wrong-portrait")), expectedMarks(live, wrong, false));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(marksOn(live), expectedMarks(live, right, false));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(FEModel::it().selectedAnswerId(), 0);
+    const QString skipped = expectedMarks(live, 0, true);
+    EXPECT_TRUE(skipped.contains('U'));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-review-skipped-portrait")), skipped);
+    live.resize(QSize(800, 480));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-review-skipped-landscape")), skipped);
+}
+
+// With immediate answers the study instructions come first, then each answer card with the
+// correct answer blue (never green) and no counters; the last one leads to the summary, and
+// so does the last card of the review.
+TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(true));
+    ASSERT_TRUE(live.waitFor("FESplashView", S::SPLASH));
+    live.tap("btnSplashStart");
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    EXPECT_TRUE(live.isShown("btnFEReviewNext"));
+    EXPECT_FALSE(live.isShown("btnFEReviewPrevious"));
+    EXPECT_TRUE(live.isShown("btnTopSubmit"));
+    EXPECT_FALSE(live.isShown("btnTopClose"));
+    live.save(QStringLiteral("fe-study-instructions-portrait"));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    EXPECT_EQ(AppModel::it().getAppSetting(Setting::FE_STUDY_INSTRUCTIONS_SHOWN), QStringLiteral("true"));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of 100"));
+
+    const int right = solutionOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "FE", right));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+    EXPECT_TRUE(live.isShown("btnFENext"));
+    EXPECT_TRUE(live.isShown("btnTopSubmit"));
+    EXPECT_FALSE(live.isShown("btnTopClose"));
+    EXPECT_FALSE(live.isShown("lblCorrectCounter"));
+    EXPECT_TRUE(live.log.contains(QStringLiteral("[FEAnswerView: selectedId =] %1").arg(right)));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-right-portrait")), expectedMarks(live, right, false));
+    live.tap("btnFENext");
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    const int wrong = wrongAnswerOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrong));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-wrong-portrait")), expectedMarks(live, wrong, false));
+    live.resize(QSize(800, 480));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-wrong-landscape")), expectedMarks(live, wrong, false));
+    live.resize(QSize(480, 800));
+
+    // On to the last two questions: the exam is a hundred, the road the same.
+    while (FEModel::it().currentQuestionIndex() < 97)
+        FEModel::it().moveToNextQuestion();
+    for (int i = 0; i < 2; ++i) {
+        live.tap("btnFENext");
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        // Left out in the exam, the answer still shows blue here.
+        ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrongAnswerOf(live)));
+        ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+    }
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("100 of 100"));
+    live.tap("btnFENext");
+    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+    EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
+
+    // The review, from its instructions (shown again since immediate answers were switched on).
+    live.settled<SummaryView>("FESummaryView")->reviewTapped(Q::ALL);
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(marksOn(live), expectedMarks(live, right, false));
+    while (FEModel::it().currentQuestionIndex() < 98)
+        FEModel::it().moveToNextQuestion();
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("100 of 100"));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+    EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
 }
