@@ -443,3 +443,149 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
     ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
     EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
 }
+
+namespace {
+
+// Where a restart scenario stops: the app, and the study up to the card it ends on.
+struct RestartCase {
+    const char* name;
+    const char* appType;
+    void (*study)(LiveApp&);
+};
+
+// Two wrong answers and a right one, ending on the third answer card.
+void multipleChoiceToThirdAnswer(LiveApp& live)
+{
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+        ASSERT_NO_FATAL_FAILURE(choose(live, "MC", i == 1 ? solutionOf(live) : wrongAnswerOf(live)));
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+        if (i < 2)
+            live.tap("btnMCNext");
+    }
+}
+
+// With immediate answers, through the instructions to the second answer card, a wrong one.
+void examToSecondAnswer(LiveApp& live)
+{
+    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(true));
+    live.tap("btnSplashStart");
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_ANSWER_REVIEW));
+    live.tap("btnFEReviewNext");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        ASSERT_NO_FATAL_FAILURE(choose(live, "FE", i == 0 ? solutionOf(live) : wrongAnswerOf(live)));
+        ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+        if (i == 0)
+            live.tap("btnFENext");
+    }
+}
+
+// The exam without immediate answers, on the fourth question card after three answers.
+void examToFourthQuestion(LiveApp& live)
+{
+    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(false));
+    live.tap("btnSplashStart");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        const QString title = live.labelText("topLabel");
+        ASSERT_NO_FATAL_FAILURE(choose(live, "FE", i == 2 ? solutionOf(live) : wrongAnswerOf(live)));
+        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") != title; }, 5000));
+    }
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+}
+
+const RestartCase RESTARTS[] = {
+    {"MultipleChoiceAnswerCard", "jrvosket", &multipleChoiceToThirdAnswer},
+    {"ExamAnswerCard", "jrvtemric", &examToSecondAnswer},
+    {"ExamQuestionCard", "jrvtemric", &examToFourthQuestion},
+};
+
+// What a person sees of the study: the card, its question, title and toolbar, the counters
+// and the marks of every answer.
+QString seen(LiveApp& live)
+{
+    QuizCardView* c = card(live);
+    if (!c)
+        return QStringLiteral("no card in ") + live.stateName();
+    return QStringList{live.stateName(), QLatin1String(c->metaObject()->className()),
+                       QString::number(c->model().currentQuestionId()), live.labelText("topLabel"),
+                       live.app->toolbars()->currentToolbar()->name(),
+                       live.isShown("lblCorrectCounter") ? live.labelText("lblCorrectCounter") : QStringLiteral("-"),
+                       live.isShown("lblIncorrectCounter") ? live.labelText("lblIncorrectCounter") : QStringLiteral("-"),
+                       marksOn(live)}
+        .join(QStringLiteral(" | "));
+}
+
+// Runs this executable once more as one phase of a restart case, on the storage folder.
+QString runPhase(int restartCase, const char* phase, const QString& storage)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("JRV_CARD_RESTART_CASE", QString::number(restartCase));
+    env.insert("JRV_CARD_RESTART_PHASE", QLatin1String(phase));
+    env.insert("JRV_CARD_RESTART_STORAGE", storage);
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CardRestartHelper.Phase"});
+    EXPECT_TRUE(process.waitForFinished(120000));
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& line : output.split('\n'))
+        if (line.startsWith("SEEN: "))
+            return line.mid(6);
+    ADD_FAILURE() << phase << " gave nothing:\n" << output.toStdString();
+    return {};
+}
+
+// One phase in a process of its own: registered only when a restart test starts it.
+class RestartPhase : public ::testing::Test {
+    void TestBody() override
+    {
+        const RestartCase& c = RESTARTS[qEnvironmentVariableIntValue("JRV_CARD_RESTART_CASE")];
+        const bool first = qEnvironmentVariable("JRV_CARD_RESTART_PHASE") == QLatin1String("first");
+        AppPaths::setStorageFolder(qEnvironmentVariable("JRV_CARD_RESTART_STORAGE"));
+        FastAnimationClock clock;
+        LiveApp live;
+        ASSERT_NO_FATAL_FAILURE(live.start(QLatin1String(c.appType)));
+        if (first) {
+            ASSERT_NO_FATAL_FAILURE(c.study(live));
+            live.save(QStringLiteral("restart-%1-before").arg(QLatin1String(c.name)));
+        } else {
+            ASSERT_TRUE(ScreenTest::pumpUntil([&] { return card(live) && card(live)->isActiveScreen() && live.idle(); }, 5000));
+            ScreenTest::pump(50);
+            live.save(QStringLiteral("restart-%1-after").arg(QLatin1String(c.name)));
+        }
+        printf("SEEN: %s\n", qPrintable(seen(live)));
+        EXPECT_FALSE(live.log.contains(QStringLiteral("Unhandled state")));
+        fflush(stdout);
+        // The first run ends as a killed app would: nothing more is written.
+        if (first && !::testing::Test::HasFailure())
+            std::_Exit(0);
+    }
+};
+
+[[maybe_unused]] const bool restartPhaseRegistered =
+    std::getenv("JRV_CARD_RESTART_PHASE")
+    && (::testing::RegisterTest("CardRestartHelper", "Phase", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test* { return new RestartPhase; }),
+        true);
+
+}  // namespace
+
+class CardRestart : public ::testing::TestWithParam<int> {};
+
+// Ended in the middle of a study and started again on the same folder, the app shows the same
+// card of the same question, with the same marks, counters and title.
+TEST_P(CardRestart, ShowsTheSameCardWithTheSameMarks)
+{
+    QTemporaryDir storage;
+    ASSERT_TRUE(storage.isValid());
+    const QString before = runPhase(GetParam(), "first", storage.path());
+    const QString after = runPhase(GetParam(), "again", storage.path());
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Studies, CardRestart, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return std::string(RESTARTS[info.param].name); });
