@@ -233,15 +233,16 @@ void StudyPageView::layoutGroups(const QRectF& area, const QSizeF& pictureRoom)
     const qreal textTop = _directionsGraphic->geometry().bottom() + pad;
     _instructionsText->setGeometry(QRectF(pad, textTop, w - 2 * pad, qMax<qreal>(0, h - textTop - pad)).toRect());
 
-    // The text above the two lines, the hint over the text's lower right corner.
+    // The text above the two lines; the hint beside the lines, under the text's right edge,
+    // so that it covers no word.
     const int lineHeight = _chapterLabel->fontMetrics().height() + 4;
     const qreal linesTop = h - pad / 2 - 2 * lineHeight;
     const QRectF text(pad, pad, w - 2 * pad, qMax<qreal>(0, linesTop - pad - pad / 2));
     _pageText->setGeometry(text.toRect());
-    _chapterLabel->setGeometry(QRectF(pad, linesTop, w - 2 * pad, lineHeight).toRect());
-    _pageLabel->setGeometry(QRectF(pad, linesTop + lineHeight, w - 2 * pad, lineHeight).toRect());
-    _scrollArrow->move(QPointF(text.right() - ScrollArrow::SIZE, text.bottom() - ScrollArrow::SIZE).toPoint());
-    _scrollArrow->raise();
+    const qreal lineWidth = qMax<qreal>(0, w - 2 * pad - ScrollArrow::SIZE);
+    _chapterLabel->setGeometry(QRectF(pad, linesTop, lineWidth, lineHeight).toRect());
+    _pageLabel->setGeometry(QRectF(pad, linesTop + lineHeight, lineWidth, lineHeight).toRect());
+    _scrollArrow->move(QPointF(text.right() - ScrollArrow::SIZE, linesTop + lineHeight - ScrollArrow::SIZE / 2.0).toPoint());
 }
 
 void StudyPageView::paintEvent(QPaintEvent*)

@@ -13,7 +13,7 @@ class ScrollArrow;
 //
 // Every page has the same parts: the instructions group `directions` (a picture over the
 // instructions text) and the content group `noteContents` (the page's own text field, the
-// chapter line and the page line, with the scroll hint over the text's lower edge). Exactly
+// chapter line and the page line, with the scroll hint beside the lines). Exactly
 // one of the groups shows, chosen once when the page fills itself in onWillAppear: by
 // showInstructions(key) or showContent(). Its title is then the instructions' title, or the
 // page's place in the study (studyTitle).
