@@ -174,6 +174,20 @@ void enterMultipleChoiceStudy(LiveApp& live)
     live.settled<BreakdownView>("MCBreakdownView")->filterTapped(Q::ALL);
 }
 
+// From the summary ("MCSummaryView") into the review of all answers, through its
+// instructions page ("mc-review-instructions" grabbed) to the first answer card.
+void reviewAllPastItsInstructions(LiveApp& live, const char* app, const JRVSuiteToolbarStateIdentity* reviewState)
+{
+    const QByteArray summary = QByteArray(app) + "SummaryView";
+    const QByteArray answer = QByteArray(app) + "AnswerView";
+    live.settled<SummaryView>(summary.constData())->reviewTapped(Q::ALL);
+    ASSERT_TRUE(live.waitForPage(answer.constData(), reviewState));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    live.save(QString::fromLatin1(app).toLower() + QStringLiteral("-review-instructions"));
+    live.tap(QByteArray("btn" + QByteArray(app) + "ReviewNext").constData());
+    ASSERT_TRUE(live.waitForPage(answer.constData(), reviewState));
+}
+
 // As the exam's setup screen does, in a session of the exam (the model reads the content).
 void setImmediateAnswers(bool on)
 {
@@ -259,12 +273,7 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
     live.tap("btnTopClose");
     ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
-    live.settled<SummaryView>("MCSummaryView")->reviewTapped(Q::ALL);
-    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
-    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
-    live.save(QStringLiteral("mc-review-instructions-portrait"));
-    live.tap("btnMCReviewNext");
-    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "MC", S::MC_ANSWER_REVIEW));
     // Previous hidden on the first card, keeping its place; Close shown, Submit not.
     EXPECT_FALSE(live.isShown("btnMCReviewPrevious"));
     EXPECT_TRUE(live.isShown("btnTopClose"));
@@ -349,12 +358,7 @@ TEST_F(QuizCards, TheExamWithoutImmediateAnswersMarksOnlyInItsReview)
     live.tap("btnTopSubmit");
     ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
 
-    live.settled<SummaryView>("FESummaryView")->reviewTapped(Q::ALL);
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
-    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
-    live.save(QStringLiteral("fe-review-instructions-portrait"));
-    live.tap("btnFEReviewNext");
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", S::FE_ANSWER_REVIEW));
     EXPECT_TRUE(live.isShown("btnTopClose"));
     EXPECT_FALSE(live.isShown("btnTopSubmit"));
     EXPECT_FALSE(live.isShown("lblCorrectCounter"));
@@ -428,11 +432,7 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
     EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
 
     // The review, from its instructions (shown again since immediate answers were switched on).
-    live.settled<SummaryView>("FESummaryView")->reviewTapped(Q::ALL);
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
-    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
-    live.tap("btnFEReviewNext");
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", S::FE_ANSWER_REVIEW));
     EXPECT_EQ(marksOn(live), expectedMarks(live, right, false));
     while (FEModel::it().currentQuestionIndex() < 98)
         FEModel::it().moveToNextQuestion();
