@@ -226,6 +226,11 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     EXPECT_FALSE(live.isShown("btnTopSubmit"));
     EXPECT_TRUE(live.isShown("btnTopClose"));
     live.save(QStringLiteral("mc-instructions-portrait"));
+    live.resize(QSize(800, 480));
+    live.save(QStringLiteral("mc-instructions-landscape"));
+    live.resize(QSize(320, 480));
+    live.save(QStringLiteral("mc-instructions-small"));
+    live.resize(QSize(480, 800));
     live.tap("btnMCReviewNext");
 
     // The question with its answers lettered in the stored order, the list font the text's.
