@@ -174,6 +174,18 @@ void enterMultipleChoiceStudy(LiveApp& live)
     live.settled<BreakdownView>("MCBreakdownView")->filterTapped(Q::ALL);
 }
 
+// A review card of a question left out: its solution green and nothing red, in portrait and
+// after a turn to landscape (grabbed as <name>-portrait and <name>-landscape).
+void expectLeftOutGreen(LiveApp& live, const QString& name)
+{
+    EXPECT_EQ(model(live).selectedAnswerId(), 0);
+    const QString green = expectedMarks(live, 0, true);
+    EXPECT_TRUE(green.contains('U'));
+    EXPECT_EQ(marksOn(live, name + QStringLiteral("-portrait")), green);
+    live.resize(QSize(800, 480));
+    EXPECT_EQ(marksOn(live, name + QStringLiteral("-landscape")), green);
+}
+
 // From the summary ("MCSummaryView") into the review of all answers, through its
 // instructions page ("mc-review-instructions" grabbed) to the first answer card.
 void reviewAllPastItsInstructions(LiveApp& live, const char* app, const JRVSuiteToolbarStateIdentity* reviewState)
@@ -194,6 +206,14 @@ void setImmediateAnswers(bool on)
     AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_TEMRIC);
     FEModel::it().setShowAnswerImmediately(on);
     ASSERT_EQ(AppModel::it().getAppSetting(Setting::IMMEDIATE_ANSWER), on ? "true" : "false");
+}
+
+// From the exam's launch screen, with immediate answers on or off.
+void startExam(LiveApp& live, bool immediateAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(immediateAnswers));
+    ASSERT_TRUE(live.waitFor("FESplashView", S::SPLASH));
+    live.tap("btnSplashStart");
 }
 
 class QuizCards : public ::testing::Test {
@@ -289,13 +309,8 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     EXPECT_TRUE(live.isShown("btnMCReviewPrevious"));
     live.tap("btnMCReviewNext");
     ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
-    EXPECT_EQ(MCModel::it().selectedAnswerId(), 0);
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("3 of %1").arg(count));
-    const QString green = expectedMarks(live, 0, true);
-    EXPECT_TRUE(green.contains('U'));
-    EXPECT_EQ(marksOn(live, QStringLiteral("mc-review-unanswered-portrait")), green);
-    live.resize(QSize(800, 480));
-    EXPECT_EQ(marksOn(live, QStringLiteral("mc-review-unanswered-landscape")), green);
+    expectLeftOutGreen(live, QStringLiteral("mc-review-unanswered"));
 }
 
 // To the end of a study and of its review by Next: the summary fades in from the blank
@@ -337,9 +352,7 @@ TEST_F(QuizCards, MultipleChoiceStudyAndReviewRunToTheSummary)
 TEST_F(QuizCards, TheExamWithoutImmediateAnswersMarksOnlyInItsReview)
 {
     ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
-    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(false));
-    ASSERT_TRUE(live.waitFor("FESplashView", S::SPLASH));
-    live.tap("btnSplashStart");
+    ASSERT_NO_FATAL_FAILURE(startExam(live, false));
     ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of 100"));
     EXPECT_TRUE(live.isShown("btnTopSubmit"));
@@ -373,12 +386,7 @@ TEST_F(QuizCards, TheExamWithoutImmediateAnswersMarksOnlyInItsReview)
     EXPECT_EQ(marksOn(live), expectedMarks(live, right, false));
     live.tap("btnFEReviewNext");
     ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
-    EXPECT_EQ(FEModel::it().selectedAnswerId(), 0);
-    const QString skipped = expectedMarks(live, 0, true);
-    EXPECT_TRUE(skipped.contains('U'));
-    EXPECT_EQ(marksOn(live, QStringLiteral("fe-review-skipped-portrait")), skipped);
-    live.resize(QSize(800, 480));
-    EXPECT_EQ(marksOn(live, QStringLiteral("fe-review-skipped-landscape")), skipped);
+    expectLeftOutGreen(live, QStringLiteral("fe-review-skipped"));
 }
 
 // With immediate answers the study instructions come first, then each answer card with the
@@ -387,9 +395,7 @@ TEST_F(QuizCards, TheExamWithoutImmediateAnswersMarksOnlyInItsReview)
 TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
 {
     ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
-    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(true));
-    ASSERT_TRUE(live.waitFor("FESplashView", S::SPLASH));
-    live.tap("btnSplashStart");
+    ASSERT_NO_FATAL_FAILURE(startExam(live, true));
     ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_ANSWER_REVIEW));
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
     EXPECT_TRUE(live.isShown("btnFEReviewNext"));
@@ -475,8 +481,7 @@ void multipleChoiceToThirdAnswer(LiveApp& live)
 // With immediate answers, through the instructions to the second answer card, a wrong one.
 void examToSecondAnswer(LiveApp& live)
 {
-    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(true));
-    live.tap("btnSplashStart");
+    ASSERT_NO_FATAL_FAILURE(startExam(live, true));
     ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_ANSWER_REVIEW));
     live.tap("btnFEReviewNext");
     for (int i = 0; i < 2; ++i) {
@@ -491,8 +496,7 @@ void examToSecondAnswer(LiveApp& live)
 // The exam without immediate answers, on the fourth question card after three answers.
 void examToFourthQuestion(LiveApp& live)
 {
-    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(false));
-    live.tap("btnSplashStart");
+    ASSERT_NO_FATAL_FAILURE(startExam(live, false));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
         const QString title = live.labelText("topLabel");
