@@ -109,10 +109,11 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     EXPECT_FALSE(study.isShown("RN_btnPrev"));
     const QRect closeAtStart = study.component("btnRNClose")->geometry();
     const QImage instructions = study.save("walk-rn-1-instructions");
-    // Nothing of the card's dressing is lost: the binder strip in the edition's colour.
+    // The binder strip in a shade of the edition's colour.
     auto* note = qobject_cast<NoteView*>(page(study));
-    const QPoint strip = note->mapTo(study.app.get(), note->binderRingsRect().center().toPoint() + QPoint(0, 20));
-    EXPECT_TRUE(PixelProbe::near(instructions.pixelColor(strip), QColor(QRgb(study.app->controller()->backgroundColor())), 8));
+    const QPoint strip = note->mapTo(study.app.get(), QPoint(3, note->height() / 2));
+    EXPECT_TRUE(PixelProbe::near(instructions.pixelColor(strip),
+                                 QColor(QRgb(study.app->controller()->backgroundColor())).darker(150), 8));
 
     // Next: the same note on a page of the other class, inside the same study screen.
     study.tap("RN_btnNext");
@@ -148,6 +149,21 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     }
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("%1 of %1").arg(count));
     study.save("walk-rn-4-last-note");
+    // On a large screen the card keeps its capped area, centred; beside it nothing of the
+    // page shows, over the whole height.
+    study.resize(QSize(1536, 2048));
+    const QImage large = study.save("walk-rn-5-large-screen");
+    StudyOuterView* screen = study.outer();
+    const QRect card(page(study)->mapTo(study.app.get(), QPoint(0, 0)), page(study)->size());
+    const QRectF expected = StudyOuterView::cardArea(QSizeF(screen->size()));
+    EXPECT_LT(expected.width(), screen->width());
+    EXPECT_NEAR(card.width(), expected.width(), 1);
+    EXPECT_NEAR(card.x(), expected.x(), 1);
+    const QRect band = card;
+    EXPECT_GT(PixelProbe::countNear(large, Qt::white, 0, band), band.width() * band.height() / 4);
+    EXPECT_EQ(PixelProbe::countNear(large, Qt::white, 0, QRect(0, card.y(), card.x() - 1, card.height())), 0);
+    EXPECT_EQ(PixelProbe::countNear(large, Qt::white, 0, QRect(card.right() + 2, card.y(), 1536 - card.right() - 2, card.height())), 0);
+    study.resize(QSize(480, 800));
     study.tap("RN_btnNext");
     ASSERT_TRUE(study.waitFor("RNSummaryView", S::BLANK));
     EXPECT_FALSE(study.log.contains("Unhandled state")) << logOf(study);

@@ -83,10 +83,17 @@ QRectF NoteView::pageEdge() const
     return QRectF(width() - edge, 0, edge, height());
 }
 
+qreal NoteView::ringHole() const
+{
+    return qMax(6.0, binderRingsRect().width() * 0.26);
+}
+
 void NoteView::onHasRotated()
 {
+    // The sheet's text keeps clear of the punched holes.
     const QRectF strip = binderRingsRect();
-    const QRectF sheet(strip.right(), 0, pageEdge().left() - strip.right(), height());
+    const qreal left = strip.right() + ringHole();
+    const QRectF sheet(left, 0, pageEdge().left() - left, height());
     layoutGroups(sheet, QSizeF(size()));
     updateScrollHint();
 }
@@ -97,22 +104,34 @@ void NoteView::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
     const QRectF strip = binderRingsRect();
-    p.fillRect(strip, QColor(QRgb(_backgroundColor)));
+    // The cover in a deeper shade of the edition's colour, so that it stands out from the
+    // screen's own fill around a capped card.
+    p.fillRect(strip, QColor(QRgb(_backgroundColor)).darker(150));
 
     QLinearGradient shade(pageEdge().topLeft(), pageEdge().topRight());
     shade.setColorAt(0, QColor(0xE8E8E8));
     shade.setColorAt(1, QColor(0xA8A8A8));
     p.fillRect(pageEdge(), shade);
 
-    // The rings: a hole in the strip and a loop over the sheet's margin.
-    const qreal hole = strip.width() * 0.32;
+    // The rings: each passes through a punched hole near the sheet's edge and over the strip.
+    const qreal hole = ringHole();
+    QLinearGradient metal(0, -hole, 0, hole);
+    metal.setColorAt(0, QColor(0xF4F4F8));
+    metal.setColorAt(0.5, QColor(0xA9ABB4));
+    metal.setColorAt(1, QColor(0x6E707A));
     for (qreal y = RING_SPACING * (0.5 + _ringOffset); y < height() - hole; y += RING_SPACING) {
-        const QPointF centre(strip.width() * 0.4, y);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x202020));
-        p.drawEllipse(centre, hole / 2, hole / 2);
-        p.setPen(QPen(QColor(0xB0B0B8), hole * 0.45, Qt::SolidLine, Qt::RoundCap));
+        const QPointF punched(strip.right() + hole * 0.9, y);
+        p.setPen(QPen(QColor(0xC8C8C8), 1));
+        p.setBrush(QColor(0x303030));
+        p.drawEllipse(punched, hole / 2, hole / 2);
+        p.save();
+        p.translate(0, y);
+        metal.setStart(0, -hole);
+        p.setPen(QPen(QBrush(metal), hole * 0.42, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(centre.x(), y - hole * 0.9, strip.width() * 0.9, hole * 1.8), 90 * 16, -180 * 16);
+        // From the hole, up over the strip's edge and down into the cover.
+        const QRectF loop(strip.right() - strip.width() * 0.55, -hole * 0.75, strip.width() * 0.55 + hole * 0.9, hole * 1.5);
+        p.drawArc(loop, 0, 180 * 16);
+        p.restore();
     }
 }

@@ -34,6 +34,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The diameter of a ring's hole in the sheet.
+    qreal ringHole() const;
+
     qreal _ringOffset;
     int _backgroundColor = 0;
 };
