@@ -77,10 +77,10 @@ QList<int> QuizCardView::answerOrder(int questionId)
     }
 }
 
-QuizCardView::Filled QuizCardView::showQuestion(bool withAcronyms, bool withCorrectAnswerLine)
+QuestionData QuizCardView::showQuestion(bool withAcronyms, bool withCorrectAnswerLine)
 {
     showContent();
-    const QuestionData question = model().currentQuestion();
+    QuestionData question = model().currentQuestion();
     if (withAcronyms)
         applyAcronyms();
     QuizCardHtml::Card card{question.questionText(), {}, answerOrder(question.questionId()), question.solutionId()};
@@ -90,9 +90,13 @@ QuizCardView::Filled QuizCardView::showQuestion(bool withAcronyms, bool withCorr
     // The list font first, so that the letters' indent suits the text.
     applyTextFormat(true);
     pageText()->setHtmlText(html);
+    return question;
+}
+
+void QuizCardView::setQuestionLines(const QuestionData& question)
+{
     setChapterLine(question.chapterId());
     setPageLine(question.pageRef());
-    return {card.order, card.solutionId};
 }
 
 QString QuizCardView::studyTitle() const

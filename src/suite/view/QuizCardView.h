@@ -3,6 +3,7 @@
 #include "suite/view/StudyPageView.h"
 
 class JRVSuiteAppSettingIdentity;
+class QuestionData;
 
 // A question or answer card of multiple choice or of the final exam: the question with its
 // answers lettered in the session's stored order, the chapter and page lines, or one of the
@@ -45,13 +46,11 @@ protected:
     QuizCardView(IInputSink* data, const Quiz& quiz, const JRVSuiteToolbarStateIdentity* state,
                  const QString& directionsArtwork, QWidget* parent);
 
-    // The question page: the card HTML in the setup's format with the list font to match, and
-    // the chapter and page lines. Gives what it read, for the answer card's marks.
-    struct Filled {
-        QList<int> order;
-        int solutionId;
-    };
-    Filled showQuestion(bool withAcronyms, bool withCorrectAnswerLine);
+    // The question page: the card HTML in the setup's format with the list font to match.
+    // Gives the question, for its chapter and page lines.
+    QuestionData showQuestion(bool withAcronyms, bool withCorrectAnswerLine);
+    // "Chapter: " and "Page: " of the question.
+    void setQuestionLines(const QuestionData& question);
 
     // In a review of the incorrect answers: the position among them and their count.
     QString studyTitle() const override;

@@ -3,6 +3,7 @@
 #include "suite/Config.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
+#include "suite/model/content/QuestionData.h"
 
 using B = JRVSuiteButtonIdentity;
 
@@ -41,5 +42,5 @@ void QuizQuestionView::onWillAppear()
         return;
     }
     // A configuration may name the correct letter, where its security level allows it.
-    showQuestion(true, Config::it().value(Config::CHEATS) == Config::TRUE);
+    setQuestionLines(showQuestion(true, Config::it().value(Config::CHEATS) == Config::TRUE));
 }

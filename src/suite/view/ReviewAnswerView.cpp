@@ -42,15 +42,18 @@ void ReviewAnswerView::onWillAppear()
         return;
     }
     const int selected = model().selectedAnswerId();
-    showQuestion(false, false);
+    const QuestionData question = showQuestion(false, false);
+    _questionId = question.questionId();
     Log::it().normal(quiz().answerLogLocation, QString::number(selected));
+    setQuestionLines(question);
 }
 
 void ReviewAnswerView::markAnswers()
 {
-    if (showsInstructions() || !isListening())
-        return;
     const CommonModel& m = model();
+    // A card on its way out may outlive its question: the study has moved on.
+    if (showsInstructions() || !isListening() || _questionId <= 0 || m.currentQuestionId() != _questionId)
+        return;
     const QuestionData question = m.currentQuestion();
     const int selected = m.selectedAnswerId();
     // The exam shows a skipped question green only in its review; with immediate answers the

@@ -25,4 +25,6 @@ private:
     // The text field rebuilds from its stored HTML at every change of size, which drops the
     // marks: they are set again after every rebuild until the card has left.
     void markAnswers();
+
+    int _questionId = 0;
 };

@@ -1,6 +1,5 @@
 #include "StudyPageView.h"
 
-#include "AppError.h"
 #include "Log.h"
 #include "Resource.h"
 #include "suite/FontSizeIdentity.h"
@@ -12,7 +11,6 @@
 #include "suite/model/content/AcronymSet.h"
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/content/QuestionData.h"
-#include "suite/model/user/AnswerOrderData.h"
 #include "suite/view/ScrollArrow.h"
 #include "view/UILayout.h"
 #include "view/skin/Artwork.h"
@@ -187,19 +185,6 @@ QString StudyPageView::stateTotal(const QString& letter) const
         return QString::number(model().sessionQuestionStateTotals().value(letter));
     } catch (const std::exception&) {
         return QString();
-    }
-}
-
-void StudyPageView::ensureAnswerOrder()
-{
-    CommonModel* model = sessionModel();
-    const int questionId = model ? model->currentQuestionId() : 0;
-    if (questionId <= 0)
-        return;
-    try {
-        AnswerOrderData::fetch(AppModel::it().sessionId(), questionId);
-    } catch (const AppError&) {
-        AnswerOrderData::establish(AppModel::it().sessionId(), questionId, true);
     }
 }
 

@@ -87,9 +87,6 @@ protected:
     bool isShownPastTheFirst(const JRVSuiteButtonIdentity* button) const;
     // How many questions of the session are in the state ("C", "I", ...), as a label text.
     QString stateTotal(const QString& letter) const;
-    // The question cards store an order before they show a question, so that an answer
-    // letter always finds one.
-    static void ensureAnswerOrder();
 
     // Announces the toolbar state, then sets the scroll hint.
     void onHasAppeared() override;

@@ -8,6 +8,8 @@
 #include "LogCapture.h"
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
+#include "CommandIdentity.h"
+#include "controller/BackTrack.h"
 #include "controller/StateIdentity.h"
 #include "controller/StateMachine.h"
 #include "suite/AppPaths.h"
@@ -51,6 +53,16 @@ public:
     {
         const StateIdentity* s = app->controller()->stateMachine().currentState();
         return s ? s->name() : QString();
+    }
+
+    // The engine's history as "state|input", bottom first.
+    QStringList historyNames() const
+    {
+        QStringList rows;
+        for (const BackTrack& entry : app->controller()->stateMachine().history())
+            rows << (entry.state() ? entry.state()->name() : QStringLiteral("?")) + QLatin1Char('|')
+                        + (entry.input() ? entry.input()->name() : QStringLiteral("?"));
+        return rows;
     }
 
     // The active screen when it is of that class and has appeared, else none.
