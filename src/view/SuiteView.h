@@ -73,10 +73,11 @@ public:
     bool isListening() const { return !_gotHasDisappeared; }
 
     // --- touches, from the pointer router (screen coordinates) ---------------------
-    void pointerDown(const QPointF& p);
-    void pointerMove(const QPointF& p);
-    void pointerUp(const QPointF& p);
-    void pointerLeave(const QPointF& p);
+    // Screens that pass the pointer on (outer study screens) extend these.
+    virtual void pointerDown(const QPointF& p);
+    virtual void pointerMove(const QPointF& p);
+    virtual void pointerUp(const QPointF& p);
+    virtual void pointerLeave(const QPointF& p);
     bool touchInProgress() const { return _lastKnownTouchPoint.has_value(); }
 
     // The clock of every recognizer made afterwards; tests drive their own. Not owned.

@@ -168,6 +168,35 @@ TEST(FEFlow, ImmediateAnswerShowsTheInstructionsOnceThenEachAnswerCardAndReviews
                   press("close the summary", C::CLOSE, B::CLOSE, "FE Splash", "FE Splash")});
 }
 
+// With immediate answers the last answer card leads to the summary the way the exam does:
+// the blank screen fades to it, and no study screen slides out empty. So does the last card
+// of the review.
+TEST(FEFlow, TheLastNextWithImmediateAnswersAndOfTheReviewFadesToTheSummary)
+{
+    ControllerHarness harness("jrvtemric");
+    install();
+    AppModel::it().saveAppSetting(Setting::IMMEDIATE_ANSWER, "true");
+    AppModel::it().saveAppSetting(Setting::FE_STUDY_INSTRUCTIONS_SHOWN, "true");
+    AppModel::it().saveAppSetting(Setting::FE_REVIEW_INSTRUCTIONS_SHOWN, "true");
+    run(harness, {press("start", C::START, B::START, "FE Question", QUESTION)});
+    const int count = FEModel::it().sessionQuestionCount();
+    QList<Step> steps;
+    for (int i = 0; i < count - 1; ++i)
+        steps << answer(i % 3 != 0, "FE Answer", ANSWER) << press("next", C::NEXT, B::NEXT, "FE Question", QUESTION);
+    Step last = press("next on the last answer card", C::NEXT, B::NEXT, "FE Summary", "FE Summary");
+    last.played = {"slide out to left fwd", "fade fwd"};
+    last.check = [](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), ON_SUMMARY); };
+    steps << answer(true, "FE Answer", ANSWER) << last;
+    steps << Step{"review all", [](ControllerHarness& h) { return tapReview(h, Q::ALL); }, "FE Answer", ANSWER};
+    for (int i = 0; i < count - 1; ++i)
+        steps << press("next", C::NEXT, B::NEXT, "FE Answer", ANSWER);
+    Step lastReviewed = press("next on the last review card", C::NEXT, B::NEXT, "FE Summary", "FE Summary");
+    lastReviewed.played = {"slide out to left fwd", "fade back"};
+    lastReviewed.check = [](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), ON_SUMMARY); };
+    steps << lastReviewed;
+    run(harness, steps);
+}
+
 // In the suite: leaving the review instructions with Close, then a new exam from the app
 // selection; the first answer of the new exam must move on to the next question.
 TEST(FEFlow, ANewExamAfterClosedReviewInstructionsMovesOnFromTheFirstAnswer)

@@ -223,6 +223,37 @@ TEST(MCFlow, ClosingTheReviewInstructionsDoesNotBringAnAnsweredQuestionBackInThe
     run(harness, steps);
 }
 
+// Past the last question the blank screen fades to the summary: no study screen is built
+// again for a state that has no card, and none slides out empty.
+TEST(MCFlow, TheLastNextOfAStudyAndOfAReviewFadesToTheSummary)
+{
+    ControllerHarness harness("jrvosket");
+    install();
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
+    AppModel::it().saveAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, "true");
+    run(harness, toFirstQuestion());
+    const int count = MCModel::it().sessionQuestionCount();
+    ASSERT_GE(count, 2);
+    QList<Step> steps;
+    for (int i = 0; i < count - 1; ++i)
+        steps << answer(i % 2 == 0) << next();
+    Step last = next("MC Summary", "MC Summary");
+    last.played = {"slide out to left fwd", "fade fwd"};
+    last.check = [](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), ON_SUMMARY); };
+    steps << answer(true) << last;
+    steps << Step{"review all", [](ControllerHarness& h) { return tapReview(h, Q::ALL); }, "MC Answer", ANSWER};
+    for (int i = 0; i < count - 1; ++i)
+        steps << next("MC Answer", ANSWER);
+    Step lastReviewed = next("MC Summary", "MC Summary");
+    lastReviewed.played = {"slide out to left fwd", "fade back"};
+    lastReviewed.check = [](ControllerHarness& h) {
+        EXPECT_EQ(h.historyNames(), ON_SUMMARY);
+        EXPECT_TRUE(MCModel::it().isInReview());
+    };
+    steps << lastReviewed;
+    run(harness, steps);
+}
+
 namespace {
 struct LetterCase {
     const char* name;

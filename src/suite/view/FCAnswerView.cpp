@@ -1,19 +1,18 @@
 #include "FCAnswerView.h"
 
-#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
-#include "suite/model/FCModel.h"
+#include "suite/model/content/AnswerData.h"
+#include "suite/model/content/QuestionData.h"
 
 FCAnswerView::FCAnswerView(IInputSink* data, QWidget* parent)
-    : StudyPageView(data, JRVSuiteToolbarStateIdentity::SA_ANSWER, parent)
+    : FCFaceView(data, JRVSuiteToolbarStateIdentity::SA_ANSWER, QStringLiteral("FC/answer"),
+                 QStringLiteral("FC/directions4"), JRVSuiteInstructionsIdentity::FLASHCARD_ANSWER, parent)
 {
 }
 
-QString FCAnswerView::getLabelText(const QString& labelId) const
+QString FCAnswerView::cardText(const QuestionData& question) const
 {
-    if (labelId == QLatin1String("lblGoodPile"))
-        return stateTotal(QStringLiteral("C"));
-    if (labelId == QLatin1String("lblBadPile"))
-        return stateTotal(QStringLiteral("I"));
-    return StudyPageView::getLabelText(labelId);
+    // In ascending ordinal, at least one: none raises.
+    return AnswerData::fetchByQuestionId(question.questionId()).first().answer();
 }

@@ -1,11 +1,12 @@
 #pragma once
-#include "suite/view/StudyPageView.h"
+#include "suite/view/FCFaceView.h"
 
-// The answer face of a flash card. The counters show the good and the bad pile.
-class FCAnswerView : public StudyPageView {
+// The answer face of a flash card: the question's answer of lowest ordinal.
+class FCAnswerView : public FCFaceView {
     Q_OBJECT
 public:
     explicit FCAnswerView(IInputSink* data, QWidget* parent = nullptr);
 
-    QString getLabelText(const QString& labelId) const override;
+protected:
+    QString cardText(const QuestionData& question) const override;
 };

@@ -1,30 +1,32 @@
 #include "FCQuestionView.h"
 
-#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
-#include "suite/model/FCModel.h"
+#include "suite/model/CommonModel.h"
+#include "suite/model/content/QuestionData.h"
 
 FCQuestionView::FCQuestionView(IInputSink* data, QWidget* parent)
-    : StudyPageView(data, JRVSuiteToolbarStateIdentity::SA_QUESTION, parent)
+    : FCFaceView(data, JRVSuiteToolbarStateIdentity::SA_QUESTION, QStringLiteral("FC/question"),
+                 QStringLiteral("FC/directions2"), JRVSuiteInstructionsIdentity::FLASHCARD_QUESTION, parent)
 {
 }
 
-QString FCQuestionView::getLabelText(const QString& labelId) const
+bool FCQuestionView::isButtonVisible(const JRVSuiteButtonIdentity* button) const
 {
-    if (labelId == QLatin1String("lblGoodPile"))
-        return stateTotal(QStringLiteral("C"));
-    if (labelId == QLatin1String("lblBadPile"))
-        return stateTotal(QStringLiteral("I"));
-    return StudyPageView::getLabelText(labelId);
+    return isShownPastTheFirst(button);
 }
 
-void FCQuestionView::onWillAppear()
+bool FCQuestionView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity*) const
 {
-    StudyPageView::onWillAppear();
-    // The instructions come in place of the first question; the what's-next step clears the
-    // model's flag and brings the same card back.
-    if (!isSettingTrue(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN)) {
-        FCModel::it().setShowingInstructions(true);
-        setShowsInstructions(true);
-    }
+    return true;
+}
+
+QString FCQuestionView::cardText(const QuestionData& question) const
+{
+    return question.questionText();
+}
+
+void FCQuestionView::onInstructionsShown()
+{
+    model().setShowingInstructions(true);
 }

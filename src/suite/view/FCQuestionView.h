@@ -1,14 +1,18 @@
 #pragma once
-#include "suite/view/StudyPageView.h"
+#include "suite/view/FCFaceView.h"
 
-// The question face of a flash card. The counters show the good and the bad pile.
-class FCQuestionView : public StudyPageView {
+// The question face of a flash card. Previous shows from the second card on and keeps its
+// place on the first.
+class FCQuestionView : public FCFaceView {
     Q_OBJECT
 public:
     explicit FCQuestionView(IInputSink* data, QWidget* parent = nullptr);
 
-    QString getLabelText(const QString& labelId) const override;
+    bool isButtonVisible(const JRVSuiteButtonIdentity* button) const override;
+    bool includeHiddenButtonInLayout(const JRVSuiteButtonIdentity* button) const override;
 
 protected:
-    void onWillAppear() override;
+    QString cardText(const QuestionData& question) const override;
+    // The what's-next step reads the flag, clears it and brings the same card back.
+    void onInstructionsShown() override;
 };

@@ -6,8 +6,4 @@ class FEAnswerView : public ReviewAnswerView {
     Q_OBJECT
 public:
     explicit FEAnswerView(IInputSink* data, QWidget* parent = nullptr);
-
-protected:
-    CommonModel& model() const override;
-    bool modelIsInReview() const override;
 };

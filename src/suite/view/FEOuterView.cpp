@@ -4,6 +4,7 @@
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/FEModel.h"
 #include "suite/model/AppModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 #include "suite/view/FEAnswerView.h"
@@ -33,11 +34,11 @@ INavigator* FEOuterView::navigatorToUse(const CommandIdentity* command, const JR
 
 const JRVSuiteButtonIdentity* FEOuterView::buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const
 {
-    if (auto* answer = qobject_cast<FEAnswerView*>(page)) {
+    if (qobject_cast<FEAnswerView*>(page)) {
         if (isLeftward(gesture))
             return B::NEXT;
         // Whether or not Previous shows: in a review a swipe back always asks for it.
-        if (isRightward(gesture) && answer->isInReview())
+        if (isRightward(gesture) && FEModel::it().isInReview())
             return B::PREVIOUS;
         return nullptr;
     }

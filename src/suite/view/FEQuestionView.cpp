@@ -1,23 +1,6 @@
 #include "FEQuestionView.h"
 
-#include "suite/JRVSuiteAppSettingIdentity.h"
-#include "suite/JRVSuiteToolbarStateIdentity.h"
-#include "suite/model/FEModel.h"
-
-using S = JRVSuiteToolbarStateIdentity;
-
-FEQuestionView::FEQuestionView(IInputSink* data, QWidget* parent) : StudyPageView(data, S::FE_QUESTION, parent) {}
-
-const JRVSuiteToolbarStateIdentity* FEQuestionView::toolbarState() const
+FEQuestionView::FEQuestionView(IInputSink* data, QWidget* parent)
+    : QuizQuestionView(data, finalExam(), QStringLiteral("FE/directions"), parent)
 {
-    return showsInstructions() ? S::FE_ANSWER_REVIEW : S::FE_QUESTION;
-}
-
-void FEQuestionView::onWillAppear()
-{
-    StudyPageView::onWillAppear();
-    if (FEModel::it().showAnswerImmediately() && !isSettingTrue(JRVSuiteAppSettingIdentity::FE_STUDY_INSTRUCTIONS_SHOWN))
-        setShowsInstructions(true);
-    else
-        ensureAnswerOrder();
 }

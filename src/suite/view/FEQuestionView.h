@@ -1,16 +1,9 @@
 #pragma once
-#include "suite/view/StudyPageView.h"
+#include "suite/view/QuizQuestionView.h"
 
-// A final-exam question card. It shows the study instructions in place of the first question
-// (with the review toolbar, whose Next dismisses them); otherwise it makes sure the
-// question's answer order is stored before an answer can be chosen.
-class FEQuestionView : public StudyPageView {
+// A final-exam question card.
+class FEQuestionView : public QuizQuestionView {
     Q_OBJECT
 public:
     explicit FEQuestionView(IInputSink* data, QWidget* parent = nullptr);
-
-    const JRVSuiteToolbarStateIdentity* toolbarState() const override;
-
-protected:
-    void onWillAppear() override;
 };

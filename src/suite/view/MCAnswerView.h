@@ -1,15 +1,9 @@
 #pragma once
 #include "suite/view/ReviewAnswerView.h"
 
-// A multiple-choice answer card, with the session's correct and incorrect counters.
+// A multiple-choice answer card.
 class MCAnswerView : public ReviewAnswerView {
     Q_OBJECT
 public:
     explicit MCAnswerView(IInputSink* data, QWidget* parent = nullptr);
-
-    QString getLabelText(const QString& labelId) const override;
-
-protected:
-    CommonModel& model() const override;
-    bool modelIsInReview() const override;
 };

@@ -3,6 +3,7 @@
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/MCModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 #include "suite/view/MCAnswerView.h"
 #include "suite/view/MCQuestionView.h"
@@ -18,9 +19,11 @@ MCOuterView::MCOuterView(IInputSink* data, QWidget* parent)
 {
 }
 
-INavigator* MCOuterView::navigatorToUse(const CommandIdentity*, const JRVSuiteButtonIdentity* button)
+INavigator* MCOuterView::navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button)
 {
     // An answer shows its answer card inside the screen.
+    if (command != C::NEXT && command != C::NEXT_REVIEW)
+        return nullptr;
     if (button == B::CHOICE_A || button == B::CHOICE_B || button == B::CHOICE_C || button == B::CHOICE_D)
         return innerNavigator();
     return nullptr;
@@ -28,11 +31,11 @@ INavigator* MCOuterView::navigatorToUse(const CommandIdentity*, const JRVSuiteBu
 
 const JRVSuiteButtonIdentity* MCOuterView::buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const
 {
-    if (auto* answer = qobject_cast<MCAnswerView*>(page)) {
+    if (qobject_cast<MCAnswerView*>(page)) {
         if (isLeftward(gesture))
             return B::NEXT;
         // Whether or not Previous shows: in a review a swipe back always asks for it.
-        if (isRightward(gesture) && answer->isInReview())
+        if (isRightward(gesture) && MCModel::it().isInReview())
             return B::PREVIOUS;
         return nullptr;
     }

@@ -1,23 +1,6 @@
 #include "MCQuestionView.h"
 
-#include "suite/JRVSuiteAppSettingIdentity.h"
-#include "suite/JRVSuiteToolbarStateIdentity.h"
-#include "suite/model/MCModel.h"
-
-using S = JRVSuiteToolbarStateIdentity;
-
-MCQuestionView::MCQuestionView(IInputSink* data, QWidget* parent) : StudyPageView(data, S::MC_QUESTION, parent) {}
-
-const JRVSuiteToolbarStateIdentity* MCQuestionView::toolbarState() const
+MCQuestionView::MCQuestionView(IInputSink* data, QWidget* parent)
+    : QuizQuestionView(data, multipleChoice(), QStringLiteral("MC/directions"), parent)
 {
-    return showsInstructions() ? S::MC_ANSWER_REVIEW : S::MC_QUESTION;
-}
-
-void MCQuestionView::onWillAppear()
-{
-    StudyPageView::onWillAppear();
-    if (!isSettingTrue(JRVSuiteAppSettingIdentity::MC_STUDY_INSTRUCTIONS_SHOWN))
-        setShowsInstructions(true);
-    else
-        ensureAnswerOrder();
 }

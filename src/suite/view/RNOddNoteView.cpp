@@ -1,3 +1,3 @@
 #include "RNOddNoteView.h"
 
-RNOddNoteView::RNOddNoteView(IInputSink* data, QWidget* parent) : NoteView(data, parent) {}
+RNOddNoteView::RNOddNoteView(IInputSink* data, QWidget* parent) : NoteView(data, 0, parent) {}

@@ -1,42 +1,123 @@
 #include "ReviewAnswerView.h"
 
+#include "Log.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteInstructionsIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
+#include "suite/model/content/QuestionData.h"
+#include "view/ErrorBoundary.h"
 
 using B = JRVSuiteButtonIdentity;
+using Mark = QuizCardHtml::Mark;
 
-ReviewAnswerView::ReviewAnswerView(IInputSink* data, const JRVSuiteToolbarStateIdentity* answerState,
-                                   const JRVSuiteToolbarStateIdentity* reviewState,
-                                   const JRVSuiteAppSettingIdentity* instructionsShown, QWidget* parent)
-    : StudyPageView(data, answerState, parent), _answerState(answerState), _reviewState(reviewState),
-      _instructionsShown(instructionsShown)
+ReviewAnswerView::ReviewAnswerView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork,
+                                   QWidget* parent)
+    : QuizCardView(data, quiz, quiz.answerState, directionsArtwork, parent)
 {
+    connect(pageText(), &TvxTextField::rebuilt, this, [this] {
+        ErrorBoundary::run(location("markAnswers"), [this] { markAnswers(); });
+    });
 }
 
 const JRVSuiteToolbarStateIdentity* ReviewAnswerView::toolbarState() const
 {
-    return _inReview ? _reviewState : _answerState;
+    return isInReview() ? quiz().reviewState : quiz().answerState;
 }
 
 void ReviewAnswerView::onWillAppear()
 {
-    StudyPageView::onWillAppear();
-    _inReview = modelIsInReview();
-    if (_inReview && !isSettingTrue(_instructionsShown)) {
+    QuizCardView::onWillAppear();
+    _instructionsShown = isSettingTrue(quiz().reviewInstructionsShown);
+    if (!_instructionsShown && isInReview()) {
+        // Tells the controller that the next Next leaves the instructions for the same card.
         model().setShowingInstructions(true);
-        setShowsInstructions(true);
+        showInstructions(model().reviewType() == JRVSuiteQuestionStateIdentity::INCORRECT
+                             ? JRVSuiteInstructionsIdentity::MC_REVIEW_INCORRECT
+                             : JRVSuiteInstructionsIdentity::MC_REVIEW_ALL);
+        return;
     }
+    const int selected = model().selectedAnswerId();
+    const QuestionData question = showQuestion(false, false);
+    _questionId = question.questionId();
+    Log::it().normal(quiz().answerLogLocation, QString::number(selected));
+    setQuestionLines(question);
+}
+
+void ReviewAnswerView::markAnswers()
+{
+    const CommonModel& m = model();
+    // A card on its way out may outlive its question: the study has moved on.
+    if (showsInstructions() || !isListening() || _questionId <= 0 || m.currentQuestionId() != _questionId)
+        return;
+    const QuestionData question = m.currentQuestion();
+    const int selected = m.selectedAnswerId();
+    // The exam shows a skipped question green only in its review; with immediate answers the
+    // correct answer is always blue.
+    const bool unanswered = quiz().kind == QuizCardHtml::Kind::MultipleChoice ? selected <= 0
+                                                                                : selected == 0 && isInReview();
+    for (const QuizCardHtml::Marked& marked :
+         QuizCardHtml::marks(answerOrder(question.questionId()), selected, question.solutionId(), unanswered)) {
+        if (marked.mark == Mark::Incorrect)
+            pageText()->setIncorrect(marked.className);
+        else if (marked.mark == Mark::Correct)
+            pageText()->setCorrect(marked.className);
+        else
+            pageText()->setUnanswered(marked.className);
+    }
+}
+
+void ReviewAnswerView::onUpdateComplete()
+{
+    QuizCardView::onUpdateComplete();
+    markAnswers();
+}
+
+void ReviewAnswerView::onHasDisappeared()
+{
+    QuizCardView::onHasDisappeared();
+    disconnect(pageText(), &TvxTextField::rebuilt, this, nullptr);
+}
+
+bool ReviewAnswerView::isButtonVisible(const JRVSuiteButtonIdentity* button) const
+{
+    if (button == B::PREVIOUS) {
+        // The review type decides, not whether the session is in review.
+        const CommonModel& m = model();
+        if (m.reviewType() == JRVSuiteQuestionStateIdentity::INCORRECT)
+            return m.currentReviewIncorrectIndex() > 1;
+        return m.currentQuestionIndex() > 0;
+    }
+    if (quiz().examToolbar)
+        return examButtonVisible(button);
+    return button != B::SUBMIT;
+}
+
+bool ReviewAnswerView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity* button) const
+{
+    return button == B::PREVIOUS && isInReview();
+}
+
+QString ReviewAnswerView::getLabelText(const QString& labelId) const
+{
+    if (quiz().hasCounters) {
+        if (labelId == QLatin1String("lblCorrectCounter"))
+            return stateTotal(QStringLiteral("C"));
+        if (labelId == QLatin1String("lblIncorrectCounter"))
+            return stateTotal(QStringLiteral("I"));
+    }
+    return QuizCardView::getLabelText(labelId);
 }
 
 bool ReviewAnswerView::isOKToProcess(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button)
 {
-    if (!StudyPageView::isOKToProcess(state, button))
+    if (!QuizCardView::isOKToProcess(state, button))
         return false;
-    if (!showsInstructions())
+    if (_instructionsShown || !showsInstructions())
         return true;
     if (button == B::PREVIOUS)
         return false;
@@ -47,7 +128,6 @@ bool ReviewAnswerView::isOKToProcess(const JRVSuiteToolbarStateIdentity* state, 
     JRVSuite* c = controller();
     if (c && c->stateMachine().isInProgress())
         return false;
-    AppModel::it().saveAppSetting(_instructionsShown, QStringLiteral("true"));
-    setShowsInstructions(false);
+    AppModel::it().saveAppSetting(quiz().reviewInstructionsShown, QStringLiteral("true"));
     return true;
 }

@@ -1,31 +1,30 @@
 #pragma once
-#include "suite/view/StudyPageView.h"
+#include "suite/view/QuizCardView.h"
 
-class CommonModel;
-class JRVSuiteAppSettingIdentity;
-
-// An answer card of a multiple-choice study or a final exam: in a review it first shows the
-// review instructions, which Next dismisses and Previous cannot pass.
-class ReviewAnswerView : public StudyPageView {
+// An answer card: the chosen answer red unless it is right, the correct one blue, or green
+// where the question was left unanswered. In a review it first shows the review instructions,
+// which Next dismisses and Previous cannot pass.
+class ReviewAnswerView : public QuizCardView {
     Q_OBJECT
 public:
     const JRVSuiteToolbarStateIdentity* toolbarState() const override;
-    bool isInReview() const { return _inReview; }
     bool isOKToProcess(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button) override;
+    bool isButtonVisible(const JRVSuiteButtonIdentity* button) const override;
+    bool includeHiddenButtonInLayout(const JRVSuiteButtonIdentity* button) const override;
+    // The correct and incorrect counters, where the app has them.
+    QString getLabelText(const QString& labelId) const override;
 
 protected:
-    ReviewAnswerView(IInputSink* data, const JRVSuiteToolbarStateIdentity* answerState,
-                     const JRVSuiteToolbarStateIdentity* reviewState, const JRVSuiteAppSettingIdentity* instructionsShown,
-                     QWidget* parent);
+    ReviewAnswerView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork, QWidget* parent);
 
     void onWillAppear() override;
-    // The app's model and whether its session is in review.
-    virtual CommonModel& model() const = 0;
-    virtual bool modelIsInReview() const = 0;
+    void onUpdateComplete() override;
+    void onHasDisappeared() override;
 
 private:
-    const JRVSuiteToolbarStateIdentity* _answerState;
-    const JRVSuiteToolbarStateIdentity* _reviewState;
-    const JRVSuiteAppSettingIdentity* _instructionsShown;
-    bool _inReview = false;
+    // The text field rebuilds from its stored HTML at every change of size, which drops the
+    // marks: they are set again after every rebuild until the card has left.
+    void markAnswers();
+
+    int _questionId = 0;
 };

@@ -7,18 +7,17 @@
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuite.h"
 #include "view/SwipeTypeIdentity.h"
+#include "view/TvxTextField.h"
+#include "view/UILayout.h"
 #include "view/ViewNavigator.h"
-
-#include <QVBoxLayout>
 
 StudyOuterView::StudyOuterView(IInputSink* data, const Page& first, const Page& second, const QString& className,
                                QWidget* parent)
     : SuiteView(data, parent), _first(first), _second(second), _inner(new ViewNavigator(this))
 {
     _inner->setObjectName(QStringLiteral("innerNavigator"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(_inner);
+    // Around the card the screen shows what lies behind it.
+    setAutoFillBackground(false);
 
     auto* controller = dynamic_cast<JRVSuite*>(data);
     const StateIdentity* state = controller ? controller->stateMachine().currentState() : nullptr;
@@ -28,6 +27,20 @@ StudyOuterView::StudyOuterView(IInputSink* data, const Page& first, const Page& 
         _inner->pushView(ViewClass::of(_second.key), data);
     else
         Log::it().error(className, QStringLiteral("Unhandled state: ") + (state ? state->name() : QStringLiteral("none")));
+}
+
+QRectF StudyOuterView::cardArea(const QSizeF& screen)
+{
+    const double p = screen.width() * screen.height();
+    QSizeF card = screen;
+    if (p > MAX_PRODUCT)
+        card = screen * (MAX_PRODUCT / p);
+    return QRectF(QPointF((screen.width() - card.width()) / 2, (screen.height() - card.height()) / 2), card);
+}
+
+void StudyOuterView::onHasRotated()
+{
+    UILayout::setExactGeometry(_inner, cardArea(QSizeF(size())));
 }
 
 SuiteView* StudyOuterView::activePage() const
@@ -45,6 +58,13 @@ bool StudyOuterView::processingButton() const
 {
     SuiteView* page = activePage();
     return page ? page->processingButton() : SuiteView::processingButton();
+}
+
+void StudyOuterView::setProcessingButton(bool value)
+{
+    if (SuiteView* page = activePage())
+        page->setProcessingButton(value);
+    SuiteView::setProcessingButton(value);
 }
 
 bool StudyOuterView::isOKToProcess(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button)
@@ -93,11 +113,63 @@ bool StudyOuterView::isRightward(const SwipeTypeIdentity* g)
     return g == SwipeTypeIdentity::RIGHT || g == SwipeTypeIdentity::UP_RIGHT || g == SwipeTypeIdentity::DOWN_RIGHT;
 }
 
+TvxTextField* StudyOuterView::pageField() const
+{
+    SuiteView* page = activePage();
+    return page ? page->tvxTextField() : nullptr;
+}
+
+void StudyOuterView::pointerDown(const QPointF& p)
+{
+    SuiteView::pointerDown(p);
+    if (_dragging)
+        return;
+    _dragging = true;
+    if (TvxTextField* field = pageField())
+        field->mouseDownHandler(mapToGlobal(p));
+}
+
+void StudyOuterView::pointerMove(const QPointF& p)
+{
+    SuiteView::pointerMove(p);
+    if (!_dragging)
+        return;
+    if (TvxTextField* field = pageField())
+        field->mouseMoveHandler(mapToGlobal(p));
+}
+
+void StudyOuterView::pointerUp(const QPointF& p)
+{
+    // The field learns of the release before a tap asks it what lies under it.
+    endDrag(p);
+    SuiteView::pointerUp(p);
+}
+
+void StudyOuterView::pointerLeave(const QPointF& p)
+{
+    endDrag(p);
+    SuiteView::pointerLeave(p);
+}
+
+void StudyOuterView::endDrag(const QPointF& p)
+{
+    if (!_dragging)
+        return;
+    _dragging = false;
+    if (TvxTextField* field = pageField())
+        field->mouseUpHandler(mapToGlobal(p));
+}
+
 void StudyOuterView::onSwipe(const SwipeTypeIdentity* gesture)
 {
     SuiteView* page = activePage();
     if (!page || !page->isActiveScreen())
         return;
+    if (gesture == SwipeTypeIdentity::TAP) {
+        if (TvxTextField* field = page->tvxTextField())
+            field->tapHandler();
+        return;
+    }
     if (const JRVSuiteButtonIdentity* button = buttonForSwipe(gesture, page))
         dispatchToolbarEvent(JRVSuiteToolbarEvent(page->toolbarState(), JRVSuiteToolbarEvent::PRESS_BUTTON, button));
 }

@@ -2,6 +2,7 @@
 #include "view/SuiteView.h"
 
 #include <QPointer>
+#include <QRectF>
 
 class StateIdentity;
 class SwipeTypeIdentity;
@@ -12,9 +13,18 @@ class ViewNavigator;
 // faces, question and answer cards). Its first page follows the engine's current state when
 // the screen is built; the screen announces no toolbar state of its own and answers the
 // shell's toolbar questions from the page it shows.
+//
+// The inner navigator is the card area, centred and capped on large screens. Taps look up the
+// acronym under the finger in the page's text, and a drag anywhere on the screen scrolls it.
 class StudyOuterView : public SuiteView {
     Q_OBJECT
 public:
+    // The largest card area (width times height) that fills the whole screen. Past it both
+    // sides shrink by the ratio of the areas, so the card area becomes MAX_PRODUCT² / area.
+    static constexpr double MAX_PRODUCT = 1500000;
+    // The card area of a screen of that size.
+    static QRectF cardArea(const QSizeF& screen);
+
     struct Page {
         const StateIdentity* state;
         const ViewIdentity* key;
@@ -28,6 +38,8 @@ public:
     const ViewClass* nextView() const override;
 
     bool processingButton() const override;
+    // The page's flag and the screen's own.
+    void setProcessingButton(bool value) override;
     bool isOKToProcess(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button) override;
     bool isButtonVisible(const JRVSuiteButtonIdentity* button) const override;
     bool isButtonEnabled(const JRVSuiteButtonIdentity* button) const override;
@@ -39,7 +51,19 @@ public:
     static bool isLeftward(const SwipeTypeIdentity* gesture);
     static bool isRightward(const SwipeTypeIdentity* gesture);
 
+    // Drag forwarding: every press, move and release of a touch on the screen also goes to
+    // the page's text field; leaving the screen ends the drag as a release.
+    void pointerDown(const QPointF& p) override;
+    void pointerMove(const QPointF& p) override;
+    void pointerUp(const QPointF& p) override;
+    void pointerLeave(const QPointF& p) override;
+    bool isDragging() const { return _dragging; }
+
 protected:
+    // Sizes and centres the card area.
+    void onHasRotated() override;
+    // A tap looks up an acronym in the page's text; the other gestures press the button of
+    // buttonForSwipe.
     // A recognised swipe becomes a press of a toolbar button in the page's toolbar state,
     // handled by the shell like a tap; none: the swipe does nothing.
     void onSwipe(const SwipeTypeIdentity* gesture) override;
@@ -50,7 +74,12 @@ protected:
                    QWidget* parent = nullptr);
 
 private:
+    // The page's text field for taps and drags, or none.
+    TvxTextField* pageField() const;
+    void endDrag(const QPointF& p);
+
     Page _first;
     Page _second;
     ViewNavigator* _inner;
+    bool _dragging = false;
 };

@@ -1,17 +1,69 @@
 #include "StudyPageView.h"
 
-#include "AppError.h"
+#include "Log.h"
 #include "Resource.h"
+#include "suite/FontSizeIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
-#include "suite/model/user/AnswerOrderData.h"
+#include "suite/model/content/AcronymSet.h"
+#include "suite/model/content/ChapterData.h"
+#include "suite/model/content/QuestionData.h"
+#include "suite/view/ScrollArrow.h"
+#include "view/UILayout.h"
+#include "view/skin/Artwork.h"
+#include "view/TvxTextFieldHtmlImporter.h"
 
+#include <QLabel>
 #include <QMap>
+#include <QPainter>
 
-StudyPageView::StudyPageView(IInputSink* data, const JRVSuiteToolbarStateIdentity* state, QWidget* parent)
-    : TitledView(data, state, parent)
+namespace {
+constexpr int LABEL_PIXEL_SIZE = 20;
+constexpr qreal MAX_PADDING = 24;
+// The text field's own size, for a stored size that names none.
+constexpr qreal DEFAULT_FONT_SIZE = 32;
+
+QLabel* newLine(const QString& name, QWidget* parent)
 {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    // Chapter numbers and page references are data: never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(LABEL_PIXEL_SIZE);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x333333));
+    label->setPalette(pal);
+    return label;
+}
+}  // namespace
+
+StudyPageView::StudyPageView(IInputSink* data, const JRVSuiteToolbarStateIdentity* state,
+                             const QString& directionsArtwork, const QString& textName, QWidget* parent)
+    : TitledView(data, state, parent), _directions(new QWidget(this)),
+      _directionsGraphic(new Artwork(directionsArtwork, _directions)), _instructionsText(new TvxTextField(_directions)),
+      _noteContents(new QWidget(this)), _pageText(new TvxTextField(_noteContents)),
+      _chapterLabel(newLine(QStringLiteral("chapterLabel"), _noteContents)),
+      _pageLabel(newLine(QStringLiteral("pageLabel"), _noteContents)), _scrollArrow(new ScrollArrow(_noteContents))
+{
+    // The face is painted here, not filled with the screens' colour.
+    setAutoFillBackground(false);
+    _directions->setObjectName(QStringLiteral("directions"));
+    _directionsGraphic->setObjectName(QStringLiteral("directionsGraphic"));
+    _instructionsText->setObjectName(QStringLiteral("instructionsText"));
+    _noteContents->setObjectName(QStringLiteral("noteContents"));
+    _pageText->setObjectName(textName);
+    _directions->hide();
+    _scrollArrow->hide();
+}
+
+QWidget* StudyPageView::scrollArrow() const
+{
+    return _scrollArrow;
 }
 
 CommonModel* StudyPageView::sessionModel()
@@ -21,7 +73,31 @@ CommonModel* StudyPageView::sessionModel()
 
 bool StudyPageView::isSettingTrue(const JRVSuiteAppSettingIdentity* key)
 {
-    return AppModel::it().getAppSetting(key, QString()) == QLatin1String("true");
+    return AppModel::it().getAppSetting(key) == QLatin1String("true");
+}
+
+TvxTextField::Format StudyPageView::setupFormat(const QString& location)
+{
+    TvxTextField::Format format;
+    format.fontFamily = AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::FONT_FAMILY);
+    const QString sizeName = AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::FONT_SIZE);
+    if (const FontSizeIdentity* size = FontSizeIdentity::lookup(sizeName)) {
+        format.fontSize = size->size();
+    } else {
+        format.fontSize = DEFAULT_FONT_SIZE;
+        Log::it().warning(location, QStringLiteral("Unknown font size \"%1\"; the text is shown at %2.")
+                                        .arg(sizeName)
+                                        .arg(format.fontSize));
+    }
+    return format;
+}
+
+QString StudyPageView::placeTitle(int index, int count)
+{
+    if (index < 0)
+        return QString();
+    return Resource::it().getString(QStringLiteral("toolbar.study"),
+                                    {QString::number(index + 1), QString::number(count)});
 }
 
 QString StudyPageView::getViewTitle() const
@@ -29,37 +105,145 @@ QString StudyPageView::getViewTitle() const
     if (_showsInstructions)
         return Resource::it().getString(QStringLiteral("toolbar.instructions"));
     try {
-        CommonModel* model = sessionModel();
-        if (!model || model->sessionQuestionCount() <= 0)
-            return QString();
-        return Resource::it().getString(QStringLiteral("toolbar.study"),
-                                        {QString::number(model->currentQuestionIndex() + 1),
-                                         QString::number(model->sessionQuestionCount())});
+        return studyTitle();
     } catch (const std::exception&) {
         // A title is no reason to stop: without a question there is no place to show.
         return QString();
     }
 }
 
-QString StudyPageView::stateTotal(const QString& letter)
+QString StudyPageView::studyTitle() const
+{
+    const CommonModel& m = model();
+    return placeTitle(m.currentQuestionIndex(), m.sessionQuestionCount());
+}
+
+TvxTextField* StudyPageView::tvxTextField() const
+{
+    return _showsInstructions ? _instructionsText : _pageText;
+}
+
+void StudyPageView::showInstructions(const JRVSuiteInstructionsIdentity* key)
+{
+    _showsInstructions = true;
+    _directions->show();
+    _noteContents->hide();
+    _instructionsText->setHtmlText(Resource::it().getString(key->name()));
+}
+
+void StudyPageView::showContent()
+{
+    _showsInstructions = false;
+    _directions->hide();
+    _noteContents->show();
+}
+
+void StudyPageView::applyTextFormat(bool withListFont)
+{
+    const TvxTextField::Format format = setupFormat(location("applyTextFormat"));
+    _pageText->setTextFormat(format);
+    if (withListFont) {
+        TvxTextFieldHtmlImporter::setFontName(format.fontFamily);
+        TvxTextFieldHtmlImporter::setFontSize(format.fontSize);
+    }
+}
+
+void StudyPageView::applyAcronyms()
+{
+    _pageText->setAcros(AcronymSet::it().acroMap());
+}
+
+void StudyPageView::setChapterLine(int chapterId)
+{
+    _chapterLabel->setText(QStringLiteral("Chapter: ") + ChapterData::fetchById(chapterId).chapterNum());
+}
+
+void StudyPageView::setPageLine(const QString& pageRef)
+{
+    _pageLabel->setText(QStringLiteral("Page: ") + pageRef);
+}
+
+void StudyPageView::updateScrollHint()
+{
+    _scrollArrow->setVisible(_pageText->contentHeight() > _pageText->height());
+}
+
+bool StudyPageView::isShownPastTheFirst(const JRVSuiteButtonIdentity* button) const
+{
+    if (button != JRVSuiteButtonIdentity::PREVIOUS)
+        return true;
+    try {
+        return model().currentQuestionIndex() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString StudyPageView::stateTotal(const QString& letter) const
 {
     try {
-        CommonModel* model = sessionModel();
-        return model ? QString::number(model->sessionQuestionStateTotals().value(letter)) : QString();
+        return QString::number(model().sessionQuestionStateTotals().value(letter));
     } catch (const std::exception&) {
         return QString();
     }
 }
 
-void StudyPageView::ensureAnswerOrder()
+void StudyPageView::onHasAppeared()
 {
-    CommonModel* model = sessionModel();
-    const int questionId = model ? model->currentQuestionId() : 0;
-    if (questionId <= 0)
-        return;
-    try {
-        AnswerOrderData::fetch(AppModel::it().sessionId(), questionId);
-    } catch (const AppError&) {
-        AnswerOrderData::establish(AppModel::it().sessionId(), questionId, true);
+    TitledView::onHasAppeared();
+    updateScrollHint();
+}
+
+void StudyPageView::appearWithCurrentQuestion()
+{
+    TitledView::onHasAppeared();
+    model().currentQuestion();
+    updateScrollHint();
+}
+
+void StudyPageView::onHasRotated()
+{
+    layoutGroups(QRectF(rect()), QSizeF(size()));
+    updateScrollHint();
+}
+
+qreal StudyPageView::padding() const
+{
+    return qMin(MAX_PADDING, width() / 20.0);
+}
+
+void StudyPageView::layoutGroups(const QRectF& area, const QSizeF& pictureRoom)
+{
+    const qreal pad = padding();
+    const qreal w = area.width();
+    const qreal h = area.height();
+    UILayout::setExactGeometry(_directions, area);
+    UILayout::setExactGeometry(_noteContents, area);
+
+    // The picture as large as fits within half the room, with its own proportions.
+    const QSizeF natural = _directionsGraphic->naturalSize();
+    if (natural.width() > 0 && natural.height() > 0) {
+        const qreal s = qMin(0.5 * pictureRoom.width() / natural.width(), 0.5 * pictureRoom.height() / natural.height());
+        const QSizeF picture = natural * s;
+        UILayout::setExactGeometry(_directionsGraphic, QRectF(QPointF((w - picture.width()) / 2, pad), picture));
     }
+    const qreal textTop = _directionsGraphic->geometry().bottom() + pad;
+    _instructionsText->setGeometry(QRectF(pad, textTop, w - 2 * pad, qMax<qreal>(0, h - textTop - pad)).toRect());
+
+    // The text above the two lines; the hint beside the lines, under the text's right edge,
+    // so that it covers no word.
+    const int lineHeight = _chapterLabel->fontMetrics().height() + 4;
+    const qreal linesTop = h - pad / 2 - 2 * lineHeight;
+    const QRectF text(pad, pad, w - 2 * pad, qMax<qreal>(0, linesTop - pad - pad / 2));
+    _pageText->setGeometry(text.toRect());
+    const qreal lineWidth = qMax<qreal>(0, w - 2 * pad - ScrollArrow::SIZE);
+    _chapterLabel->setGeometry(QRectF(pad, linesTop, lineWidth, lineHeight).toRect());
+    _pageLabel->setGeometry(QRectF(pad, linesTop + lineHeight, lineWidth, lineHeight).toRect());
+    _scrollArrow->move(QPointF(text.right() - ScrollArrow::SIZE, linesTop + lineHeight - ScrollArrow::SIZE / 2.0).toPoint());
+}
+
+void StudyPageView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
 }

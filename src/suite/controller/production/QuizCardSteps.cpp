@@ -165,6 +165,20 @@ bool afterReviewed(StateMachine& machine, const App& app, const QString& locatio
         if (app.isCardState(machine.currentState()))
             machine.popHistory();
         machine.newInput(study ? C::NEXT : C::NEXT_REVIEW);
+    } else if (study) {
+        // Past the last question the blank screen fades to the summary from the to-card
+        // state; closing the question entry would bring back a study screen with no card
+        // for the state beneath it, only to slide it out.
+        //   before: (to-card, …), (question, …)
+        //   after:  (to-card, …), (summary, close)
+        machine.popHistory();
+        machine.newInput(C::CLOSE);
+    } else if (machine.currentState() == app.answer) {
+        // Past the last card of a review, likewise: the to-card entry goes with its fade back.
+        //   before: (summary, close), (summary to card, closing), (answer, …)
+        //   after:  (summary, close)
+        machine.popHistory();
+        machine.popHistoryWithAnimation();
     } else {
         machine.newInput(C::CLOSE);
     }

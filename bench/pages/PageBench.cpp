@@ -1,0 +1,259 @@
+// The incoming page of a study screen change on the sample guide, as the inner navigator
+// brings it in: the real page class built from its screen key, filled from the models with
+// content.db open, laid out at the card area of the screen and drawn once, at 480x800 and
+// 1080x1920. Pages: the longest note, both flash-card faces, a multiple-choice question card
+// and an answer card with its marks, each with the question's answer order stored; the
+// question card's first display, which establishes and writes the order, is reported on its own.
+//
+//   bench_pages [--benchmark_repetitions=N]   (15 by default; QT_QPA_PLATFORM defaults to offscreen)
+#include "ConsoleTool.h"
+#include "ContentSource.h"
+#include "ContentWriter.h"
+#include "MedianReporter.h"
+#include "controller/IInputSink.h"
+#include "controller/ViewClass.h"
+#include "model/SqlStatement.h"
+#include "suite/AppPaths.h"
+#include "suite/Config.h"
+#include "suite/IScreenData.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/CommonModel.h"
+#include "suite/model/MCModel.h"
+#include "suite/model/content/ContentDB.h"
+#include "suite/model/content/QuestionData.h"
+#include "suite/model/user/AnswerOrderData.h"
+#include "suite/model/user/UserDB.h"
+#include "suite/view/JRVSuiteViewIdentity.h"
+#include "suite/view/StudyOuterView.h"
+#include "suite/view/StudyPageView.h"
+#include "suite/view/SuiteScreens.h"
+#include "view/SuiteView.h"
+#include "view/ViewIdentities.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+constexpr const char* SKU = "DOV";
+constexpr const char* APP = "android_suite";
+constexpr double LIMIT_MS = 8;
+const QSize SCREENS[] = {QSize(480, 800), QSize(1080, 1920)};
+using A = JRVSuiteApplicationIdentity;
+using V = JRVSuiteViewIdentity;
+
+// The controller as a page sees it: its data, the target of its toolbar announcement.
+class PageData : public IInputSink, public IScreenData {
+public:
+    bool submitInput(const CommandIdentity*, INavigator*, const QVariant&) override { return false; }
+    void dispatchToolbarEvent(const JRVSuiteToolbarEvent&) override {}
+    int backgroundColor() const override { return 0x024984; }
+};
+PageData g_data;
+
+// One kind of incoming page: its key, and how the models stand before it comes in.
+struct Kind {
+    const char* name;
+    const V* const* key;
+    std::function<void()> prepare;
+    // Run before each measured page, not measured.
+    std::function<void()> beforeEach = {};
+};
+std::vector<Kind> g_kinds;
+
+QString sizeName(QSize s)
+{
+    return QString::number(s.width()) + "x" + QString::number(s.height());
+}
+
+QString benchName(const Kind& kind, QSize size)
+{
+    return QString::fromLatin1(kind.name) + "/" + sizeName(size);
+}
+
+CommonModel& study(const JRVSuiteApplicationIdentity* app)
+{
+    AppModel::it().startNewSession(app);
+    CommonModel& model = *CommonModel::modelFor(app);
+    for (const ChapterData& chapter : model.availableChapters())
+        model.selectChapter(chapter.chapterId());
+    model.beginStudy(JRVSuiteQuestionStateIdentity::ALL);
+    return model;
+}
+
+void setSetting(const JRVSuiteAppSettingIdentity* key, const char* value)
+{
+    AppModel::it().saveAppSetting(key, QString::fromLatin1(value));
+}
+
+// Moves the note set to its longest note.
+void toLongestNote(CommonModel& model)
+{
+    int best = 0;
+    qsizetype longest = -1;
+    const QList<QuestionInfo>& notes = model.questionSet()->question();
+    for (int i = 0; i < notes.size(); ++i) {
+        const qsizetype n = QuestionData::fetchById(notes[i].questionId()).questionText().size();
+        if (n > longest) {
+            longest = n;
+            best = i;
+        }
+    }
+    for (int i = 0; i < best; ++i)
+        model.moveToNextQuestion();
+}
+
+void forgetOrder()
+{
+    UserDB::it().commonPreparedQuery(
+        SqlStatement(QStringLiteral("DELETE FROM answer_order WHERE session_id = :session AND question_id = :question"),
+                     {{":session", AppModel::it().sessionId()}, {":question", MCModel::it().currentQuestionId()}}));
+}
+
+void defineKinds()
+{
+    const auto note = [] {
+        setSetting(JRVSuiteAppSettingIdentity::RN_INSTRUCTIONS_SHOWN, "true");
+        toLongestNote(study(A::JRV_NALVE));
+    };
+    const auto card = [] {
+        setSetting(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN, "true");
+        study(A::JRV_BRESK);
+    };
+    // A wrong answer, so that the answer card marks red and blue.
+    const auto quiz = [] {
+        setSetting(JRVSuiteAppSettingIdentity::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
+        setSetting(JRVSuiteAppSettingIdentity::MC_REVIEW_INSTRUCTIONS_SHOWN, "true");
+        CommonModel& model = study(A::JRV_OSKET);
+        const QList<int> order = AnswerOrderData::establish(AppModel::it().sessionId(), model.currentQuestionId(), true).answer();
+        const int solution = model.currentQuestion().solutionId();
+        model.setSelectedAnswerId(order.first() == solution ? order.last() : order.first());
+    };
+    g_kinds = {
+        {"note", &V::RN_ODD_NOTE, note},
+        {"flash-card question", &V::FC_QUESTION, card},
+        {"flash-card answer", &V::FC_ANSWER, card},
+        {"mc question", &V::MC_QUESTION, quiz},
+        {"mc answer with marks", &V::MC_ANSWER, quiz},
+        {"mc question, order written", &V::MC_QUESTION, quiz, forgetOrder},
+    };
+}
+
+// Builds the page from its key as the navigator does, fills it, lays it out at the card
+// area and draws it once; the answer card marks its answers on the way.
+void incomingPage(benchmark::State& state, const Kind& kind, QSize screen)
+{
+    try {
+        kind.prepare();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const QRectF card = StudyOuterView::cardArea(QSizeF(screen));
+    QWidget host;
+    host.resize(card.size().toSize());
+    host.show();
+    QImage frame(card.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    const ViewClass* viewClass = ViewClass::of(*kind.key);
+    for (auto _ : state) {
+        if (kind.beforeEach) {
+            state.PauseTiming();
+            kind.beforeEach();
+            state.ResumeTiming();
+        }
+        std::unique_ptr<SuiteView> page(static_cast<SuiteView*>(viewClass->create(&g_data)));
+        page->setParent(&host);
+        page->setGeometry(host.rect());
+        page->notifyAdded();
+        page->show();
+        page->render(&frame);
+        benchmark::DoNotOptimize(frame.bits());
+        state.PauseTiming();
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    auto* probe = static_cast<StudyPageView*>(viewClass->create(&g_data));
+    probe->setParent(&host);
+    probe->setGeometry(host.rect());
+    probe->notifyAdded();
+    probe->show();
+    state.SetLabel(QStringLiteral("%1 characters, %2 px high")
+                       .arg(probe->pageText()->htmlText().size())
+                       .arg(qRound(probe->pageText()->contentHeight()))
+                       .toStdString());
+    delete probe;
+}
+
+class SummaryReporter : public MedianReporter {
+public:
+    bool printSummary() const
+    {
+        bool ok = true;
+        std::printf("\nMedians in ms (real time): build, fill, lay out and draw the incoming page; goal under %.0f ms\n",
+                    LIMIT_MS);
+        for (QSize size : SCREENS)
+            for (const Kind& kind : g_kinds) {
+                const QString name = benchName(kind, size);
+                const double ms = realMs(qPrintable(name));
+                const bool pass = ms >= 0 && ms < LIMIT_MS;
+                ok = ok && pass;
+                std::printf("  %-40s %8.3f   %s\n", qPrintable(name), ms, pass ? "ok" : "OVER");
+            }
+        return ok;
+    }
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    startConsoleTool();
+    registerViewIdentities();
+    SuiteScreens::bindAll();
+    initializeWithRepetitions(argc, argv);
+
+    QTemporaryDir storage;
+    QTemporaryDir install;
+    if (!storage.isValid() || !install.isValid()) {
+        std::fprintf(stderr, "cannot create temporary folders\n");
+        return 2;
+    }
+    AppPaths::setStorageFolder(storage.path());
+    AppPaths::setInstallFolder(install.path());
+    try {
+        Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), QString::fromLatin1(SKU));
+        const Guide::StudyGuide guide = ContentSource::read(QStringLiteral(JRV_GUIDE_DIR));
+        ContentWriter::write(guide, QDir(install.path()).filePath(ContentDB::fileNameOnDisk()), SKU, APP);
+        UserDB::it().install(QString::fromLatin1(SKU), QString::fromLatin1(APP));
+        defineKinds();
+        for (const Kind& kind : g_kinds)
+            kind.prepare();  // every model made and its chapters read once
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "set-up failed: %s\n", error.what());
+        return 2;
+    }
+
+    for (QSize size : SCREENS)
+        for (const Kind& kind : g_kinds)
+            benchmark::RegisterBenchmark(qPrintable(benchName(kind, size)),
+                                         [&kind, size](benchmark::State& s) { incomingPage(s, kind, size); })
+                ->Unit(benchmark::kMillisecond);
+
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool ok = reporter.printSummary();
+    benchmark::Shutdown();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,122 @@
+#include "QuizCardView.h"
+
+#include "AppError.h"
+#include "suite/Config.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/FEModel.h"
+#include "suite/model/MCModel.h"
+#include "suite/model/content/QuestionData.h"
+#include "suite/model/user/AnswerOrderData.h"
+
+using B = JRVSuiteButtonIdentity;
+using S = JRVSuiteToolbarStateIdentity;
+using Setting = JRVSuiteAppSettingIdentity;
+
+const QuizCardView::Quiz& QuizCardView::multipleChoice()
+{
+    static const Quiz quiz{
+        .kind = QuizCardHtml::Kind::MultipleChoice,
+        .model = []() -> CommonModel& { return MCModel::it(); },
+        .isInReview = [] { return MCModel::it().isInReview(); },
+        .allowsStudyInstructions = [] { return true; },
+        .studyInstructionsShown = Setting::MC_STUDY_INSTRUCTIONS_SHOWN,
+        .reviewInstructionsShown = Setting::MC_REVIEW_INSTRUCTIONS_SHOWN,
+        .questionState = S::MC_QUESTION,
+        .answerState = S::MC_ANSWER,
+        .reviewState = S::MC_ANSWER_REVIEW,
+        .answerLogLocation = QStringLiteral("MCAnswerView: selectedId ="),
+        .hasCounters = true,
+        .examToolbar = false,
+    };
+    return quiz;
+}
+
+const QuizCardView::Quiz& QuizCardView::finalExam()
+{
+    static const Quiz quiz{
+        .kind = QuizCardHtml::Kind::FinalExam,
+        .model = []() -> CommonModel& { return FEModel::it(); },
+        .isInReview = [] { return FEModel::it().isInReview(); },
+        // Without immediate answers nothing would show what the instructions explain.
+        .allowsStudyInstructions = [] { return FEModel::it().showAnswerImmediately(); },
+        .studyInstructionsShown = Setting::FE_STUDY_INSTRUCTIONS_SHOWN,
+        .reviewInstructionsShown = Setting::FE_REVIEW_INSTRUCTIONS_SHOWN,
+        .questionState = S::FE_QUESTION,
+        .answerState = S::FE_ANSWER,
+        .reviewState = S::FE_ANSWER_REVIEW,
+        .answerLogLocation = QStringLiteral("FEAnswerView: selectedId ="),
+        .hasCounters = false,
+        .examToolbar = true,
+    };
+    return quiz;
+}
+
+QuizCardView::QuizCardView(IInputSink* data, const Quiz& quiz, const JRVSuiteToolbarStateIdentity* state,
+                           const QString& directionsArtwork, QWidget* parent)
+    : StudyPageView(data, state, directionsArtwork, QStringLiteral("questionText"), parent), _quiz(quiz)
+{
+}
+
+CommonModel& QuizCardView::model() const
+{
+    return _quiz.model();
+}
+
+QList<int> QuizCardView::answerOrder(int questionId)
+{
+    const int session = AppModel::it().sessionId();
+    try {
+        return AnswerOrderData::fetch(session, questionId).answer();
+    } catch (const AppError&) {
+        // The first display of the question in this session fixes its order.
+        return AnswerOrderData::establish(session, questionId, true).answer();
+    }
+}
+
+QuestionData QuizCardView::showQuestion(bool withAcronyms, bool withCorrectAnswerLine)
+{
+    showContent();
+    QuestionData question = model().currentQuestion();
+    if (withAcronyms)
+        applyAcronyms();
+    QuizCardHtml::Card card{question.questionText(), {}, answerOrder(question.questionId()), question.solutionId()};
+    for (const AnswerData& answer : question.distractors())
+        card.answers.append({answer.answerId(), answer.answer()});
+    const QString html = QuizCardHtml::build(_quiz.kind, card, withCorrectAnswerLine);
+    // The list font first, so that the letters' indent suits the text.
+    applyTextFormat(true);
+    pageText()->setHtmlText(html);
+    return question;
+}
+
+void QuizCardView::setQuestionLines(const QuestionData& question)
+{
+    setChapterLine(question.chapterId());
+    setPageLine(question.pageRef());
+}
+
+QString QuizCardView::studyTitle() const
+{
+    const CommonModel& m = model();
+    if (isInReview() && m.reviewType() == JRVSuiteQuestionStateIdentity::INCORRECT) {
+        const int position = m.currentReviewIncorrectIndex();
+        if (position <= 0)
+            return QString();
+        const QMap<QString, int> totals = m.sessionQuestionStateTotals();
+        return placeTitle(position - 1, totals.value(QStringLiteral("I")) + totals.value(QStringLiteral("U")));
+    }
+    return StudyPageView::studyTitle();
+}
+
+bool QuizCardView::examButtonVisible(const JRVSuiteButtonIdentity* button) const
+{
+    if (button == B::SUBMIT)
+        return !isInReview();
+    if (button == B::CLOSE)
+        return isInReview();
+    return true;
+}

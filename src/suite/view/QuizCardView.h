@@ -1,0 +1,65 @@
+#pragma once
+#include "suite/view/QuizCardHtml.h"
+#include "suite/view/StudyPageView.h"
+
+class JRVSuiteAppSettingIdentity;
+class QuestionData;
+
+// A question or answer card of multiple choice or of the final exam: the question with its
+// answers lettered in the session's stored order, the chapter and page lines, or one of the
+// instructions pages. The two apps' cards differ only by their row in Quiz.
+class QuizCardView : public StudyPageView {
+    Q_OBJECT
+public:
+    struct Quiz {
+        QuizCardHtml::Kind kind;
+        CommonModel& (*model)();
+        bool (*isInReview)();
+        // Whether the question card may show the study instructions at all.
+        bool (*allowsStudyInstructions)();
+        const JRVSuiteAppSettingIdentity* studyInstructionsShown;
+        const JRVSuiteAppSettingIdentity* reviewInstructionsShown;
+        const JRVSuiteToolbarStateIdentity* questionState;
+        const JRVSuiteToolbarStateIdentity* answerState;
+        // Also the question card's on its study instructions page.
+        const JRVSuiteToolbarStateIdentity* reviewState;
+        // The location of the answer card's log line.
+        QString answerLogLocation;
+        // The answer card's counters of right and wrong answers.
+        bool hasCounters;
+        // The exam's toolbar: Submit while the exam runs, Close in its review.
+        bool examToolbar;
+    };
+    static const Quiz& multipleChoice();
+    static const Quiz& finalExam();
+
+    CommonModel& model() const override;
+    const Quiz& quiz() const { return _quiz; }
+    // Whether the app's session is in review, read now.
+    bool isInReview() const { return _quiz.isInReview(); }
+
+    // The stored answer order of the current question in this session, established (shuffled)
+    // and stored when there is none.
+    static QList<int> answerOrder(int questionId);
+
+protected:
+    QuizCardView(IInputSink* data, const Quiz& quiz, const JRVSuiteToolbarStateIdentity* state,
+                 const QString& directionsArtwork, QWidget* parent);
+
+    // The question page: the card HTML in the setup's format with the list font to match.
+    // Gives the question, for its chapter and page lines.
+    QuestionData showQuestion(bool withAcronyms, bool withCorrectAnswerLine);
+    // "Chapter: " and "Page: " of the question.
+    void setQuestionLines(const QuestionData& question);
+
+    // In a review of the incorrect answers: the position among them and their count.
+    QString studyTitle() const override;
+    // Whether the exam's toolbar shows this button in the review or in the exam.
+    bool examButtonVisible(const JRVSuiteButtonIdentity* button) const;
+
+    // The acknowledgement setting as read when the card was filled.
+    bool _instructionsShown = false;
+
+private:
+    const Quiz& _quiz;
+};

@@ -1,0 +1,46 @@
+#include "QuizQuestionView.h"
+
+#include "suite/Config.h"
+#include "suite/JRVSuiteButtonIdentity.h"
+#include "suite/JRVSuiteInstructionsIdentity.h"
+#include "suite/model/content/QuestionData.h"
+
+using B = JRVSuiteButtonIdentity;
+
+QuizQuestionView::QuizQuestionView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork,
+                                   QWidget* parent)
+    : QuizCardView(data, quiz, quiz.questionState, directionsArtwork, parent)
+{
+}
+
+const JRVSuiteToolbarStateIdentity* QuizQuestionView::toolbarState() const
+{
+    return showsInstructions() ? quiz().reviewState : quiz().questionState;
+}
+
+bool QuizQuestionView::isButtonVisible(const JRVSuiteButtonIdentity* button) const
+{
+    if (button == B::PREVIOUS)
+        return false;
+    if (quiz().examToolbar)
+        return examButtonVisible(button);
+    return button != B::SUBMIT;
+}
+
+bool QuizQuestionView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity*) const
+{
+    return false;
+}
+
+void QuizQuestionView::onWillAppear()
+{
+    QuizCardView::onWillAppear();
+    _instructionsShown = isSettingTrue(quiz().studyInstructionsShown);
+    // The answering step dismisses the instructions and brings the same question back.
+    if (!_instructionsShown && quiz().allowsStudyInstructions()) {
+        showInstructions(JRVSuiteInstructionsIdentity::MC_STUDY);
+        return;
+    }
+    // A configuration may name the correct letter, where its security level allows it.
+    setQuestionLines(showQuestion(true, Config::it().value(Config::CHEATS) == Config::TRUE));
+}
