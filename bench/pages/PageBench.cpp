@@ -57,6 +57,7 @@ public:
     bool submitInput(const CommandIdentity*, INavigator*, const QVariant&) override { return false; }
     void dispatchToolbarEvent(const JRVSuiteToolbarEvent&) override {}
     int backgroundColor() const override { return 0x024984; }
+    bool isInternetConnection() const override { return false; }
 };
 PageData g_data;
 
