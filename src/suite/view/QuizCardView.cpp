@@ -31,6 +31,7 @@ const QuizCardView::Quiz& QuizCardView::multipleChoice()
         .answerLogLocation = QStringLiteral("MCAnswerView: selectedId ="),
         .hasCounters = true,
         .examToolbar = false,
+        .leftOutGreenOnlyInReview = false,
     };
     return quiz;
 }
@@ -51,6 +52,7 @@ const QuizCardView::Quiz& QuizCardView::finalExam()
         .answerLogLocation = QStringLiteral("FEAnswerView: selectedId ="),
         .hasCounters = false,
         .examToolbar = true,
+        .leftOutGreenOnlyInReview = true,
     };
     return quiz;
 }

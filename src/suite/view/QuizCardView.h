@@ -29,6 +29,9 @@ public:
         bool hasCounters;
         // The exam's toolbar: Submit while the exam runs, Close in its review.
         bool examToolbar;
+        // The exam shows a question left out green only in its review: with immediate answers
+        // the correct answer is always blue.
+        bool leftOutGreenOnlyInReview;
     };
     static const Quiz& multipleChoice();
     static const Quiz& finalExam();

@@ -56,10 +56,8 @@ void ReviewAnswerView::markAnswers()
         return;
     const QuestionData question = m.currentQuestion();
     const int selected = m.selectedAnswerId();
-    // The exam shows a skipped question green only in its review; with immediate answers the
-    // correct answer is always blue.
-    const bool unanswered = quiz().kind == QuizCardHtml::Kind::MultipleChoice ? selected <= 0
-                                                                                : selected == 0 && isInReview();
+    const bool unanswered =
+        quiz().leftOutGreenOnlyInReview ? selected == 0 && isInReview() : selected <= 0;
     for (const QuizCardHtml::Marked& marked :
          QuizCardHtml::marks(answerOrder(question.questionId()), selected, question.solutionId(), unanswered)) {
         if (marked.mark == Mark::Incorrect)
