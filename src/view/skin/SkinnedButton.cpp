@@ -134,7 +134,7 @@ QFont SkinnedButton::labelFont() const
 QFont SkinnedButton::fittedLabelFont() const
 {
     QFont f = labelFont();
-    const int room = width() - 2 * LABEL_MARGIN;
+    const int room = contentsRect().width() - 2 * LABEL_MARGIN;
     const int needed = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width();
     if (needed <= room || room <= 0)
         return f;
@@ -186,7 +186,7 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
         pal.setColor(QPalette::ButtonText, _skin->labelColor);
     if (!isEnabled())
         p.setOpacity(0.5);
-    const QRect room = rect().adjusted(LABEL_MARGIN, 0, -LABEL_MARGIN, 0);
+    const QRect room = contentsRect().adjusted(LABEL_MARGIN, 0, -LABEL_MARGIN, 0);
     const bool fits = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width() <= room.width();
     const QString caption = fits || text().contains(QLatin1Char('\n'))
         ? text()
