@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace {
-const int CAPTION_SIZE = 30;
+const int CAPTION_SIZE = 26;
 const QRgb CAPTION_COLOR = 0xFFFFFF;
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "view/skin/SkinnedButtonBar.h"
 
 #include <algorithm>
+#include <climits>
 
 using State = JRVSuiteQuestionStateIdentity;
 using Order = JRVSuiteQuestionOrderIdentity;
@@ -23,7 +24,8 @@ const double GAP = 16;
 const QSizeF BAR_SIZE(400, 50);
 const int BAR_CAPTION_SIZE = 24;
 // The check and cross faces carry their emblem in the left 80 of their 280.
-const double EMBLEM_WIDTH = 80;
+const double EMBLEM_WIDTH = 84;
+const int SMALLEST_CAPTION_SIZE = 12;
 const QRgb BAR_CAPTION_COLOR = 0x002B4E;
 
 enum Count { GOOD, BAD, UNSEEN, ALL };
@@ -135,6 +137,23 @@ void OrderedBreakdownView::onOrderChanged(int index)
         _orderBar->setSelectedIndex(_isShuffled ? 1 : 0); // the bar keeps showing what is stored
 }
 
+int OrderedBreakdownView::captionClearOfEmblem(const SkinnedButton* button, double scale) const
+{
+    // The leading spaces move the centred caption right; where a long caption would still
+    // reach the emblem it is drawn smaller.
+    const QString caption = button->text();
+    const QString leading = caption.left(caption.size() - caption.trimmed().size());
+    const double width = STANDARD_BUTTON_WIDTH * scale;
+    QFont f = button->font();
+    while (f.pixelSize() > SMALLEST_CAPTION_SIZE) {
+        const QFontMetricsF fm(f);
+        if ((width - fm.horizontalAdvance(caption)) / 2 + fm.horizontalAdvance(leading) >= EMBLEM_WIDTH * scale)
+            break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    return f.pixelSize();
+}
+
 void OrderedBreakdownView::arrange(double scale)
 {
     const bool portrait = height() > 0 && double(width()) / height() < 1;
@@ -153,12 +172,22 @@ void OrderedBreakdownView::arrange(double scale)
     const double top = (height() - whole.height() * s) / 2;
     UILayout::setExactGeometry(group, QRectF((width() - block.width()) / 2, top, block.width(), block.height()));
     QList<QWidget*> buttons;
+    int emblemCaption = INT_MAX;
     for (SkinnedButton* b : copies) {
         scaleCaption(b, s);
-        // Captions without leading spaces keep clear of the check and cross emblems.
-        const int room = _texts.padding || b->skin() == BlueButtonSkin::instance() ? 0 : qRound(EMBLEM_WIDTH * s);
-        b->setContentsMargins(room, 0, 0, 0);
         buttons.append(b);
+        if (b->skin() == BlueButtonSkin::instance())
+            continue;
+        // Captions without leading spaces are centred in the room right of the emblem.
+        b->setContentsMargins(_texts.padding ? 0 : qRound(EMBLEM_WIDTH * s), 0, 0, 0);
+        if (_texts.padding)
+            emblemCaption = std::min(emblemCaption, captionClearOfEmblem(b, s));
+    }
+    // Both emblem buttons keep one caption size.
+    for (SkinnedButton* b : {copies[GOOD], copies[BAD]}) {
+        QFont f = b->font();
+        f.setPixelSize(std::min(f.pixelSize(), emblemCaption));
+        b->setFont(f);
     }
     grid.place(buttons, QRectF(QPointF(0, 0), block), s);
 

@@ -51,6 +51,9 @@ protected:
 
 private:
     void makeCopies(QWidget* group, QList<SkinnedButton*>& copies, const QString& prefix);
+    // The largest caption size, at most the button's, at which a caption with leading spaces
+    // stays off the emblem of its check or cross face.
+    int captionClearOfEmblem(const SkinnedButton* button, double scale) const;
 
     Texts _texts;
     QString _goodLabel;
