@@ -18,7 +18,8 @@ const QRgb CAPTION_COLOR = 0xFFFFFF;
 } // namespace
 
 BreakdownView::BreakdownView(IInputSink* data, const JRVSuiteApplicationIdentity* app, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::BREAKDOWN, parent), _app(app)
+    : TitledView(data, JRVSuiteToolbarStateIdentity::BREAKDOWN, parent)
+    , _app(app)
 {
     setTitleKey(QStringLiteral("toolbar.breakdown"));
 }

@@ -42,8 +42,8 @@ void ButtonGrid::place(const QList<QWidget*>& buttons, const QRectF& room, doubl
         const double rowWidth = inRow * size.width() + (inRow - 1) * step;
         const double left = room.left() + (room.width() - rowWidth) / 2;
         const int column = i % columns;
-        UILayout::setExactGeometry(buttons[i], QRectF(QPointF(left + column * (size.width() + step),
-                                                              top + row * (size.height() + step)),
-                                                      size));
+        UILayout::setExactGeometry(
+            buttons[i],
+            QRectF(QPointF(left + column * (size.width() + step), top + row * (size.height() + step)), size));
     }
 }

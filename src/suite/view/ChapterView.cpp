@@ -72,7 +72,8 @@ int ChapterView::selectedCount() const
 QString ChapterView::getViewTitle() const
 {
     const int n = selectedCount();
-    return Resource::it().getString(n > 0 ? QStringLiteral("toolbar.chaptersSome") : QStringLiteral("toolbar.chaptersNone"),
+    return Resource::it().getString(n > 0 ? QStringLiteral("toolbar.chaptersSome")
+                                          : QStringLiteral("toolbar.chaptersNone"),
                                     {_noteDisplayName, QString::number(n)});
 }
 

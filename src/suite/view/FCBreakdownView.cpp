@@ -4,8 +4,8 @@
 
 FCBreakdownView::FCBreakdownView(IInputSink* data, QWidget* parent)
     : OrderedBreakdownView(data, JRVSuiteApplicationIdentity::JRV_BRESK,
-                           {QStringLiteral("button.good"), QStringLiteral("button.bad"), QStringLiteral("button.shuffled"),
-                            &FCBreakdownView::getPadding},
+                           {QStringLiteral("button.good"), QStringLiteral("button.bad"),
+                            QStringLiteral("button.shuffled"), &FCBreakdownView::getPadding},
                            parent)
 {
 }

@@ -23,7 +23,7 @@ const double GAP = 16;
 // The order bar at scale 1: two segments of the blue face.
 const QSizeF BAR_SIZE(400, 50);
 const int BAR_CAPTION_SIZE = 24;
-// The check and cross faces carry their emblem in the left 80 of their 280.
+// The check and cross faces carry their emblem in the left 80 of their 280, with a little room.
 const double EMBLEM_WIDTH = 84;
 const int SMALLEST_CAPTION_SIZE = 12;
 const QRgb BAR_CAPTION_COLOR = 0x002B4E;
@@ -46,8 +46,8 @@ QString text(const QString& key)
 }
 } // namespace
 
-OrderedBreakdownView::OrderedBreakdownView(IInputSink* data, const JRVSuiteApplicationIdentity* app,
-                                           const Texts& texts, QWidget* parent)
+OrderedBreakdownView::OrderedBreakdownView(IInputSink* data, const JRVSuiteApplicationIdentity* app, const Texts& texts,
+                                           QWidget* parent)
     : BreakdownView(data, app, parent)
     , _texts(texts)
     , _vertButtons(new QWidget(this))
@@ -119,8 +119,8 @@ void OrderedBreakdownView::showCounts(const QMap<QString, int>& totals)
         }
     }
     // The stored order, shown without being written back.
-    _isShuffled = AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::QUESTION_SET_SORT_ORDER)
-        == Order::SHUFFLED->name();
+    _isShuffled
+        = AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::QUESTION_SET_SORT_ORDER) == Order::SHUFFLED->name();
     _orderBar->setSelectedIndex(_isShuffled ? 1 : 0);
     arrange(scale());
 }
@@ -192,7 +192,8 @@ void OrderedBreakdownView::arrange(double scale)
     grid.place(buttons, QRectF(QPointF(0, 0), block), s);
 
     const QSizeF bar = BAR_SIZE * s;
-    UILayout::setExactGeometry(_orderBar, QRectF((width() - bar.width()) / 2, top + block.height() + 2 * GAP * s, bar.width(), bar.height()));
+    UILayout::setExactGeometry(
+        _orderBar, QRectF((width() - bar.width()) / 2, top + block.height() + 2 * GAP * s, bar.width(), bar.height()));
     for (int i = 0; i < _orderBar->count(); ++i) {
         SkinnedButton* segment = _orderBar->segment(i);
         QFont f = segment->font();
