@@ -30,9 +30,13 @@ const QSizeF BOX(290, 215);
 const double LABEL_BAND = 60;
 // A figure's centre below its box's top.
 const double FIGURE_CENTRE_Y = 125;
-// The lowest point of the picture's drawing; the portrait buttons go below it, the
-// landscape ones too where the sides leave no room.
+// The extent of the picture's drawing, which the buttons leave free.
+const double PICTURE_LEFT = 55;
+const double PICTURE_RIGHT = 745;
 const double PICTURE_BOTTOM = 700;
+// The frame picture and the width of its border, in its own units.
+const QSizeF FRAME_SIZE(612, 792);
+const double FRAME_BORDER = 30;
 
 QString percent(int numerator, int denominator)
 {
@@ -186,13 +190,20 @@ void ScoreSummaryView::onHasRotated()
         _statsGroup, QRectF((W - stats.width()) / 2, (H - stats.height()) / 2, stats.width(), stats.height()));
     placeStats();
 
-    // The buttons go below the drawing; at their scale where the room allows, smaller where not.
-    const double below = (H - stats.height()) / 2 + PICTURE_BOTTOM * k;
+    // The buttons keep clear of the drawing: below it, or beside it where that
+    // shows them larger; at their scale where the room allows, smaller where not. All of it
+    // inside the frame, which is stretched over the screen.
+    const double insetX = W * FRAME_BORDER / FRAME_SIZE.width();
+    const double insetY = H * FRAME_BORDER / FRAME_SIZE.height();
+    const QRectF inside(insetX, insetY, std::max(0.0, W - 2 * insetX), std::max(0.0, H - 2 * insetY));
+    const QRectF drawing(_statsGroup->x() + PICTURE_LEFT * k, 0, (PICTURE_RIGHT - PICTURE_LEFT) * k,
+                         _statsGroup->y() + PICTURE_BOTTOM * k);
     ButtonSet* set = portrait ? _vertButtons : _horizButtons;
     for (QWidget* b : set->buttons())
         scaleCaption(static_cast<SkinnedButton*>(b), _scale);
     set->setScale(_scale);
-    UILayout::setExactGeometry(set, QRectF(0, below, W, std::max(0.0, H - below)));
+    UILayout::setExactGeometry(set, inside);
+    set->setHole(drawing.translated(-inside.topLeft()));
     for (QWidget* b : set->buttons())
         scaleCaption(static_cast<SkinnedButton*>(b), set->appliedScale());
 }
