@@ -270,6 +270,26 @@ protected:
         EXPECT_EQ(view->findChild<QAbstractButton*>("btnReviewIncorrect")->isEnabled(), incorrect > 0);
     }
 
+    // From the launch screen to the app's breakdown with its smallest chapter ticked, the
+    // counts checked there; the chapter's id.
+    int toBreakdown(const QString& prefix, const QuestionTypeIdentity* type, const QString& breakdownState)
+    {
+        tapToolbar("btnSplashStart");
+        expectState(prefix + " Chapter None");
+        shot("chapters");
+        const int chapter = tickSmallestChapter(type);
+        expectState(prefix + " Chapter Some");
+        shot("chapter-ticked");
+        tapToolbar("btnStudy");
+        expectState(breakdownState);
+        if (type == Type::REVIEWNOTE)
+            expectRNCounts(chapter);
+        else
+            expectOrderedCounts(chapter, type);
+        shot("breakdown");
+        return chapter;
+    }
+
     template <typename T = QAbstractButton>
     T* child(const char* name) const
     {
@@ -287,16 +307,7 @@ protected:
 TEST_F(SessionWalk, ReviewNotesTwoStudiesFromTheChapterListToQuit)
 {
     start("jrvnalve");
-    tapToolbar("btnSplashStart");
-    expectState("RN Chapter None");
-    shot("chapters");
-    const int chapter = tickSmallestChapter(Type::REVIEWNOTE);
-    expectState("RN Chapter Some");
-    shot("chapter-ticked");
-    tapToolbar("btnStudy");
-    expectState("RN Breakdown");
-    expectRNCounts(chapter);
-    shot("breakdown");
+    const int chapter = toBreakdown("RN", Type::REVIEWNOTE, "RN Breakdown");
 
     for (int round = 0; round < 2; ++round) {
         tap(round == 0 ? as<RNBreakdownView>()->btnAll() : as<RNBreakdownView>()->btnSeen());
@@ -331,13 +342,7 @@ TEST_F(SessionWalk, ReviewNotesTwoStudiesFromTheChapterListToQuit)
 TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
 {
     start("jrvbresk");
-    tapToolbar("btnSplashStart");
-    expectState("FC Chapter None");
-    const int chapter = tickSmallestChapter(Type::SINGLE_ANSWER);
-    tapToolbar("btnStudy");
-    expectState("FC Breakdown Ordered");
-    expectOrderedCounts(chapter, Type::SINGLE_ANSWER);
-    shot("breakdown");
+    const int chapter = toBreakdown("FC", Type::SINGLE_ANSWER, "FC Breakdown Ordered");
 
     for (int round = 0; round < 2; ++round) {
         tap(as<OrderedBreakdownView>()->vertButton(3));
@@ -377,13 +382,7 @@ TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
 TEST_F(SessionWalk, MultipleChoiceStudiesReviewsBothWaysAndQuits)
 {
     start("jrvosket");
-    tapToolbar("btnSplashStart");
-    expectState("MC Chapter None");
-    const int chapter = tickSmallestChapter(Type::MULTIPLE_CHOICE);
-    tapToolbar("btnStudy");
-    expectState("MC Breakdown Ordered");
-    expectOrderedCounts(chapter, Type::MULTIPLE_CHOICE);
-    shot("breakdown");
+    const int chapter = toBreakdown("MC", Type::MULTIPLE_CHOICE, "MC Breakdown Ordered");
 
     for (int round = 0; round < 2; ++round) {
         tap(as<OrderedBreakdownView>()->vertButton(3));

@@ -7,6 +7,7 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/user/ChapterSetData.h"
 #include "suite/model/user/QuestionSetData.h"
+#include "suite/view/ScreenButton.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
 
@@ -32,13 +33,8 @@ CommonModel* BreakdownView::model() const
 SkinnedButton* BreakdownView::countButton(const ButtonSkin* skin, const QString& name,
                                           const JRVSuiteQuestionStateIdentity* filter)
 {
-    auto* button = new SkinnedButton(skin, QString(), this);
-    button->setObjectName(name);
+    SkinnedButton* button = ScreenButton::make(skin, name, QColor(CAPTION_COLOR), this);
     button->setEnabled(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, QColor(CAPTION_COLOR));
-    button->setPalette(pal);
     scaleCaption(button, 1);
     connect(button, &QAbstractButton::clicked, this, [this, filter] { filterTapped(filter); });
     return button;
@@ -46,10 +42,7 @@ SkinnedButton* BreakdownView::countButton(const ButtonSkin* skin, const QString&
 
 void BreakdownView::scaleCaption(SkinnedButton* button, double scale)
 {
-    QFont f = button->font();
-    f.setPixelSize(std::max(1, qRound(CAPTION_SIZE * scale)));
-    f.setBold(true);
-    button->setFont(f);
+    ScreenButton::scaleCaption(button, CAPTION_SIZE, scale);
 }
 
 void BreakdownView::onWillAppear()

@@ -6,6 +6,7 @@
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/view/ButtonGrid.h"
+#include "suite/view/ScreenButton.h"
 #include "view/ErrorBoundary.h"
 #include "view/UILayout.h"
 #include "view/skin/ButtonSkin.h"
@@ -196,10 +197,7 @@ void OrderedBreakdownView::arrange(double scale)
         _orderBar, QRectF((width() - bar.width()) / 2, top + block.height() + 2 * GAP * s, bar.width(), bar.height()));
     for (int i = 0; i < _orderBar->count(); ++i) {
         SkinnedButton* segment = _orderBar->segment(i);
-        QFont f = segment->font();
-        f.setPixelSize(std::max(1, qRound(BAR_CAPTION_SIZE * s)));
-        f.setBold(true);
-        segment->setFont(f);
+        ScreenButton::scaleCaption(segment, BAR_CAPTION_SIZE, s);
         QPalette pal = segment->palette();
         pal.setColor(QPalette::ButtonText, QColor(BAR_CAPTION_COLOR));
         segment->setPalette(pal);

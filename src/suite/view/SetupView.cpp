@@ -9,6 +9,7 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/FEModel.h"
+#include "suite/view/ScreenButton.h"
 #include "view/ErrorBoundary.h"
 #include "view/ScaleModeIdentity.h"
 #include "view/SpinnerList.h"
@@ -110,12 +111,9 @@ SetupView::Copy SetupView::makeCopy(const QString& suffix, const QString& pictur
     connect(sizes, &SpinnerList::userChanged, this, [this, sizes] { fontSizeSpinner_changeHandler(sizes); });
 
     if (_member.questionType) {
-        c.reset = new SkinnedButton(BlueButtonSkin::instance(), QStringLiteral("Reset\nDecks"), c.firstGroup);
-        c.reset->setObjectName(QStringLiteral("resetButton") + suffix);
-        c.reset->setFocusPolicy(Qt::NoFocus);
-        QPalette pal = c.reset->palette();
-        pal.setColor(QPalette::ButtonText, Qt::white);
-        c.reset->setPalette(pal);
+        c.reset = ScreenButton::make(BlueButtonSkin::instance(), QStringLiteral("resetButton") + suffix, Qt::white,
+                                     c.firstGroup);
+        c.reset->setText(QStringLiteral("Reset\nDecks"));
         connect(c.reset, &QAbstractButton::clicked, this, &SetupView::resetButton_clickHandler);
     } else {
         c.toggle = new ToggleSwitch(c.firstGroup);
@@ -289,10 +287,7 @@ void SetupView::place(const Copy& c, bool portrait)
         list->setEntryMetrics(pixelSize, std::max(1, int(rowHeight)));
     const QRectF bandRect(0, fh - band - m / 2, fw, band);
     if (c.reset) {
-        QFont f = c.reset->font();
-        f.setPixelSize(std::max(1, qRound(CAPTION_SIZE * k)));
-        f.setBold(true);
-        c.reset->setFont(f);
+        ScreenButton::scaleCaption(c.reset, CAPTION_SIZE, k);
         const QSizeF size = RESET_SIZE * k;
         UILayout::setExactGeometry(c.reset,
                                    QRectF(bandRect.center() - QPointF(size.width() / 2, size.height() / 2), size));

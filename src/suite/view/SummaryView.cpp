@@ -5,6 +5,7 @@
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/CommonModel.h"
+#include "suite/view/ScreenButton.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
@@ -55,12 +56,7 @@ void SummaryView::raiseFrame()
 
 SkinnedButton* SummaryView::button(const QString& name, const std::function<void()>& onTap)
 {
-    auto* b = new SkinnedButton(BlueButtonSkin::instance(), QString(), this);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::ButtonText, Qt::white);
-    b->setPalette(pal);
+    SkinnedButton* b = ScreenButton::make(BlueButtonSkin::instance(), name, Qt::white, this);
     scaleCaption(b, 1);
     connect(b, &QAbstractButton::clicked, this, onTap);
     return b;
@@ -68,10 +64,7 @@ SkinnedButton* SummaryView::button(const QString& name, const std::function<void
 
 void SummaryView::scaleCaption(SkinnedButton* button, double scale)
 {
-    QFont f = button->font();
-    f.setPixelSize(std::max(1, qRound(CAPTION_SIZE * scale)));
-    f.setBold(true);
-    button->setFont(f);
+    ScreenButton::scaleCaption(button, CAPTION_SIZE, scale);
 }
 
 void SummaryView::onWillAppear()
