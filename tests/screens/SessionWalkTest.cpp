@@ -365,7 +365,8 @@ TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
         expectNoToolbars();
         shot(QStringLiteral("summary-%1").arg(round + 1));
         if (round == 0) {
-            tap(as<PictureSummaryView>()->continueBtn());
+            // BACK does what Continue does.
+            QTest::keyClick(app->windowHandle(), Qt::Key_Escape);
             expectState("FC Breakdown Ordered");
             expectOrderedCounts(chapter, Type::SINGLE_ANSWER);
             const QMap<QString, int> t = stored(chapter, Type::SINGLE_ANSWER);

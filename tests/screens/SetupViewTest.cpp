@@ -16,6 +16,7 @@
 #include "suite/view/RNSetupView.h"
 #include "view/SpinnerList.h"
 #include "view/ToggleSwitch.h"
+#include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
 
 #include <QTest>
@@ -79,6 +80,9 @@ TEST(Setup, SpinnersShowTheStoredFontAndShowingWritesNothing)
         EXPECT_EQ(s->selectedIndex(), -1);
     EXPECT_EQ(view->toolbarState(), JRVSuiteToolbarStateIdentity::SETUP);
     EXPECT_EQ(view->backgroundColor(), controller.background);
+    // The wide picture in the tall arrangement, the tall one in the wide.
+    EXPECT_EQ(view->findChild<Artwork*>("placeholderVert")->artworkName(), "RN/SetupHorizontal");
+    EXPECT_EQ(view->findChild<Artwork*>("placeholderHoriz")->artworkName(), "RN/SetupVertical");
     EXPECT_TRUE(writes().isEmpty()) << writes().join(", ").toStdString();
 }
 
