@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "Log.h"
+#include "Resource.h"
 #include "Alert.h" // Tell.h needs it complete
 #include "Tell.h"
 
@@ -22,9 +23,12 @@ void setPresenter(Presenter p)
     presenter() = std::move(p);
 }
 
-void report(const QString& location, const QString& message)
+void report(const QString& location, const QString& text)
 {
     try {
+        // The models' plain error says nothing of its own.
+        const QString message =
+            text.isEmpty() ? Resource::it().getString(QStringLiteral("error.problemsEncountered")) : text;
         if (presenter()) {
             Log::it().error(location, message);
             presenter()(message, location);

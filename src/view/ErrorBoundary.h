@@ -10,7 +10,8 @@ using Presenter = std::function<void(const QString& message, const QString& loca
 
 // Runs fn; true when it returned normally.
 bool run(const QString& location, const std::function<void()>& fn);
-// Logs and shows an error caught by a caller of its own.
+// Logs and shows an error caught by a caller of its own; an empty message shows the text of
+// "error.problemsEncountered".
 void report(const QString& location, const QString& message);
 void setPresenter(Presenter presenter);
 }

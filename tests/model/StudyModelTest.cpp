@@ -282,6 +282,71 @@ TEST_F(StudyModelTest, AProgressResetDuringAReviewKeepsTheSetsStates)
     EXPECT_EQ(m.selectedAnswerId(), 1010);
 }
 
+// The setup screen's flags and the stored states go in one transaction: a refused state
+// update takes the flag back, and the set in memory and the position stay as they were.
+TEST_F(StudyModelTest, AProgressResetIsOneTransactionAndChangesTheSetOnlyOnceCommitted)
+{
+    FCModel& m = FCModel::it();
+    AppModel::it().startNewSession(App::JRV_BRESK);
+    m.selectChapter(1);
+    m.beginStudy(State::ALL);
+    m.setSelectedAnswerId(1610);
+    m.moveToNextQuestion();
+    m.setSelectedAnswerId(-1);
+    const auto writeFlag = [] { AppModel::it().saveAppSetting(Setting::FC_INSTRUCTIONS_SHOWN, "false"); };
+    AppModel::it().saveAppSetting(Setting::FC_INSTRUCTIONS_SHOWN, "true");
+
+    userSql("CREATE TRIGGER refuse BEFORE UPDATE ON question_metadata BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(m.reset(QuestionTypeIdentity::SINGLE_ANSWER, writeFlag), AppError);
+    EXPECT_EQ(AppModel::it().getAppSetting(Setting::FC_INSTRUCTIONS_SHOWN), "true");
+    EXPECT_EQ(storedState(161), "C");
+    EXPECT_EQ(setStates(m), "CIUUU");
+    EXPECT_EQ(m.currentQuestionIndex(), 1);
+
+    userSql("DROP TRIGGER refuse");
+    m.reset(QuestionTypeIdentity::SINGLE_ANSWER, writeFlag);
+    EXPECT_EQ(AppModel::it().getAppSetting(Setting::FC_INSTRUCTIONS_SHOWN), "false");
+    EXPECT_EQ(storedState(161), "U");
+    EXPECT_EQ(storedState(162), "U");
+    EXPECT_EQ(setStates(m), "UUUUU");
+    EXPECT_EQ(m.currentQuestionIndex(), 0);
+}
+
+// Back on the breakdown after a study: the old set's rows go and a new session starts on the
+// same chapters, all or nothing. A refused chapter row leaves user.db as it was and reads the
+// session of the last save back, so that the next try starts from the same place.
+TEST_F(StudyModelTest, RestartingASessionIsAllOrNothing)
+{
+    MCModel& m = MCModel::it();
+    AppModel::it().startNewSession(App::JRV_OSKET);
+    m.selectChapter(2);
+    m.selectChapter(1);
+    m.beginStudy(State::ALL);
+    m.setSelectedAnswerId(1011);
+    ASSERT_TRUE(AppModel::it().saveAppState({}));
+    const int first = AppModel::it().sessionId();
+    const auto sessions = [this] { return userColumn("SELECT id || ':' || finish_time FROM session ORDER BY id"); };
+    const QList<QVariant> before = sessions();
+
+    userSql("CREATE TRIGGER refuse BEFORE INSERT ON chapter_set BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(m.restartSession(), AppError);
+    EXPECT_EQ(sessions(), before);
+    EXPECT_EQ(userCount("SELECT COUNT(*) FROM question_set WHERE session_id = :s", {{":s", first}}), 8);
+    EXPECT_EQ(AppModel::it().sessionId(), first);
+    EXPECT_EQ(m.sessionQuestionCount(), 8);
+    EXPECT_EQ(m.selectedChapters(), (QList<int>{2, 1}));
+    EXPECT_EQ(m.questionSet()->getSelectedAnswer(101), 1011);
+
+    userSql("DROP TRIGGER refuse");
+    m.restartSession();
+    const int second = AppModel::it().sessionId();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(userCount("SELECT COUNT(*) FROM question_set WHERE session_id = :s", {{":s", first}}), 0);
+    EXPECT_NE(userColumn("SELECT finish_time FROM session WHERE id = :s", {{":s", first}}).value(0).toLongLong(), 0);
+    EXPECT_EQ(chapterRows(), (QStringList{"2:0", "1:1"}));
+    EXPECT_EQ(m.sessionQuestionCount(), 0);
+}
+
 TEST_F(StudyModelTest, CallsWithoutWhatTheyNeedRaiseThePlainError)
 {
     AppModel::it().startNewSession(App::JRV_OSKET);

@@ -167,7 +167,7 @@ void enterMultipleChoiceStudy(LiveApp& live)
     ASSERT_TRUE(live.waitFor("MCSplashView", S::SPLASH));
     live.tap("btnSplashStart");
     ASSERT_TRUE(live.waitFor("MCChapterView", S::CHAPTERS));
-    live.settled<ChapterView>("MCChapterView")->chapterTapped(MCModel::it().availableChapters().first().chapterId(), true);
+    live.settled<ChapterView>("MCChapterView")->chapterList_itemClickHandler(0);
     ScreenTest::pump(20);
     live.tap("btnStudy");
     ASSERT_TRUE(live.waitFor("MCBreakdownView", S::BREAKDOWN));

@@ -28,6 +28,7 @@
 #include "view/skin/ArtworkButton.h"
 
 #include <QAbstractButton>
+#include <QListView>
 #include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,8 +104,10 @@ protected:
         CommonModel* model = StudyPageView::sessionModel();
         ASSERT_NE(model, nullptr);
         ASSERT_FALSE(model->availableChapters().isEmpty());
-        settled<ChapterView>(chapterClass)->chapterTapped(model->availableChapters().first().chapterId(), true);
+        QListView* list = settled<ChapterView>(chapterClass)->chapterList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
         ScreenTest::pump(20);
+        ASSERT_EQ(model->selectedChapters(), QList<int>{model->availableChapters().first().chapterId()});
         tap("btnStudy");
         ASSERT_TRUE(waitFor(breakdownClass, S::BREAKDOWN));
     }

@@ -54,10 +54,8 @@ void ensureAnswerOrder(CommonModel& model)
 void breakdownAppears(FlowScreen&)
 {
     CommonModel* model = StudyScreens::sessionModel();
-    if (model && model->sessionQuestionCount() > 0) {
-        model->endStudy();
-        model->duplicateSession();
-    }
+    if (model && model->sessionQuestionCount() > 0)
+        model->restartSession();
 }
 
 bool isChoice(const JRVSuiteButtonIdentity* button)

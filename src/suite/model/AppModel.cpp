@@ -221,6 +221,12 @@ std::optional<QList<BackTrack>> AppModel::loadAppState()
     return history;
 }
 
+void AppModel::restoreSavedSession()
+{
+    forgetSession();
+    loadAppState();
+}
+
 bool AppModel::saveAppState(const QList<BackTrack>& history)
 {
     QList<AppStateData> steps;

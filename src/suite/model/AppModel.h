@@ -73,6 +73,9 @@ public:
     // raises. When the session's content database cannot be opened, the error is logged and
     // kept for restoreError(), no session is current and no model is restored.
     std::optional<QList<BackTrack>> loadAppState();
+    // After a change of the current session was rolled back: forgets the session in memory and
+    // reads it and the study position of the last save back, as loadAppState does. Never raises.
+    void restoreSavedSession();
     // The message of the error that stopped the last restore of a session; "" when none.
     const QString& restoreError() const { return _restoreError; }
     // After every finished step: the history and the current session's study position in

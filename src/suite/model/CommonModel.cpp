@@ -162,6 +162,20 @@ void CommonModel::duplicateSession()
     _chapterSet = ChapterSetData::establish(appModel.sessionId(), ids);
 }
 
+void CommonModel::restartSession()
+{
+    try {
+        Transaction transaction(UserDB::it());
+        endStudy();
+        duplicateSession();
+        transaction.commit();
+    } catch (...) {
+        // The rows are as before; the memory may hold the new session half made.
+        AppModel::it().restoreSavedSession();
+        throw;
+    }
+}
+
 bool CommonModel::isInsideSet(int position) const
 {
     return _questionSet && position >= 0 && position < _questionSet->question().size();
@@ -282,9 +296,18 @@ QMap<QString, int> CommonModel::sessionQuestionStateTotals() const
     return totals;
 }
 
-void CommonModel::reset(const QuestionTypeIdentity* questionType)
+void CommonModel::reset(const QuestionTypeIdentity* questionType, const std::function<void()>& alongside)
 {
+    Transaction transaction(UserDB::it());
+    if (alongside)
+        alongside();
     QuestionMetaData::resetQuestionState(questionType);
+    transaction.commit();
+    resetSessionStates();
+}
+
+void CommonModel::resetSessionStates()
+{
     if (_questionSet)
         _questionSet->resetAllStates();
     _questionIndex = 0;

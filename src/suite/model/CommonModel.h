@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class JRVSuiteApplicationIdentity;
@@ -53,6 +54,10 @@ public:
     void endStudy();
     // A new session of the same app with the same chapters and no question set.
     void duplicateSession();
+    // Coming back from a study: endStudy and duplicateSession in one user.db transaction. On an
+    // error it is rolled back, the session and the study position are read back from user.db
+    // as at a start, and the error reaches the caller.
+    void restartSession();
     const std::optional<QuestionSetData>& questionSet() const { return _questionSet; }
 
     int sessionQuestionCount() const;
@@ -74,7 +79,9 @@ public:
     // "U", "S", "C", "I" to the set's entries in that state; all 0 without a set.
     QMap<QString, int> sessionQuestionStateTotals() const;
     // Progress reset: every stored state of the type unseen, the set's states unseen, position 0.
-    virtual void reset(const QuestionTypeIdentity* questionType);
+    // `alongside` runs first, in the same user.db transaction; the set and the position change
+    // only once that transaction has committed, so a failed reset changes nothing.
+    void reset(const QuestionTypeIdentity* questionType, const std::function<void()>& alongside = {});
 
     // ALL or INCORRECT; the incorrect-only review starts at the first question not answered correctly.
     void startReview(const JRVSuiteQuestionStateIdentity* reviewType);
@@ -93,6 +100,8 @@ protected:
     explicit CommonModel(const JRVSuiteApplicationIdentity* app);
 
     void clearAppState();
+    // The in-memory half of a progress reset, after its rows have been written.
+    virtual void resetSessionStates();
     // The set's entry at that position has its question's solution as recorded answer.
     bool isAnsweredCorrectly(int position) const;
     bool isInsideSet(int position) const;

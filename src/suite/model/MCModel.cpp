@@ -4,7 +4,6 @@
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/model/AppModel.h"
-#include "suite/model/user/QuestionMetaData.h"
 
 namespace {
 const struct SingletonLock {
@@ -43,9 +42,8 @@ int MCModel::moveToPreviousQuestion()
     return moveToPreviousWithReview(_isInReview);
 }
 
-void MCModel::reset(const QuestionTypeIdentity* questionType)
+void MCModel::resetSessionStates()
 {
-    QuestionMetaData::resetQuestionState(questionType);
     if (_questionSet && !_isInReview)
         _questionSet->resetAllStates();
     _questionIndex = 0;

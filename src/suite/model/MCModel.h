@@ -16,10 +16,12 @@ public:
     void beginStudy(const JRVSuiteQuestionStateIdentity* filter) override;
     int moveToNextQuestion() override;
     int moveToPreviousQuestion() override;
-    // During a review the states inside the set (and with them the counts) stay.
-    void reset(const QuestionTypeIdentity* questionType) override;
     void loadAppState() override;
     void saveAppState() override;
+
+protected:
+    // During a review the states inside the set (and with them the counts) stay.
+    void resetSessionStates() override;
 
 private:
     bool _isInReview = false;

@@ -591,6 +591,10 @@ void AppToolbars::changeToolbar(const JRVSuiteToolbarEvent& event)
 {
     if (const ViewToolbarSet* set = toolbarSet(event.toolbar())) {
         set->showToolbars(activeScreen());
+        // A set without toolbars gives the screen the whole window.
+        const bool bars = !set->toolbarIds().isEmpty();
+        _topToolbar->setVisible(bars);
+        _bottomToolbar->setVisible(bars);
         arrangeRows();
     }
     _currentToolbar = event.toolbar();

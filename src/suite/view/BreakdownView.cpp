@@ -1,44 +1,77 @@
 #include "BreakdownView.h"
 
-#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
-#include "suite/JRVSuiteQuestionOrderIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
-#include "suite/view/StudyPageView.h"
+#include "suite/model/user/ChapterSetData.h"
+#include "suite/model/user/QuestionSetData.h"
+#include "suite/view/ScreenButton.h"
+#include "view/skin/ButtonSkin.h"
+#include "view/skin/SkinnedButton.h"
 
-BreakdownView::BreakdownView(IInputSink* data, QWidget* parent)
+#include <algorithm>
+
+namespace {
+const int CAPTION_SIZE = 26;
+const QRgb CAPTION_COLOR = 0xFFFFFF;
+} // namespace
+
+BreakdownView::BreakdownView(IInputSink* data, const JRVSuiteApplicationIdentity* app, QWidget* parent)
     : TitledView(data, JRVSuiteToolbarStateIdentity::BREAKDOWN, parent)
+    , _app(app)
 {
     setTitleKey(QStringLiteral("toolbar.breakdown"));
+}
+
+CommonModel* BreakdownView::model() const
+{
+    return CommonModel::modelFor(_app);
+}
+
+SkinnedButton* BreakdownView::countButton(const ButtonSkin* skin, const QString& name,
+                                          const JRVSuiteQuestionStateIdentity* filter)
+{
+    SkinnedButton* button = ScreenButton::make(skin, name, QColor(CAPTION_COLOR), this);
+    button->setEnabled(false);
+    scaleCaption(button, 1);
+    connect(button, &QAbstractButton::clicked, this, [this, filter] { filterTapped(filter); });
+    return button;
+}
+
+void BreakdownView::scaleCaption(SkinnedButton* button, double scale)
+{
+    ScreenButton::scaleCaption(button, CAPTION_SIZE, scale);
 }
 
 void BreakdownView::onWillAppear()
 {
     TitledView::onWillAppear();
-    CommonModel* model = StudyPageView::sessionModel();
-    if (model && model->sessionQuestionCount() > 0) {
-        model->endStudy();
-        model->duplicateSession();
-    }
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(BACKGROUND));
+    setPalette(pal);
+
+    CommonModel* m = model();
+    // Back from a study: it ends and a new session on the same chapters begins, as one step.
+    // When that fails the error shows, nothing is counted and the next appearance tries again.
+    if (m->sessionQuestionCount() > 0)
+        m->restartSession();
+    const ChapterSetData chapters = ChapterSetData::fetch(AppModel::it().sessionId());
+    showCounts(QuestionSetData::getStateTotals(chapters));
+}
+
+void BreakdownView::onHasRotated()
+{
+    _scale = std::min(width(), height()) / double(STANDARD_MIN_WIDTH);
+    arrange(_scale);
 }
 
 void BreakdownView::filterTapped(const JRVSuiteQuestionStateIdentity* filter)
 {
     handleTap("filterTapped", [&] {
-        if (CommonModel* model = StudyPageView::sessionModel()) {
-            model->beginStudy(filter);
-            submit(JRVSuiteCommandIdentity::NEXT);
-        }
-    });
-}
-
-void BreakdownView::orderSwitched(bool shuffled)
-{
-    handleTap("orderSwitched", [&] {
-        const JRVSuiteQuestionOrderIdentity* order =
-            shuffled ? JRVSuiteQuestionOrderIdentity::SHUFFLED : JRVSuiteQuestionOrderIdentity::SEQUENTIAL;
-        AppModel::it().saveAppSetting(JRVSuiteAppSettingIdentity::QUESTION_SET_SORT_ORDER, order->name());
+        // A set that cannot be built ends the tap: nothing is submitted and the screen stays.
+        model()->beginStudy(filter);
+        submit(JRVSuiteCommandIdentity::NEXT);
     });
 }

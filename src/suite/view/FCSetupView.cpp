@@ -1,9 +1,17 @@
 #include "FCSetupView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/QuestionTypeIdentity.h"
+
+using Setting = JRVSuiteAppSettingIdentity;
 
 FCSetupView::FCSetupView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::SETUP, parent)
+    : SetupView(data,
+                {QStringLiteral("FC"),
+                 JRVSuiteApplicationIdentity::JRV_BRESK,
+                 QuestionTypeIdentity::SINGLE_ANSWER,
+                 {Setting::FC_INSTRUCTIONS_SHOWN}},
+                parent)
 {
-    setTitleKey(QStringLiteral("toolbar.setup"));
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/SetupView.h"
 
-// The setup of flash cards: text size and font.
-class FCSetupView : public TitledView {
+// The setup of flash cards: text font and size, and a reset of the piles.
+class FCSetupView : public SetupView {
     Q_OBJECT
 public:
     explicit FCSetupView(IInputSink* data, QWidget* parent = nullptr);

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/SummaryView.h"
+#include "suite/view/PictureSummaryView.h"
 
 // The summary of a study of flash cards.
-class FCSummaryView : public SummaryView {
+class FCSummaryView : public PictureSummaryView {
     Q_OBJECT
 public:
-    explicit FCSummaryView(IInputSink* data, QWidget* parent = nullptr) : SummaryView(data, parent) {}
+    explicit FCSummaryView(IInputSink* data, QWidget* parent = nullptr);
 };

@@ -1,9 +1,8 @@
 #include "FESetupView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 
 FESetupView::FESetupView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::SETUP, parent)
+    : SetupView(data, {QStringLiteral("FE"), JRVSuiteApplicationIdentity::JRV_TEMRIC, nullptr, {}}, parent)
 {
-    setTitleKey(QStringLiteral("toolbar.setup"));
 }

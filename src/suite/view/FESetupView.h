@@ -1,8 +1,8 @@
 #pragma once
-#include "suite/view/TitledView.h"
+#include "suite/view/SetupView.h"
 
-// The setup of final exam: text size and font.
-class FESetupView : public TitledView {
+// The setup of final exam: text font and size, and whether each answer shows at once.
+class FESetupView : public SetupView {
     Q_OBJECT
 public:
     explicit FESetupView(IInputSink* data, QWidget* parent = nullptr);

@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/SummaryView.h"
+#include "suite/view/ScoreSummaryView.h"
 
-// The summary of a study of final exam.
-class FESummaryView : public SummaryView {
+// The summary of a final exam: its score, the reviews and the way out.
+class FESummaryView : public ScoreSummaryView {
     Q_OBJECT
 public:
-    explicit FESummaryView(IInputSink* data, QWidget* parent = nullptr) : SummaryView(data, parent) {}
+    explicit FESummaryView(IInputSink* data, QWidget* parent = nullptr);
 };

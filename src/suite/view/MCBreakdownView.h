@@ -1,9 +1,10 @@
 #pragma once
-#include "suite/view/BreakdownView.h"
+#include "suite/view/OrderedBreakdownView.h"
 
-// The breakdown of multiple choice: which questions to study, and in which order.
-class MCBreakdownView : public BreakdownView {
+// The breakdown of multiple choice: the questions answered correctly, incorrectly, the unseen
+// ones or all of them, in order or at random.
+class MCBreakdownView : public OrderedBreakdownView {
     Q_OBJECT
 public:
-    explicit MCBreakdownView(IInputSink* data, QWidget* parent = nullptr) : BreakdownView(data, parent) {}
+    explicit MCBreakdownView(IInputSink* data, QWidget* parent = nullptr);
 };

@@ -1,9 +1,17 @@
 #include "MCSetupView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/QuestionTypeIdentity.h"
+
+using Setting = JRVSuiteAppSettingIdentity;
 
 MCSetupView::MCSetupView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::SETUP, parent)
+    : SetupView(data,
+                {QStringLiteral("MC"),
+                 JRVSuiteApplicationIdentity::JRV_OSKET,
+                 QuestionTypeIdentity::MULTIPLE_CHOICE,
+                 {Setting::MC_STUDY_INSTRUCTIONS_SHOWN, Setting::MC_REVIEW_INSTRUCTIONS_SHOWN}},
+                parent)
 {
-    setTitleKey(QStringLiteral("toolbar.setup"));
 }

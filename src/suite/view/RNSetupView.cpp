@@ -1,9 +1,17 @@
 #include "RNSetupView.h"
 
-#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/QuestionTypeIdentity.h"
+
+using Setting = JRVSuiteAppSettingIdentity;
 
 RNSetupView::RNSetupView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::SETUP, parent)
+    : SetupView(data,
+                {QStringLiteral("RN"),
+                 JRVSuiteApplicationIdentity::JRV_NALVE,
+                 QuestionTypeIdentity::REVIEWNOTE,
+                 {Setting::RN_INSTRUCTIONS_SHOWN}},
+                parent)
 {
-    setTitleKey(QStringLiteral("toolbar.setup"));
 }

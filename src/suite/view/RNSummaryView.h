@@ -1,9 +1,9 @@
 #pragma once
-#include "suite/view/SummaryView.h"
+#include "suite/view/PictureSummaryView.h"
 
 // The summary of a study of review notes.
-class RNSummaryView : public SummaryView {
+class RNSummaryView : public PictureSummaryView {
     Q_OBJECT
 public:
-    explicit RNSummaryView(IInputSink* data, QWidget* parent = nullptr) : SummaryView(data, parent) {}
+    explicit RNSummaryView(IInputSink* data, QWidget* parent = nullptr);
 };

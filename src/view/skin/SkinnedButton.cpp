@@ -150,13 +150,14 @@ int SkinnedButton::smallestLabelSize() const
 
 int SkinnedButton::captionWidth() const
 {
-    return QFontMetrics(labelFont()).size(Qt::TextShowMnemonic, text()).width() + 2 * labelMargin();
+    const QMargins m = contentsMargins();
+    return QFontMetrics(labelFont()).size(Qt::TextShowMnemonic, text()).width() + 2 * labelMargin() + m.left() + m.right();
 }
 
 QFont SkinnedButton::fittedLabelFont() const
 {
     QFont f = labelFont();
-    const int room = width() - 2 * labelMargin();
+    const int room = contentsRect().width() - 2 * labelMargin();
     const int needed = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width();
     if (needed <= room || room <= 0)
         return f;
@@ -210,14 +211,14 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
     if (!isEnabled())
         p.setOpacity(0.5);
     const int margin = labelMargin();
-    const QRect room = rect().adjusted(margin, 0, -margin, 0);
+    const QRect room = contentsRect().adjusted(margin, 0, -margin, 0);
     style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, shownCaption(), QPalette::ButtonText);
 }
 
 QString SkinnedButton::shownCaption() const
 {
     const QFont f = fittedLabelFont();
-    const int room = width() - 2 * labelMargin();
+    const int room = contentsRect().width() - 2 * labelMargin();
     const bool fits = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width() <= room;
     return fits || text().contains(QLatin1Char('\n'))
         ? text()

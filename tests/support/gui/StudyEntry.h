@@ -18,7 +18,7 @@ inline void enterStudy(LiveApp& live, const QByteArray& prefix)
     CommonModel* model = StudyPageView::sessionModel();
     ASSERT_NE(model, nullptr);
     ASSERT_FALSE(model->availableChapters().isEmpty());
-    live.settled<ChapterView>(prefix + "ChapterView")->chapterTapped(model->availableChapters().first().chapterId(), true);
+    live.settled<ChapterView>(prefix + "ChapterView")->chapterList_itemClickHandler(0);
     ScreenTest::pump(20);
     live.tap("btnStudy");
     ASSERT_TRUE(live.waitFor(prefix + "BreakdownView", JRVSuiteToolbarStateIdentity::BREAKDOWN));

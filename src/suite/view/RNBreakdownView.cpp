@@ -1,0 +1,59 @@
+#include "RNBreakdownView.h"
+
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/view/ButtonGrid.h"
+#include "view/skin/ButtonSkin.h"
+#include "view/skin/SkinnedButton.h"
+
+using State = JRVSuiteQuestionStateIdentity;
+
+namespace {
+const double GAP = 20;
+} // namespace
+
+RNBreakdownView::RNBreakdownView(IInputSink* data, QWidget* parent)
+    : BreakdownView(data, JRVSuiteApplicationIdentity::JRV_NALVE, parent)
+    , _btnSeen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnSeen"), State::SEEN))
+    , _btnUnseen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnUnseen"), State::UNSEEN))
+    , _btnAll(countButton(BlueButtonSkin::instance(), QStringLiteral("btnAll"), State::ALL))
+{
+}
+
+void RNBreakdownView::btnSeen_clickHandler()
+{
+    filterTapped(State::SEEN);
+}
+
+void RNBreakdownView::btnUnseen_clickHandler()
+{
+    filterTapped(State::UNSEEN);
+}
+
+void RNBreakdownView::btnAll_clickHandler()
+{
+    filterTapped(State::ALL);
+}
+
+void RNBreakdownView::showCounts(const QMap<QString, int>& totals)
+{
+    const int seen = totals.value(State::SEEN->name());
+    const int unseen = totals.value(State::UNSEEN->name());
+    _btnSeen->setText(QStringLiteral("Seen: ") + QString::number(seen));
+    _btnUnseen->setText(QStringLiteral("Unseen: ") + QString::number(unseen));
+    _btnAll->setText(QStringLiteral("All: ") + QString::number(seen + unseen));
+    _btnSeen->setEnabled(seen > 0);
+    _btnUnseen->setEnabled(unseen > 0);
+    _btnAll->setEnabled(seen + unseen > 0);
+}
+
+void RNBreakdownView::arrange(double scale)
+{
+    const ButtonGrid column{QSizeF(STANDARD_BUTTON_WIDTH, STANDARD_BUTTON_HEIGHT), GAP, 1};
+    const QList<QWidget*> buttons{_btnSeen, _btnUnseen, _btnAll};
+    // On a screen too flat for the column the buttons give way rather than leave it.
+    const double s = column.fit(QSizeF(width() - 2 * GAP, height() - 2 * GAP), int(buttons.size()), scale);
+    for (QWidget* b : buttons)
+        scaleCaption(static_cast<SkinnedButton*>(b), s);
+    column.place(buttons, QRectF(rect()), s);
+}

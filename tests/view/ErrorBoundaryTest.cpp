@@ -1,0 +1,26 @@
+// The edge of the screens' hooks and handlers: what escapes is logged and shown, and an error
+// that says nothing of its own is shown as the general problem text.
+#include "AppError.h"
+#include "AppErrorIdentity.h"
+#include "LogCapture.h"
+#include "QtPrinters.h"
+#include "Resource.h"
+#include "view/ErrorBoundary.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+TEST(ErrorBoundary, WhatEscapesIsLoggedAndShownWithAWordForAnEmptyMessage)
+{
+    QStringList shown;
+    ErrorBoundary::setPresenter([&](const QString& message, const QString& where) { shown << where + ": " + message; });
+    LogCapture log;
+    const QString problems = Resource::it().getString("error.problemsEncountered");
+    EXPECT_FALSE(ErrorBoundary::run("Screen:tap", [] { throw std::logic_error(""); }));
+    EXPECT_FALSE(ErrorBoundary::run("Screen:fill", [] { throw std::runtime_error("Broken"); }));
+    EXPECT_TRUE(ErrorBoundary::run("Screen:fine", [] {}));
+    ErrorBoundary::setPresenter({});
+    EXPECT_EQ(shown, (QStringList{"Screen:tap: " + problems, "Screen:fill: Broken"}));
+    EXPECT_TRUE(log.contains("[Screen:tap] " + problems));
+    EXPECT_TRUE(log.contains("[Screen:fill] Broken"));
+}
