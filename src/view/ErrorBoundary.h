@@ -12,5 +12,6 @@ using Presenter = std::function<void(const QString& message, const QString& loca
 bool run(const QString& location, const std::function<void()>& fn);
 // Logs and shows an error caught by a caller of its own.
 void report(const QString& location, const QString& message);
-void setPresenter(Presenter presenter);
+// Gives the presenter it replaced.
+Presenter setPresenter(Presenter presenter);
 }

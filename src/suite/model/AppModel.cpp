@@ -49,8 +49,7 @@ AppModel::AppModel(const void* key)
 
 AppModel& AppModel::it()
 {
-    static AppModel* instance = new AppModel(&lock);
-    return *instance;
+    return SingleInstance<AppModel>::get([] { return new AppModel(&lock); });
 }
 
 const JRVSuiteApplicationIdentity* AppModel::appType() const

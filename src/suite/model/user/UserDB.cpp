@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,13 +74,12 @@ UserDB::UserDB(const void* key) : DatabaseBase(userDbPath())
 
 UserDB& UserDB::it()
 {
-    static UserDB* instance = new UserDB(&lock);
-    return *instance;
+    return SingleInstance<UserDB>::get([] { return new UserDB(&lock); });
 }
 
-void UserDB::setInstallStepHook(std::function<void(int step)> hook)
+std::function<void(int step)> UserDB::setInstallStepHook(std::function<void(int step)> hook)
 {
-    stepHook() = std::move(hook);
+    return std::exchange(stepHook(), std::move(hook));
 }
 
 void UserDB::install(const QString& sku, const QString& app)
