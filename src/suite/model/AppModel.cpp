@@ -160,13 +160,7 @@ QString AppModel::settingFallback(const QString& keyName)
 
 void AppModel::saveAppSetting(const JRVSuiteAppSettingIdentity* key, const QString& value)
 {
-    try {
-        AppSettingData setting = AppSettingData::fetch(key->name());
-        setting.setData(value);
-        return;
-    } catch (const AppError&) {
-    }
-    AppSettingData::add(key->name(), value);
+    AppSettingData::store(key->name(), value);
 }
 
 std::optional<QList<BackTrack>> AppModel::loadAppState()
