@@ -47,6 +47,19 @@ const QString INSERT_SETTING =
     QStringLiteral("INSERT INTO app_setting (setting_key, setting_value) VALUES (:key, :value)");
 const QString SELECT_SETTING = QStringLiteral("SELECT setting_value FROM app_setting WHERE setting_key = :key");
 
+// How the app's one connection commits. The rollback journal stays open between transactions
+// (a commit zeroes its header) and the connection keeps the file locked from its first write,
+// so a commit neither opens, creates nor deletes a file nor syncs the folder, and syncs in
+// full as before. The database file's format is unchanged. A kill in the middle of a commit
+// leaves a journal that the next opening rolls back, as with a deleted journal. Only one
+// process ever uses user.db (the guard), so the held lock keeps nobody out; the journal of a
+// large transaction is cut back afterwards.
+const char* const COMMIT_SETTINGS[] = {
+    "PRAGMA locking_mode = EXCLUSIVE",
+    "PRAGMA journal_mode = PERSIST",
+    "PRAGMA journal_size_limit = 1048576",
+};
+
 std::function<void(int)>& stepHook()
 {
     static std::function<void(int)> hook;
@@ -133,6 +146,9 @@ void UserDB::open(const QString& sku, const QString& app)
 {
     if (!openDatabase())
         throw AppError(QStringLiteral("UserDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED);
+    // Refused only by a file the checks below refuse as well; commits stay safe without them.
+    for (const char* setting : COMMIT_SETTINGS)
+        commonPlainQuery(QString::fromLatin1(setting));
     try {
         validateDatabase(sku, app);
     } catch (...) {
