@@ -138,10 +138,9 @@ ControllerHarness::ControllerHarness(const QString& appType, const QString& sku)
     Config::setBuiltInDefaults(appType, sku);
     const QString perEdition = QDir(TestPaths::contentDir()).filePath(sku + QLatin1Char('/') + appType);
     AppPaths::setInstallFolder(QDir(perEdition).exists() ? perEdition : AppPaths::installFolderFor(appType));
-    if (JRVSuiteApplicationIdentity::lookup(appType)) {
+    // As the shell does: installing opens and checks the file.
+    if (JRVSuiteApplicationIdentity::lookup(appType))
         UserDB::it().install(sku, databaseAppName(appType));
-        UserDB::it().open(sku, databaseAppName(appType));
-    }
     for (const JRVSuiteViewIdentity* key : JRVSuiteViewIdentity::all()) {
         ViewClass::bind(key, [key](IInputSink* data) -> QObject* {
             return new FlowScreen(ViewClass::of(key), dynamic_cast<JRVSuite*>(data));
