@@ -108,6 +108,9 @@ void UserDB::install(const QString& sku, const QString& app)
         UserDBBuilder builder(building);
         if (!builder.createDatabase())
             throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
+        // An unfinished new file is thrown away, never rolled back from disk: its journal can
+        // stay in memory. The commit still syncs the file before it is renamed into place.
+        builder.commonPlainQuery(QStringLiteral("PRAGMA journal_mode = MEMORY"));
         try {
             Transaction t(builder);
             int step = 0;
