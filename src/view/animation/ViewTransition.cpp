@@ -98,7 +98,15 @@ QImage ViewTransition::snapshot(QWidget* widget)
     if (widget->layout())
         widget->layout()->activate();
     QCoreApplication::sendPostedEvents(widget, QEvent::LayoutRequest);
-    return widget->grab().toImage();
+    // Painted straight into the picture the transition draws from: no pixmap to convert.
+    const qreal dpr = widget->devicePixelRatioF();
+    QImage image(widget->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
 }
 
 bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* outgoing, QWidget* incoming,
@@ -127,13 +135,17 @@ bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* ou
     return true;
 }
 
-QImage ViewTransition::prepare(const QImage& snapshot, bool* translucent)
+QImage ViewTransition::prepare(QImage image, bool* translucent)
 {
-    if (snapshot.isNull())
+    if (image.isNull())
         return {};
+    // Converted at most once, and in place: a snapshot is already premultiplied.
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     // Pixel coordinates throughout: the geometry maps the whole picture onto the area.
-    QImage image = snapshot.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1.0);
+    if (image.format() == QImage::Format_RGB32)
+        return image;
     bool opaque = true;
     for (int y = 0; y < image.height() && opaque; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -143,24 +155,25 @@ QImage ViewTransition::prepare(const QImage& snapshot, bool* translucent)
                 break;
             }
     }
-    if (opaque)  // the raster engine copies opaque pictures without blending
-        return image.convertToFormat(QImage::Format_RGB32);
+    // The raster engine copies opaque pictures without blending; the same pixels, read so.
+    if (opaque && image.reinterpretAsFormat(QImage::Format_RGB32))
+        return image;
     *translucent = true;
     return image;
 }
 
-void ViewTransition::setSnapshots(const QImage& outgoing, const QImage& incoming)
+void ViewTransition::setSnapshots(QImage outgoing, QImage incoming)
 {
     _translucent = false;
-    _outgoing = prepare(outgoing, &_translucent);
-    _incoming = prepare(incoming, &_translucent);
+    _outgoing = prepare(std::move(outgoing), &_translucent);
+    _incoming = prepare(std::move(incoming), &_translucent);
 }
 
-bool ViewTransition::start(QWidget* area, const QImage& outgoing, const QImage& incoming)
+bool ViewTransition::start(QWidget* area, QImage outgoing, QImage incoming)
 {
     if (_running)
         return false;
-    setSnapshots(outgoing, incoming);
+    setSnapshots(std::move(outgoing), std::move(incoming));
     _running = true;
     _progress = 0.0;
     if (!area || _duration == 0 || !hasEffect(!_outgoing.isNull(), !_incoming.isNull())) {
@@ -203,6 +216,7 @@ void ViewTransition::complete()
     }
     _outgoing = QImage();
     _incoming = QImage();
+    _frame = QImage();
     emit finished();
 }
 
