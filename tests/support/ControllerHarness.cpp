@@ -197,15 +197,21 @@ FlowScreen* ControllerHarness::activeFlowScreen() const
 
 bool ControllerHarness::press(const CommandIdentity* command, const JRVSuiteButtonIdentity* button, const QVariant& info)
 {
+    const bool handled = pressAndHold(command, button, info);
+    settle();
+    return handled;
+}
+
+bool ControllerHarness::pressAndHold(const CommandIdentity* command, const JRVSuiteButtonIdentity* button,
+                                     const QVariant& info)
+{
     start();
     settle();
     FlowScreen* screen = activeFlowScreen();
     if (screen && !screen->isOKToProcess(button))
         return false;
     INavigator* navigator = screen ? screen->navigatorToUse(command, button) : nullptr;
-    const bool handled = _controller->submitInput(command, navigator, info);
-    settle();
-    return handled;
+    return _controller->submitInput(command, navigator, info);
 }
 
 bool ControllerHarness::submit(const CommandIdentity* command)
