@@ -1,5 +1,6 @@
 // Renders frames of every transition into a QImage at two screen sizes and prints the median
-// time per frame beside the median time of one plain blit of the same snapshot.
+// time per frame, and that of the slowest frame, beside the median time of one plain blit of
+// the same snapshot.
 //   bench_transitions [rounds]      (QT_QPA_PLATFORM defaults to offscreen)
 #include "gui/SyntheticPage.h"
 #include "view/animation/CrossFadeViewTransition.h"
@@ -40,14 +41,16 @@ double median(std::vector<double> v)
 
 // Times `paint` once per frame on a fresh painter, as a widget's paint event would, each
 // frame right after one plain blit of the snapshot, so that both see the same load of the
-// machine. Returns the median of each.
+// machine. Gives the median of each, and the slowest frame: the largest of the frames' own
+// medians over the rounds.
 struct Medians {
-    double frame, blit;
+    double frame, blit, slowest;
 };
 Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int rounds,
                    const std::function<void(QPainter&, qreal)>& paint)
 {
     std::vector<double> frameMs, blitMs;
+    std::vector<std::vector<double>> perFrame(static_cast<size_t>(frames));
     QElapsedTimer clock;
     for (int r = 0; r < rounds + 1; ++r)
         for (int i = 0; i < frames; ++i) {
@@ -67,9 +70,13 @@ Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int round
             if (r > 0) {  // the first round warms caches up
                 blitMs.push_back(blit);
                 frameMs.push_back(frame);
+                perFrame[size_t(i)].push_back(frame);
             }
         }
-    return {median(frameMs), median(blitMs)};
+    double slowest = 0;
+    for (const auto& f : perFrame)
+        slowest = std::max(slowest, median(f));
+    return {median(frameMs), median(blitMs), slowest};
 }
 
 }  // namespace
@@ -79,7 +86,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
     constexpr int FRAMES = 60;
 
     const std::vector<Case> cases = {
@@ -104,7 +111,8 @@ int main(int argc, char** argv)
         const QImage blitSource = outgoing.convertToFormat(QImage::Format_RGB32);
         std::printf("\n%dx%d, raster engine, %d frames x %d rounds (median per frame; blit timed beside each frame)\n",
                     size.width(), size.height(), FRAMES, rounds);
-        std::printf("%-28s %10s %10s %8s\n", "transition", "frame ms", "blit ms", "x blit");
+        std::printf("%-28s %10s %10s %8s %12s %8s\n", "transition", "frame ms", "blit ms", "x blit", "slowest ms",
+                    "x blit");
         for (const Case& c : cases) {
             auto t = c.make();
             t->setBackgroundColor(QColor(0x02, 0x49, 0x84));
@@ -112,7 +120,8 @@ int main(int argc, char** argv)
             const Medians m = timeFrames(target, blitSource, FRAMES, rounds, [&](QPainter& p, qreal progress) {
                 t->renderFrame(p, QSizeF(size), progress);
             });
-            std::printf("%-28s %10.3f %10.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit);
+            std::printf("%-28s %10.3f %10.3f %8.2f %12.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit, m.slowest,
+                        m.slowest / m.blit);
         }
     }
     return 0;

@@ -262,12 +262,19 @@ __attribute__((target("avx2"))) inline void mixOut8(quint32* dst, const quint32*
 struct alignas(32) ColumnGroup {
     int rel[8];      // each column's place after the first, 0 to 15
     int first = -1;  // the first picture column; -1: gather instead
+    int runs = 2;    // 0: eight columns side by side; 1: within one run of eight; 2: within two
 };
 
 // Row `row` of the picture at the group's eight columns.
-__attribute__((target("avx2"))) inline __m256i spanOf(const quint32* row, int first, __m256i rel, __m256i high)
+__attribute__((target("avx2"))) inline __m256i spanOf(const quint32* row, int first, __m256i rel, __m256i high,
+                                                     int runs)
 {
     const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first));
+    // A page barely turned shows its columns side by side, or a few of them twice.
+    if (runs == 0)
+        return lo;
+    if (runs == 1)
+        return _mm256_permutevar8x32_epi32(lo, rel);
     const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first + 8));
     return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, rel), _mm256_permutevar8x32_epi32(hi, rel), high);
 }
@@ -299,13 +306,13 @@ __attribute__((target("avx2"))) int copyColumnsAvx2(quint32* dst, const quint32*
             const quint32* r0 = src + qsizetype(base) * stride;
             const __m256i rel = _mm256_load_si256(reinterpret_cast<const __m256i*>(g.rel));
             const __m256i high = _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(7));
-            const __m256i s0 = spanOf(r0, g.first, rel, high), s1 = spanOf(r0 + stride, g.first, rel, high);
+            const __m256i s0 = spanOf(r0, g.first, rel, high, g.runs), s1 = spanOf(r0 + stride, g.first, rel, high, g.runs);
             const __m256i lower = _mm256_cmpeq_epi32(down, one);
             if (_mm256_testz_si256(lower, lower)) {
                 a = s0;
                 b = s1;
             } else {
-                const __m256i s2 = spanOf(r0 + 2 * stride, g.first, rel, high);  // a row: base + 1 <= lastRow
+                const __m256i s2 = spanOf(r0 + 2 * stride, g.first, rel, high, g.runs);  // a row: base + 1 <= lastRow
                 a = _mm256_blendv_epi8(s0, s1, lower);
                 b = _mm256_blendv_epi8(s1, s2, lower);
             }
@@ -401,9 +408,13 @@ void drawColumns(const Spans& s, const QPointF* p, const QTransform& inv)
         const auto [lo, hi] = std::minmax_element(offset.begin() + qsizetype(g * 8), offset.begin() + qsizetype(g * 8 + 8));
         if (*hi - *lo > 15 || *lo + 16 > s.sw)
             continue;
-        for (int k = 0; k < 8; ++k)
+        bool sideBySide = true;
+        for (int k = 0; k < 8; ++k) {
             groups[g].rel[k] = offset[g * 8 + size_t(k)] - *lo;
+            sideBySide = sideBySide && groups[g].rel[k] == k;
+        }
         groups[g].first = *lo;
+        groups[g].runs = sideBySide ? 0 : *hi - *lo <= 7 ? 1 : 2;
     }
 #endif
     const int y0 = std::max(s.bounds.top(), int(std::floor(yTop)));
