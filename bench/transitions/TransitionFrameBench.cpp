@@ -8,11 +8,11 @@
 #include "view/animation/TvxFlipViewTransition.h"
 #include "view/animation/TvxSlideViewTransition.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +30,15 @@ std::unique_ptr<ViewTransition> with(std::function<void(T&)> set)
     auto t = std::make_unique<T>();
     set(*t);
     return t;
+}
+
+// The thread's own processor time in milliseconds: what a frame costs, without the time the
+// machine gave to other work meanwhile.
+double cpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> v)
@@ -51,22 +60,21 @@ Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int round
 {
     std::vector<double> frameMs, blitMs;
     std::vector<std::vector<double>> perFrame(static_cast<size_t>(frames));
-    QElapsedTimer clock;
     for (int r = 0; r < rounds + 1; ++r)
         for (int i = 0; i < frames; ++i) {
             const qreal p = (i + 0.5) / frames;
-            clock.start();
+            double start = cpuMs();
             {
                 QPainter painter(&target);
                 painter.drawImage(0, 0, snapshot);
             }
-            const double blit = clock.nsecsElapsed() / 1e6;
-            clock.start();
+            const double blit = cpuMs() - start;
+            start = cpuMs();
             {
                 QPainter painter(&target);
                 paint(painter, p);
             }
-            const double frame = clock.nsecsElapsed() / 1e6;
+            const double frame = cpuMs() - start;
             if (r > 0) {  // the first round warms caches up
                 blitMs.push_back(blit);
                 frameMs.push_back(frame);
