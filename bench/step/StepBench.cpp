@@ -122,21 +122,28 @@ void setCommits(const Commits& commits)
         must(pragma(QStringLiteral("journal_mode"), commits.journal) == commits.journal, "journal mode");
 }
 
-// Multiple choice over every chapter: answer, next, ... ; a new study from the breakdown when
-// the questions run out (not timed).
-void multipleChoice(int rounds, const Commits& commits, BareCommit& bare, Series& answer, Series& next)
+// From the launch screen to the first card of a study of every chapter, its instructions
+// dismissed (not timed).
+void toStudy(ControllerHarness& h, const Commits& commits)
 {
-    ControllerHarness h(QStringLiteral("jrvosket"));
     install();
     setCommits(commits);
-    std::printf("user.db: journal mode %s, locking mode %s, synchronous %s\n", qPrintable(pragma("journal_mode")),
-                qPrintable(pragma("locking_mode")), qPrintable(pragma("synchronous")));
     must(h.press(C::START, B::START), "start");
     for (int chapter = 1; chapter <= 12; ++chapter)
         must(tapChapter(h, chapter, true), "chapter");
     must(h.press(C::NEXT, B::STUDY), "study");
     must(tapFilter(h, Q::ALL), "all");
     must(h.press(C::NEXT, B::NEXT), "instructions");
+}
+
+// Multiple choice over every chapter: answer, next, ... ; a new study from the breakdown when
+// the questions run out (not timed).
+void multipleChoice(int rounds, const Commits& commits, BareCommit& bare, Series& answer, Series& next)
+{
+    ControllerHarness h(QStringLiteral("jrvosket"));
+    toStudy(h, commits);
+    std::printf("user.db: journal mode %s, locking mode %s, synchronous %s\n", qPrintable(pragma("journal_mode")),
+                qPrintable(pragma("locking_mode")), qPrintable(pragma("synchronous")));
     expectState(h, "MC Question");
     for (int i = 0; i < rounds; ++i) {
         answer.bare.push_back(bare.timeOne());
@@ -158,14 +165,7 @@ void multipleChoice(int rounds, const Commits& commits, BareCommit& bare, Series
 void reviewNotes(int rounds, const Commits& commits, BareCommit& bare, Series& turn)
 {
     ControllerHarness h(QStringLiteral("jrvnalve"));
-    install();
-    setCommits(commits);
-    must(h.press(C::START, B::START), "start");
-    for (int chapter = 1; chapter <= 12; ++chapter)
-        must(tapChapter(h, chapter, true), "chapter");
-    must(h.press(C::NEXT, B::STUDY), "study");
-    must(tapFilter(h, Q::ALL), "all");
-    must(h.press(C::NEXT, B::NEXT), "instructions");
+    toStudy(h, commits);
     for (int i = 0; i < rounds;) {
         const QString state = h.stateName();
         if (state == QLatin1String("RN Odd Note") || state == QLatin1String("RN Even Note")) {

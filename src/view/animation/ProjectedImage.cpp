@@ -507,6 +507,17 @@ void drawRows(const Spans& s, const QPointF* p, const QTransform& inv)
     }
 }
 
+// The map from target pixels back into the picture; false when there is none.
+bool inverseMap(const QPolygonF& picture, const QPolygonF& quad, QTransform* inverse)
+{
+    QTransform forward;
+    if (!QTransform::quadToQuad(picture, quad, forward))
+        return false;
+    bool invertible = false;
+    *inverse = forward.inverted(&invertible);
+    return invertible;
+}
+
 }  // namespace
 
 bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opacity, const QRect& clip)
@@ -547,12 +558,8 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
     QPolygonF sourceQuad;
     sourceQuad << QPointF(0, 0) << QPointF(source.width(), 0) << QPointF(source.width(), source.height())
                << QPointF(0, source.height());
-    QTransform forward;
-    if (!QTransform::quadToQuad(sourceQuad, quad, forward))
-        return false;
-    bool invertible = false;
-    const QTransform inv = forward.inverted(&invertible);
-    if (!invertible)
+    QTransform inv;
+    if (!inverseMap(sourceQuad, quad, &inv))
         return false;
 
     Edge edges[4];
@@ -608,12 +615,8 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
         QPolygonF localQuad;
         for (const QPointF& c : local)
             localQuad << c;
-        QTransform toLocal;
-        if (!QTransform::quadToQuad(sourceQuad, localQuad, toLocal))
-            return false;
-        bool ok = false;
-        const QTransform invLocal = toLocal.inverted(&ok);
-        if (!ok)
+        QTransform invLocal;
+        if (!inverseMap(sourceQuad, localQuad, &invLocal))
             return false;
         const quint32 alphaAll = quint32(std::clamp(int(std::lround(opacity * 256)), 0, 256));
         const Spans spans{target, origin, reinterpret_cast<const quint32*>(source.constBits()),
