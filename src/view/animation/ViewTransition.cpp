@@ -264,10 +264,13 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
     }
     QPainter& out = framePainter.isActive() ? framePainter : painter;
 
-    // What an opaque turned page or card on top covers is not drawn beneath it (device pixels
-    // of one to one only, where a logical rectangle is a whole number of pixels).
+    // What an opaque turned page or card on top certainly covers is not drawn beneath it: the
+    // whole pixels inside its upright (or level) edges, for a painter that is moved or scaled
+    // but not turned.
     QRect hidden;
-    if (!f.layers.isEmpty() && !_translucent && out.deviceTransform().isIdentity()) {
+    const QTransform device = out.deviceTransform();
+    if (!f.layers.isEmpty() && !_translucent && device.type() <= QTransform::TxScale && device.m11() > 0
+        && device.m22() > 0) {
         const Layer& topLayer = f.layers.back();
         if (topLayer.opacity >= 1.0 && !(topLayer.source == Source::Outgoing ? _outgoing : _incoming).isNull())
             hidden = coveredRect(topLayer.quad, area);
