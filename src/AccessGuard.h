@@ -23,3 +23,28 @@ inline void requireFactoryLock(const void* given, const void* expected, const ch
     if (given == nullptr || given != expected)
         throw AccessError(std::string("Invalid class access. Use ") + className + " factory methods instead.");
 }
+
+// Holder of a process-wide single instance: made by `make` on first use and kept for the life
+// of the process (a failed make leaves none, so the next use tries again). Only the tests drop
+// instances, between cases, through SingleInstanceReset, which they alone define.
+//
+//   UserDB& UserDB::it() { return SingleInstance<UserDB>::get([] { return new UserDB(&lock); }); }
+template <typename T>
+struct SingleInstanceReset;
+
+template <typename T>
+class SingleInstance {
+public:
+    template <typename Make>
+    static T& get(Make make)
+    {
+        if (!s_instance)
+            s_instance = make();
+        return *s_instance;
+    }
+    static bool exists() { return s_instance != nullptr; }
+
+private:
+    friend struct SingleInstanceReset<T>;
+    static inline T* s_instance = nullptr;
+};

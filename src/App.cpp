@@ -164,10 +164,10 @@ void App::initialize()
     _scheme = schemeFor(sku);
     _toolbars->setColors(QColor(_scheme.toolbarDark), QColor(_scheme.toolbarLight));
 
-    if (databaseType) {
+    // Installing opens and checks the file as well: a second opening would derive the key
+    // again for nothing (a first start derives it for the new file and for the renamed one).
+    if (databaseType)
         UserDB::it().install(sku, databaseType->name());
-        UserDB::it().open(sku, databaseType->name());
-    }
 
     // The screens and the drivers before the controller: it builds its tables from them and
     // asks for its first screen while it is being made (the navigator builds it later).

@@ -36,8 +36,7 @@ Log::Log(const void* key)
 
 Log& Log::it()
 {
-    static Log* instance = new Log(&lock);
-    return *instance;
+    return SingleInstance<Log>::get([] { return new Log(&lock); });
 }
 
 bool Log::isValidLevel(int level)

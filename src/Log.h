@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // The levelled log: one process-wide instance. File output starts off and nothing in the
 // application turns it on; a sink (tests, the shell's console mirror) sees every line that
@@ -36,8 +37,9 @@ public:
     void normal(const QString& location, const QString& message) { write(NORMAL, location, message); }
     void debug(const QString& location, const QString& message) { write(DEBUG, location, message); }
 
-    // Receives every line that passes the level test; an empty sink removes it.
-    void setSink(Sink sink) { _sink = std::move(sink); }
+    // Receives every line that passes the level test; an empty sink removes it. Gives the
+    // sink it replaced.
+    Sink setSink(Sink sink) { return std::exchange(_sink, std::move(sink)); }
 
     static bool isValidLevel(int level);
     static QString composeLine(const QDateTime& when, int level, const QString& location, const QString& message);

@@ -58,8 +58,7 @@ Resource::Resource(const void* key)
 
 Resource& Resource::it()
 {
-    static Resource* instance = new Resource(&lock);
-    return *instance;
+    return SingleInstance<Resource>::get([] { return new Resource(&lock); });
 }
 
 QHash<QString, QString> Resource::parseBundle(const QString& content)

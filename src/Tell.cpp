@@ -17,8 +17,7 @@ Tell::Tell(const void* key)
 
 Tell& Tell::it()
 {
-    static Tell* instance = new Tell(&lock);
-    return *instance;
+    return SingleInstance<Tell>::get([] { return new Tell(&lock); });
 }
 
 void Tell::setMainApp(QWidget* mainApp)

@@ -1,5 +1,6 @@
 // Renders frames of every transition into a QImage at two screen sizes and prints the median
-// time per frame beside the median time of one plain blit of the same snapshot.
+// time per frame, and that of the slowest frame, beside the median time of one plain blit of
+// the same snapshot.
 //   bench_transitions [rounds]      (QT_QPA_PLATFORM defaults to offscreen)
 #include "gui/SyntheticPage.h"
 #include "view/animation/CrossFadeViewTransition.h"
@@ -7,11 +8,11 @@
 #include "view/animation/TvxFlipViewTransition.h"
 #include "view/animation/TvxSlideViewTransition.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,6 +32,15 @@ std::unique_ptr<ViewTransition> with(std::function<void(T&)> set)
     return t;
 }
 
+// The thread's own processor time in milliseconds: what a frame costs, without the time the
+// machine gave to other work meanwhile.
+double cpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -40,36 +50,41 @@ double median(std::vector<double> v)
 
 // Times `paint` once per frame on a fresh painter, as a widget's paint event would, each
 // frame right after one plain blit of the snapshot, so that both see the same load of the
-// machine. Returns the median of each.
+// machine. Gives the median of each, and the slowest frame: the largest of the frames' own
+// medians over the rounds.
 struct Medians {
-    double frame, blit;
+    double frame, blit, slowest;
 };
 Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int rounds,
                    const std::function<void(QPainter&, qreal)>& paint)
 {
     std::vector<double> frameMs, blitMs;
-    QElapsedTimer clock;
+    std::vector<std::vector<double>> perFrame(static_cast<size_t>(frames));
     for (int r = 0; r < rounds + 1; ++r)
         for (int i = 0; i < frames; ++i) {
             const qreal p = (i + 0.5) / frames;
-            clock.start();
+            double start = cpuMs();
             {
                 QPainter painter(&target);
                 painter.drawImage(0, 0, snapshot);
             }
-            const double blit = clock.nsecsElapsed() / 1e6;
-            clock.start();
+            const double blit = cpuMs() - start;
+            start = cpuMs();
             {
                 QPainter painter(&target);
                 paint(painter, p);
             }
-            const double frame = clock.nsecsElapsed() / 1e6;
+            const double frame = cpuMs() - start;
             if (r > 0) {  // the first round warms caches up
                 blitMs.push_back(blit);
                 frameMs.push_back(frame);
+                perFrame[size_t(i)].push_back(frame);
             }
         }
-    return {median(frameMs), median(blitMs)};
+    double slowest = 0;
+    for (const auto& f : perFrame)
+        slowest = std::max(slowest, median(f));
+    return {median(frameMs), median(blitMs), slowest};
 }
 
 }  // namespace
@@ -79,7 +94,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
     constexpr int FRAMES = 60;
 
     const std::vector<Case> cases = {
@@ -104,7 +119,8 @@ int main(int argc, char** argv)
         const QImage blitSource = outgoing.convertToFormat(QImage::Format_RGB32);
         std::printf("\n%dx%d, raster engine, %d frames x %d rounds (median per frame; blit timed beside each frame)\n",
                     size.width(), size.height(), FRAMES, rounds);
-        std::printf("%-28s %10s %10s %8s\n", "transition", "frame ms", "blit ms", "x blit");
+        std::printf("%-28s %10s %10s %8s %12s %8s\n", "transition", "frame ms", "blit ms", "x blit", "slowest ms",
+                    "x blit");
         for (const Case& c : cases) {
             auto t = c.make();
             t->setBackgroundColor(QColor(0x02, 0x49, 0x84));
@@ -112,7 +128,8 @@ int main(int argc, char** argv)
             const Medians m = timeFrames(target, blitSource, FRAMES, rounds, [&](QPainter& p, qreal progress) {
                 t->renderFrame(p, QSizeF(size), progress);
             });
-            std::printf("%-28s %10.3f %10.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit);
+            std::printf("%-28s %10.3f %10.3f %8.2f %12.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit, m.slowest,
+                        m.slowest / m.blit);
         }
     }
     return 0;

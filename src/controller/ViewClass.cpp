@@ -28,6 +28,11 @@ void ViewClass::bind(const ViewIdentity* key, Factory factory)
     descriptors()[key]->_factory = std::move(factory);
 }
 
+QList<const ViewIdentity*> ViewClass::keys()
+{
+    return descriptors().keys();
+}
+
 QObject* ViewClass::create(IInputSink* data) const
 {
     return _factory ? _factory(data) : nullptr;

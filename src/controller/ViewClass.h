@@ -1,6 +1,7 @@
 #pragma once
 #include "controller/ViewIdentity.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -31,6 +32,8 @@ public:
     static const ViewClass* of(const ViewIdentity* key);
     // Binds (or replaces) the factory of the key's descriptor.
     static void bind(const ViewIdentity* key, Factory factory);
+    // The keys that have a descriptor, in no particular order.
+    static QList<const ViewIdentity*> keys();
 
     const ViewIdentity* key() const { return _key; }
     const QString& name() const { return _key->name(); }

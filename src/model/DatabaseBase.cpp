@@ -25,6 +25,13 @@ const QString PROBE = QStringLiteral("SELECT count(*) FROM sqlite_master");
 const QString CIPHER_VERSION = QStringLiteral("PRAGMA cipher_version");
 } // namespace
 
+quint64 DatabaseBase::nextSerial()
+{
+    // One count for every database object of the process, so that a serial never comes back.
+    static quint64 last = 0;
+    return ++last;
+}
+
 DatabaseBase::DatabaseBase(QString filePath) : _theSeed(BuildSettings::keySeed()), _filePath(std::move(filePath)) {}
 
 DatabaseBase::~DatabaseBase() = default;
@@ -91,7 +98,7 @@ bool DatabaseBase::createDatabase()
     if (_connection.isOpen())
         dispose();
     QString error;
-    ++_serial;
+    _serial = nextSerial();
     if (!connect(SqlConnection::Mode::Create, &error)) {
         Log::it().error(location, QStringLiteral("Failed creating database: ") + fileUrl() + QStringLiteral(" - ") + error);
         if (_connection.isOpen())
@@ -113,7 +120,7 @@ bool DatabaseBase::openDatabase(Access access)
         dispose();
     Log::it().debug(location, QStringLiteral("Attempting to open connection to database: ") + fileUrl());
     QString error;
-    ++_serial;
+    _serial = nextSerial();
     const auto mode = access == Access::ReadOnly ? SqlConnection::Mode::ReadOnly : SqlConnection::Mode::ReadWrite;
     if (!connect(mode, &error)) {
         Log::it().error(location, QStringLiteral("Failed opening database: ") + fileUrl() + QStringLiteral(" - ") + error);
@@ -141,7 +148,7 @@ void DatabaseBase::closeConnection()
     if (!_connection.close(&error))
         Log::it().error(QStringLiteral("DatabaseBase:dispose"), error);
     _depth = 0;
-    ++_serial;
+    _serial = nextSerial();
 }
 
 void DatabaseBase::runTransactionStatement(const QString& location, const QString& sql)

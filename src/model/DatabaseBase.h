@@ -39,8 +39,9 @@ public:
     void rollbackTransaction();
     // Open transaction levels: 0 none, 1 a transaction, 2 and more savepoints inside it.
     int transactionDepth() const { return _depth; }
-    // Changes whenever the connection is replaced or closed; a guard begun on an earlier
-    // connection has nothing left to commit or roll back.
+    // Changes whenever the connection is replaced or closed, and is never the same for two
+    // connections of the process: a guard begun on an earlier connection has nothing left to
+    // commit or roll back, and what was cached for one connection is known stale.
     quint64 connectionSerial() const { return _serial; }
 
     bool isOpen() const { return _connection.isOpen(); }
@@ -72,6 +73,7 @@ private:
     bool connect(SqlConnection::Mode mode, QString* error);
     void runTransactionStatement(const QString& location, const QString& sql);
     void closeConnection();
+    static quint64 nextSerial();
 
     const QString _filePath;
     SqlConnection _connection;

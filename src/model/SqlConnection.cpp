@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 struct StatementCloser {
@@ -83,17 +85,20 @@ SqlConnection::~SqlConnection()
     close();
 }
 
-SqlConnection::SqlConnection(SqlConnection&& other) noexcept : _db(other._db)
+SqlConnection::SqlConnection(SqlConnection&& other) noexcept
+    : _db(std::exchange(other._db, nullptr)), _statements(std::move(other._statements)), _uses(other._uses)
 {
-    other._db = nullptr;
+    other._statements.clear();
 }
 
 SqlConnection& SqlConnection::operator=(SqlConnection&& other) noexcept
 {
     if (this != &other) {
         close();
-        _db = other._db;
-        other._db = nullptr;
+        _db = std::exchange(other._db, nullptr);
+        _statements = std::move(other._statements);
+        other._statements.clear();
+        _uses = other._uses;
     }
     return *this;
 }
@@ -125,10 +130,18 @@ bool SqlConnection::open(const QString& path, Mode mode, const QByteArray& key, 
     return true;
 }
 
+void SqlConnection::dropStatements()
+{
+    for (const Compiled& c : std::as_const(_statements))
+        sqlite3_finalize(c.statement);
+    _statements.clear();
+}
+
 bool SqlConnection::close(QString* error)
 {
     if (!_db)
         return true;
+    dropStatements();
     sqlite3* db = _db;
     _db = nullptr;
     const int rc = sqlite3_close(db);
@@ -149,24 +162,25 @@ bool SqlConnection::exec(const QString& sql, QString* error)
     return execute(SqlStatement(sql), error).has_value();
 }
 
-std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement, QString* error)
+SqlConnection::Compiled* SqlConnection::compiled(const QString& sql, QString* error)
 {
-    if (!_db) {
-        setError(error, QStringLiteral("No connection to database"));
-        return std::nullopt;
+    const auto found = _statements.find(sql);
+    if (found != _statements.end()) {
+        found->lastUse = ++_uses;
+        return &found.value();
     }
-    const QByteArray text = statement.sql().toUtf8();
+    const QByteArray text = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(_db, text.constData(), int(text.size()), &raw, &tail);
+    const int rc = sqlite3_prepare_v2(_db, text.constData(), int(text.size()), &raw, &tail);
     StatementPtr stmt(raw);
     if (rc != SQLITE_OK) {
         setError(error, engineMessage(_db, rc));
-        return std::nullopt;
+        return nullptr;
     }
     if (!stmt) {
         setError(error, QStringLiteral("The specified query is empty."));
-        return std::nullopt;
+        return nullptr;
     }
     // Whatever follows the first statement must be blanks or comments only.
     const char* end = text.constData() + text.size();
@@ -176,20 +190,56 @@ std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement,
         StatementPtr nextStmt(next);
         if (trc != SQLITE_OK || nextStmt) {
             setError(error, QStringLiteral("Only one statement may be run at a time: ") + QString::fromUtf8(tail).trimmed());
-            return std::nullopt;
+            return nullptr;
         }
     }
+    if (_statements.size() >= CACHE_LIMIT) {
+        auto oldest = _statements.begin();
+        for (auto it = _statements.begin(); it != _statements.end(); ++it)
+            if (it->lastUse < oldest->lastUse)
+                oldest = it;
+        sqlite3_finalize(oldest->statement);
+        _statements.erase(oldest);
+    }
+    Compiled c;
+    const int columns = sqlite3_column_count(stmt.get());
+    if (columns > 0) {
+        auto names = std::make_shared<QStringList>();
+        for (int i = 0; i < columns; ++i)
+            names->append(QString::fromUtf8(sqlite3_column_name(stmt.get(), i)));
+        c.columns = std::move(names);
+    }
+    c.statement = stmt.release();
+    c.lastUse = ++_uses;
+    return &_statements.insert(sql, c).value();
+}
+
+std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement, QString* error)
+{
+    if (!_db) {
+        setError(error, QStringLiteral("No connection to database"));
+        return std::nullopt;
+    }
+    Compiled* c = compiled(statement.sql(), error);
+    if (!c)
+        return std::nullopt;
+    sqlite3_stmt* stmt = c->statement;
+    // Whatever happens below, the statement goes back reset and unbound, ready for its next run.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> ready(stmt, [](sqlite3_stmt* s) {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    });
 
     // Bind by name; an unknown name or a parameter left without a value is a fault.
-    const int count = sqlite3_bind_parameter_count(stmt.get());
+    const int count = sqlite3_bind_parameter_count(stmt);
     std::vector<bool> bound(size_t(count) + 1, false);
     for (const auto& [name, value] : statement.parameters()) {
-        const int index = sqlite3_bind_parameter_index(stmt.get(), name.toUtf8().constData());
+        const int index = sqlite3_bind_parameter_index(stmt, name.toUtf8().constData());
         if (index == 0) {
             setError(error, QStringLiteral("Unknown parameter ") + name);
             return std::nullopt;
         }
-        if (!bindValue(stmt.get(), index, value)) {
+        if (!bindValue(stmt, index, value)) {
             setError(error, engineMessage(_db, SQLITE_ERROR));
             return std::nullopt;
         }
@@ -197,27 +247,29 @@ std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement,
     }
     for (int i = 1; i <= count; ++i) {
         if (!bound[size_t(i)]) {
-            const char* name = sqlite3_bind_parameter_name(stmt.get(), i);
+            const char* name = sqlite3_bind_parameter_name(stmt, i);
             setError(error, QStringLiteral("No value for parameter ") + (name ? QString::fromUtf8(name) : QString::number(i)));
             return std::nullopt;
         }
     }
 
     QueryResult result;
-    const int columns = sqlite3_column_count(stmt.get());
-    std::shared_ptr<QStringList> names;
-    if (columns > 0) {
-        names = std::make_shared<QStringList>();
+    const int columns = sqlite3_column_count(stmt);
+    if (columns > 0 && (!c->columns || c->columns->size() != columns)) {
+        // Compiled again by the engine after a change of the schema.
+        auto names = std::make_shared<QStringList>();
         for (int i = 0; i < columns; ++i)
-            names->append(QString::fromUtf8(sqlite3_column_name(stmt.get(), i)));
+            names->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        c->columns = std::move(names);
     }
     const int totalBefore = sqlite3_total_changes(_db);
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         QVector<QVariant> values;
         values.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            values.append(columnValue(stmt.get(), i));
-        result.rows.emplace_back(names, std::move(values));
+            values.append(columnValue(stmt, i));
+        result.rows.emplace_back(c->columns, std::move(values));
     }
     if (rc != SQLITE_DONE) {
         setError(error, engineMessage(_db, rc));

@@ -3,14 +3,19 @@
 #include "model/SqlStatement.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // One connection of the SQLCipher engine; closed when the object goes. Move-only.
-// It runs one statement at a time; each prepared statement is finalised before execute()
-// returns, so closing never meets a live statement.
+// It runs one statement at a time. A statement is compiled once per connection and kept for
+// the next run of the same text (reset between runs, so none is ever left running); the
+// least recently used ones are dropped beyond a few dozen, and all of them before closing.
 class SqlConnection {
 public:
     enum class Mode { Create, ReadWrite, ReadOnly };
@@ -40,6 +45,22 @@ public:
     bool autocommit() const;
     sqlite3* handle() const { return _db; }
 
+    // Compiled statements held for reuse (for tests and benchmarks).
+    int cachedStatementCount() const { return int(_statements.size()); }
+
 private:
+    struct Compiled {
+        sqlite3_stmt* statement = nullptr;
+        std::shared_ptr<const QStringList> columns;
+        quint64 lastUse = 0;
+    };
+    static constexpr int CACHE_LIMIT = 64;
+
+    // The compiled statement of the text, from the cache or made now; nullptr with the reason.
+    Compiled* compiled(const QString& sql, QString* error);
+    void dropStatements();
+
     sqlite3* _db = nullptr;
+    QHash<QString, Compiled> _statements;
+    quint64 _uses = 0;
 };

@@ -30,6 +30,11 @@ void Config::setBuiltInDefaults(const QString& appType, const QString& sku)
     g_sku = sku;
 }
 
+QPair<QString, QString> Config::builtInDefaults()
+{
+    return {g_appType, g_sku};
+}
+
 Config::Config(const void* key)
 {
     requireSingletonLock(key, &lock, "Config");
@@ -62,8 +67,7 @@ Config::Config(const void* key)
 
 Config& Config::it()
 {
-    static Config* instance = new Config(&lock);
-    return *instance;
+    return SingleInstance<Config>::get([] { return new Config(&lock); });
 }
 
 QString Config::filePath() const

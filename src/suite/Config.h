@@ -1,6 +1,7 @@
 #pragma once
 #include <QLatin1String>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,8 @@ public:
 
     // The app type and edition this executable is; call before the first use of it().
     static void setBuiltInDefaults(const QString& appType, const QString& sku);
+    // The app type and edition last handed over (appType first).
+    static QPair<QString, QString> builtInDefaults();
 
     explicit Config(const void* lock);
     static Config& it();

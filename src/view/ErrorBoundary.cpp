@@ -7,6 +7,7 @@
 #include "Tell.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 ErrorBoundary::Presenter& presenter()
@@ -18,9 +19,9 @@ ErrorBoundary::Presenter& presenter()
 
 namespace ErrorBoundary {
 
-void setPresenter(Presenter p)
+Presenter setPresenter(Presenter p)
 {
-    presenter() = std::move(p);
+    return std::exchange(presenter(), std::move(p));
 }
 
 void report(const QString& location, const QString& text)

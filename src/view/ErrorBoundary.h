@@ -13,5 +13,6 @@ bool run(const QString& location, const std::function<void()>& fn);
 // Logs and shows an error caught by a caller of its own; an empty message shows the text of
 // "error.problemsEncountered".
 void report(const QString& location, const QString& message);
-void setPresenter(Presenter presenter);
+// Gives the presenter it replaced.
+Presenter setPresenter(Presenter presenter);
 }

@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 namespace {
 const SwipeClock* g_swipeClock = nullptr;
@@ -28,9 +29,9 @@ SuiteView::~SuiteView()
     setPointerListening(false);
 }
 
-void SuiteView::setSwipeClock(const SwipeClock* clock)
+const SwipeClock* SuiteView::setSwipeClock(const SwipeClock* clock)
 {
-    g_swipeClock = clock;
+    return std::exchange(g_swipeClock, clock);
 }
 
 const QList<const SwipeTypeIdentity*>& SuiteView::debugGesture()

@@ -81,7 +81,8 @@ public:
     bool touchInProgress() const { return _lastKnownTouchPoint.has_value(); }
 
     // The clock of every recognizer made afterwards; tests drive their own. Not owned.
-    static void setSwipeClock(const SwipeClock* clock);
+    // Gives the clock it replaced.
+    static const SwipeClock* setSwipeClock(const SwipeClock* clock);
 
     // The five gestures that call showDebugInfo().
     static const QList<const SwipeTypeIdentity*>& debugGesture();

@@ -7,6 +7,7 @@
 #include "view/animation/ViewTransition.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace {
 ViewNavigator::TransitionRunner& transitionRunner()
@@ -17,9 +18,9 @@ ViewNavigator::TransitionRunner& transitionRunner()
 }
 }
 
-void ViewNavigator::setTransitionRunner(TransitionRunner runner)
+ViewNavigator::TransitionRunner ViewNavigator::setTransitionRunner(TransitionRunner runner)
 {
-    transitionRunner() = std::move(runner);
+    return std::exchange(transitionRunner(), std::move(runner));
 }
 
 ViewNavigator::ViewNavigator(QWidget* parent) : QWidget(parent)

@@ -55,8 +55,8 @@ public:
     void hostDeactivated();
 
     // How transitions are played; without a runner a change with a transition completes
-    // as one without (the transitions plug in here).
-    static void setTransitionRunner(TransitionRunner runner);
+    // as one without (the transitions plug in here). Gives the runner it replaced.
+    static TransitionRunner setTransitionRunner(TransitionRunner runner);
 
 signals:
     // A recorded change has been carried out (the incoming screen is built and in place).

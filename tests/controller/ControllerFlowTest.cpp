@@ -1,5 +1,6 @@
 #include "ControllerHarness.h"
 #include "LogCapture.h"
+#include "ScopedHook.h"
 
 #include "CommandIdentity.h"
 #include "controller/Animation.h"
@@ -195,8 +196,7 @@ TEST(ControllerFlow, InternetConnectionNeedsAnActiveWifiOrMobileInterface)
         {{{"wifi", true}}, true},
     };
     for (const auto& c : cases) {
-        NetworkInterfaces::setProvider([&] { return c.interfaces; });
+        ScopedHook interfaces(&NetworkInterfaces::setProvider, [&] { return c.interfaces; });
         EXPECT_EQ(controller.isInternetConnection(), c.expected);
     }
-    NetworkInterfaces::setProvider({});
 }

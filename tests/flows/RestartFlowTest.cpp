@@ -9,6 +9,8 @@
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/model/CommonModel.h"
+#include "suite/model/content/ContentDB.h"
+#include "suite/model/user/UserDB.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -176,6 +178,9 @@ TEST_P(RestartFlow, ContinuesAfterARestartToTheSameSummary)
         ASSERT_FALSE(::testing::Test::HasFailure());
         interrupted = harness.historyNames().join(", ");
     }
+    // The first process ends here: nothing of it holds the files any longer.
+    ContentDB::it().close();
+    UserDB::it().close();
     const QString resumed = runSecondProcess(app, AppPaths::storageFolder(), script.restartAfter);
     QTemporaryDir fresh;
     const QString straight = runSecondProcess(app, fresh.path(), 0);

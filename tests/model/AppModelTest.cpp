@@ -82,6 +82,82 @@ TEST_F(AppModelTest, HistoriesRoundTripWhole)
     EXPECT_TRUE(log.contains("[AppStateData:fetch]")) << log.lines().join('\n').toStdString();
 }
 
+// Each save rewrites the stored stack only from its first changed entry, yet leaves the table
+// exactly as a full rewrite would: one row per entry, ordinals 0 to n-1 in history order. The
+// ids show which rows were kept. Rows that a full rewrite could not have left (gaps, repeated
+// or missing ordinals) are all replaced.
+TEST_F(AppModelTest, ASaveRewritesTheStackFromItsFirstChangedEntry)
+{
+    const BackTrack bottom{s.bottom, CommandIdentity::START_UP};
+    const BackTrack middle{s.middle, Cmd::START_MC};
+    const BackTrack top{s.top, Cmd::SELECT};
+    const BackTrack otherTop{s.top, Cmd::NEXT};
+    struct Case {
+        const char* name;
+        const char* storedBefore;  // SQL run first, or nullptr
+        QList<BackTrack> history;
+        QStringList rows;
+        int keptIds;  // rows from the bottom whose ids must survive the save
+    };
+    const std::vector<Case> cases = {
+        {"first save", nullptr, {bottom, middle}, {"0|Saved Bottom|<start>", "1|Saved Middle|start MC"}, 0},
+        {"a push", nullptr, {bottom, middle, top},
+         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|select"}, 2},
+        {"the same again", nullptr, {bottom, middle, top},
+         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|select"}, 3},
+        {"the top entered by another input", nullptr, {bottom, middle, otherTop},
+         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|next"}, 2},
+        {"a pop", nullptr, {bottom, middle}, {"0|Saved Bottom|<start>", "1|Saved Middle|start MC"}, 2},
+        {"the middle rewritten", nullptr, {bottom, top, middle},
+         {"0|Saved Bottom|<start>", "1|Saved Top|select", "2|Saved Middle|start MC"}, 1},
+        {"the bottom replaced", nullptr, {top}, {"0|Saved Top|select"}, 0},
+        {"a gap in the stored ordinals", "UPDATE app_state SET ordinal = 4", {top, middle},
+         {"0|Saved Top|select", "1|Saved Middle|start MC"}, 0},
+        {"a repeated ordinal", "UPDATE app_state SET ordinal = 0", {top, middle},
+         {"0|Saved Top|select", "1|Saved Middle|start MC"}, 0},
+        {"a row without ordinal", "INSERT INTO app_state (state, command) VALUES ('Saved Top', 'select')",
+         {top, middle}, {"0|Saved Top|select", "1|Saved Middle|start MC"}, 0},
+    };
+    QStringList idsBefore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.storedBefore)
+            runSql(c.storedBefore);
+        const QStringList before = rowsOf("SELECT id FROM app_state ORDER BY ordinal, id");
+        ASSERT_TRUE(model.saveAppState(c.history));
+        EXPECT_EQ(savedRows(), c.rows);
+        const QStringList after = rowsOf("SELECT id FROM app_state ORDER BY ordinal");
+        EXPECT_EQ(after.mid(0, c.keptIds), before.mid(0, c.keptIds));
+        for (const QString& id : after.mid(c.keptIds))
+            EXPECT_FALSE(before.contains(id)) << "row " << id.toStdString() << " should have been written anew";
+    }
+}
+
+// A setting is written only when its value changes: a save that changes nothing rewrites no
+// row (a replaced row would have a new rowid), and one changed value rewrites that row alone.
+TEST_F(AppModelTest, ASaveWritesOnlyTheSettingsThatChanged)
+{
+    const QList<BackTrack> history{{s.bottom, CommandIdentity::START_UP}};
+    model.startNewSession(App::JRV_OSKET);
+    ASSERT_TRUE(model.saveAppState(history));
+    const QString rows = "SELECT setting_key || '@' || rowid FROM app_setting ORDER BY setting_key";
+    const QStringList first = rowsOf(rows);
+    ASSERT_TRUE(model.saveAppState(history));
+    EXPECT_EQ(rowsOf(rows), first);
+
+    MCModel::it().setShowingInstructions(true);
+    ASSERT_TRUE(model.saveAppState(history));
+    const QStringList second = rowsOf(rows);
+    ASSERT_EQ(second.size(), first.size());
+    for (int i = 0; i < first.size(); ++i) {
+        if (first[i].startsWith("modelShowingInstructions@"))
+            EXPECT_NE(second[i], first[i]);
+        else
+            EXPECT_EQ(second[i], first[i]);
+    }
+    EXPECT_EQ(model.getAppSetting(Setting::MODEL_SHOWING_INSTRUCTIONS), "true");
+}
+
 TEST_F(AppModelTest, FirstRunRestoresNothing)
 {
     LogCapture log;
@@ -145,12 +221,13 @@ TEST_F(AppModelTest, AFailureHalfWayThroughASaveLeavesThePreviousSaveWhole)
     const QStringList settingsBefore = rowsOf("SELECT * FROM app_setting ORDER BY setting_key");
 
     // The model's own settings cannot be written: the stack and the session keys before it were.
-    runSql("CREATE TRIGGER refuse BEFORE UPDATE ON app_setting WHEN NEW.setting_key = 'modelReviewType'"
+    runSql("CREATE TRIGGER refuse BEFORE UPDATE ON app_setting WHEN NEW.setting_key = 'modelShowingInstructions'"
            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    runSql("CREATE TRIGGER refuse_insert BEFORE INSERT ON app_setting WHEN NEW.setting_key = 'modelReviewType'"
+    runSql("CREATE TRIGGER refuse_insert BEFORE INSERT ON app_setting WHEN NEW.setting_key = 'modelShowingInstructions'"
            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     MCModel::it().selectChapter(1);
     model.startNewSession(App::JRV_OSKET);
+    MCModel::it().setShowingInstructions(true);
     LogCapture log;
     EXPECT_FALSE(model.saveAppState({{s.top, CommandIdentity::START_UP}, {s.bottom, Cmd::NEXT}, {s.top, Cmd::NEXT}}));
     EXPECT_EQ(log.matching("[AppModel:saveAppState]").size(), 1) << log.lines().join('\n').toStdString();

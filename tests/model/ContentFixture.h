@@ -20,6 +20,7 @@ public:
     using DatabaseBase::DatabaseBase;
     using DatabaseBase::createDatabase;
     using DatabaseBase::dispose;
+    using DatabaseBase::openDatabase;
 };
 
 // Chapters: 1 (RN, SA, MC), 2 (SA, MC), 3 (MC edge rows, testable 0), 4 (RN only).

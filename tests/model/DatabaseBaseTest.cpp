@@ -384,3 +384,44 @@ TEST_F(DatabaseQueries, TransactionOnClosedDatabaseRaises)
     db.dispose();
     EXPECT_THROW(t.commit(), DatabaseError);
 }
+
+// A statement is compiled once per connection and kept: a kept SELECT must not hold its read
+// lock (another connection could never write), a failed run must not spoil the next one, no
+// value may stay bound from an earlier run, and closing must not meet a kept statement.
+TEST(SqlConnection, KeptStatementsAreReadyForTheirNextRunAndNeverHoldTheFile)
+{
+    const QString path = pathOf(QStringLiteral("kept.db"));
+    QString error;
+    SqlConnection reader, writer;
+    ASSERT_TRUE(reader.open(path, SqlConnection::Mode::Create, {}, &error)) << error.toStdString();
+    ASSERT_TRUE(reader.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"), &error));
+    ASSERT_TRUE(writer.open(path, SqlConnection::Mode::ReadWrite, {}, &error));
+    const SqlStatement insert(QStringLiteral("INSERT INTO t (id, v) VALUES (:id, :v)"), {{":id", 1}, {":v", "a"}});
+    const SqlStatement select(QStringLiteral("SELECT v FROM t ORDER BY id"));
+    ASSERT_TRUE(reader.execute(insert, &error));
+    ASSERT_TRUE(reader.execute(SqlStatement(insert.sql(), {{":id", 2}, {":v", "b"}}), &error));
+    ASSERT_TRUE(reader.execute(select, &error));
+    const int kept = reader.cachedStatementCount();
+
+    // The reader's SELECT ran to its end and was reset: the writer may write.
+    EXPECT_TRUE(writer.execute(SqlStatement(insert.sql(), {{":id", 3}, {":v", "c"}}), &error)) << error.toStdString();
+    // A run that fails (the id is taken) leaves the statement usable.
+    EXPECT_FALSE(reader.execute(insert, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("UNIQUE"))) << error.toStdString();
+    EXPECT_TRUE(reader.execute(SqlStatement(insert.sql(), {{":id", 4}, {":v", "d"}}), &error));
+    // Nothing of an earlier run's values is left bound.
+    EXPECT_FALSE(reader.execute(SqlStatement(insert.sql(), {{":id", 5}}), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("No value for parameter :v"))) << error.toStdString();
+    const auto rows = reader.execute(select, &error);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->rowCount(), 4);
+    EXPECT_EQ(rows->rows[2].toString(QStringLiteral("v")), QStringLiteral("c"));
+    EXPECT_EQ(reader.cachedStatementCount(), kept);
+
+    // Beyond the limit the least recently used go; the statements still run.
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(reader.execute(SqlStatement(QStringLiteral("SELECT %1 AS n").arg(i)), &error));
+    EXPECT_LE(reader.cachedStatementCount(), 64);
+    EXPECT_TRUE(reader.execute(select, &error));
+    EXPECT_TRUE(reader.close(&error)) << error.toStdString();
+}

@@ -2,6 +2,7 @@
 
 #include "model/Transaction.h"
 #include "suite/model/content/ContentDB.h"
+#include "suite/model/content/QuestionFingerprint.h"
 #include "suite/model/user/QuestionReference.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/user/UserDB.h"
@@ -31,11 +32,37 @@ QString dataName()
     return Resource::it().getString("data.questionReference");
 }
 
+QStringList rowsOf(const QString& sql)
+{
+    QStringList out;
+    const auto r = UserDB::it().commonPlainQuery(sql);
+    for (const SqlRow& row : r ? r->rows : std::vector<SqlRow>{})
+        out << row.value(0).toString();
+    return out;
+}
+
 struct QuestionReferenceTest : ::testing::Test {
     void open(const QStringList& content = standardRows())
     {
         install(content);
         UserDB::it().install("DOV", "android_MC");
+        ContentDB::it().open("DOV", "android_MC");
+    }
+    // What the content builder writes: the fingerprint of the file's questions.
+    void storeFingerprint()
+    {
+        QuestionFingerprint print;
+        const auto r = ContentDB::it().commonPlainQuery("SELECT id, chapter_id, question_type_id FROM question ORDER BY id");
+        ASSERT_TRUE(r);
+        for (const SqlRow& row : r->rows)
+            print.add(row.value(0).toLongLong(), row.value(1).toLongLong(), row.value(2).toLongLong());
+        ContentDB::it().close();
+        Writer file(QDir(installFolder()).filePath("content.db"));
+        ASSERT_TRUE(file.openDatabase());
+        ASSERT_TRUE(file.commonPreparedQuery(SqlStatement(
+            "INSERT INTO registration VALUES (:key, :value)",
+            {{":key", QuestionFingerprint::registrationKey()}, {":value", print.result()}})));
+        file.dispose();
         ContentDB::it().open("DOV", "android_MC");
     }
 };
@@ -59,22 +86,40 @@ TEST_F(QuestionReferenceTest, NotPopulatedWithoutUserDatabase)
     EXPECT_FALSE(QuestionReference::isCurrent());
 }
 
-TEST_F(QuestionReferenceTest, StaleCopyIsRebuilt)
+// The copy follows the content: a content file whose questions moved, changed type, went or
+// came gets a new copy at its opening, and an unchanged one keeps its copy. The content
+// builder stores its questions' fingerprint in the file; one made without it is read whole.
+TEST_F(QuestionReferenceTest, TheCopyIsRebuiltWhenTheContentsQuestionsChange)
 {
-    open();
-    EXPECT_TRUE(QuestionReference::refreshIfStale()); // empty
-    EXPECT_FALSE(QuestionReference::refreshIfStale()); // matches
-    const QStringList good = copy();
-    // Each kind of drift: a question moved, retyped, removed, added.
-    for (const char* drift : {"UPDATE question_reference SET chapter_id = 2 WHERE question_id = 301",
-                              "UPDATE question_reference SET question_type_id = 2 WHERE question_id = 301",
-                              "DELETE FROM question_reference WHERE question_id = 101",
-                              "INSERT INTO question_reference VALUES (999, 1, 3)"}) {
-        ASSERT_TRUE(UserDB::it().commonPlainQuery(drift));
-        EXPECT_FALSE(QuestionReference::isCurrent()) << drift;
-        EXPECT_TRUE(QuestionReference::refreshIfStale()) << drift;
-        EXPECT_EQ(copy(), good);
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "fingerprint stored in content.db" : "no fingerprint in content.db");
+        UserDB::it().close();
+        QFile::remove(QDir(AppPaths::storageFolder()).filePath("user.db"));
+        open();
+        if (stored)
+            storeFingerprint();
+        EXPECT_TRUE(QuestionReference::refreshIfStale());  // empty
+        EXPECT_FALSE(QuestionReference::refreshIfStale());  // made from these questions
+        EXPECT_TRUE(QuestionReference::isCurrent());
+        for (const char* drift : {"UPDATE question SET chapter_id = 2 WHERE id = 301",
+                                  "UPDATE question SET question_type_id = 2 WHERE id = 301",
+                                  "DELETE FROM question WHERE id = 101",
+                                  "INSERT INTO question VALUES (999, 1, 9, '9', '', 'new', 3)"}) {
+            SCOPED_TRACE(drift);
+            ContentDB::it().close();
+            install(standardRows() << drift);
+            ContentDB::it().open("DOV", "android_MC");
+            if (stored)
+                storeFingerprint();
+            EXPECT_FALSE(QuestionReference::isCurrent());
+            EXPECT_TRUE(QuestionReference::refreshIfStale());
+            EXPECT_EQ(copy(), rows(ContentDB::it(), "SELECT id, chapter_id, question_type_id FROM question ORDER BY 1"));
+            EXPECT_FALSE(QuestionReference::refreshIfStale());
+        }
     }
+    // The copy's fingerprint is a row of the settings table, written with the copy.
+    EXPECT_EQ(rowsOf("SELECT COUNT(*) FROM app_setting WHERE setting_key = 'questionReferenceFingerprint'"),
+              QStringList{"1"});
 }
 
 TEST_F(QuestionReferenceTest, ContentWithoutQuestionsFailsAndKeepsTheCopy)

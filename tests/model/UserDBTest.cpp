@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 
 #include "LogCapture.h"
+#include "ScopedHook.h"
 #include "suite/model/user/UserDB.h"
 
 #include <QCryptographicHash>
@@ -157,7 +158,7 @@ TEST(UserDB, MissingOrUnreadableFileFailsToOpen)
 TEST(UserDB, InterruptedInstallLeavesNoFile)
 {
     for (int step : {0, 6, 14}) {
-        UserDB::setInstallStepHook([step](int at) {
+        ScopedHook cut(&UserDB::setInstallStepHook, [step](int at) {
             if (at == step)
                 throw std::runtime_error("power cut");
         });
@@ -166,7 +167,6 @@ TEST(UserDB, InterruptedInstallLeavesNoFile)
         EXPECT_FALSE(QFile::exists(userPath() + ".new")) << step;
         EXPECT_FALSE(UserDB::it().isOpen());
     }
-    UserDB::setInstallStepHook({});
     UserDB::it().install("DOV", "android_MC");
     EXPECT_EQ(rowsOf("SELECT * FROM app_setting ORDER BY rowid"), (QStringList{"SKU|DOV", "App|android_MC"}));
 }

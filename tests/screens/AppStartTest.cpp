@@ -13,6 +13,7 @@
 #include "suite/Config.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/controller/JRVSuite.h"
+#include "suite/model/user/UserDB.h"
 #include "suite/security/TvxApplicationMutex.h"
 #include "suite/toolbar/AppToolbars.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
@@ -109,6 +110,32 @@ TEST_P(AppStart, ShowsItsLaunchScreenWithTheSplashToolbarsInTheEditionsColours)
     ScreenTest::pump(50);
     EXPECT_TRUE(showsClass(*app, CASES[GetParam()].launchClass));
     save("landscape");
+}
+
+// Every opening of an encrypted file derives its key, the costliest part of a start: a first
+// start makes user.db under a new name and opens it once renamed, a later start opens it once.
+// The content database waits for a study session.
+TEST_P(AppStart, TheUserDatabaseIsKeyedOnceAtAStartAndTwiceAtTheFirst)
+{
+    auto openings = [this](const char* what) {
+        return log.matching(QLatin1String(what)).filter(QLatin1String(".db")).size();
+    };
+    EXPECT_EQ(openings("[DatabaseBase:createDatabase] Creating"), 1) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.matching("[DatabaseBase:createDatabase] Creating").filter("user.db.new").size(), 1);
+    EXPECT_EQ(openings("[DatabaseBase:openDatabase] Opening"), 1);
+    EXPECT_EQ(log.matching("[DatabaseBase:openDatabase] Opening").filter("/user.db").size(), 1);
+
+    // The next start, after this process has ended.
+    app.reset();
+    UserDB::it().close();
+    log.clear();
+    app = std::make_unique<App>();
+    app->resize(480, 800);
+    app->show();
+    app->onInitialize();
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, CASES[GetParam()].launchClass); }));
+    EXPECT_EQ(openings("[DatabaseBase:createDatabase] Creating"), 0);
+    EXPECT_EQ(openings("[DatabaseBase:openDatabase] Opening"), 1) << log.lines().join('\n').toStdString();
 }
 
 TEST_P(AppStart, HelpAndContactLeadOnAndCloseComesBack)

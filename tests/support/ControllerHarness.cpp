@@ -138,10 +138,9 @@ ControllerHarness::ControllerHarness(const QString& appType, const QString& sku)
     Config::setBuiltInDefaults(appType, sku);
     const QString perEdition = QDir(TestPaths::contentDir()).filePath(sku + QLatin1Char('/') + appType);
     AppPaths::setInstallFolder(QDir(perEdition).exists() ? perEdition : AppPaths::installFolderFor(appType));
-    if (JRVSuiteApplicationIdentity::lookup(appType)) {
+    // As the shell does: installing opens and checks the file.
+    if (JRVSuiteApplicationIdentity::lookup(appType))
         UserDB::it().install(sku, databaseAppName(appType));
-        UserDB::it().open(sku, databaseAppName(appType));
-    }
     for (const JRVSuiteViewIdentity* key : JRVSuiteViewIdentity::all()) {
         ViewClass::bind(key, [key](IInputSink* data) -> QObject* {
             return new FlowScreen(ViewClass::of(key), dynamic_cast<JRVSuite*>(data));
@@ -198,15 +197,21 @@ FlowScreen* ControllerHarness::activeFlowScreen() const
 
 bool ControllerHarness::press(const CommandIdentity* command, const JRVSuiteButtonIdentity* button, const QVariant& info)
 {
+    const bool handled = pressAndHold(command, button, info);
+    settle();
+    return handled;
+}
+
+bool ControllerHarness::pressAndHold(const CommandIdentity* command, const JRVSuiteButtonIdentity* button,
+                                     const QVariant& info)
+{
     start();
     settle();
     FlowScreen* screen = activeFlowScreen();
     if (screen && !screen->isOKToProcess(button))
         return false;
     INavigator* navigator = screen ? screen->navigatorToUse(command, button) : nullptr;
-    const bool handled = _controller->submitInput(command, navigator, info);
-    settle();
-    return handled;
+    return _controller->submitInput(command, navigator, info);
 }
 
 bool ControllerHarness::submit(const CommandIdentity* command)

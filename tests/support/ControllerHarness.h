@@ -75,6 +75,10 @@ public:
     // The shell's road for a toolbar press or key.
     bool press(const CommandIdentity* command, const JRVSuiteButtonIdentity* button = nullptr,
                const QVariant& info = QVariant());
+    // The same press, but the drivers are not pumped afterwards: the step stops where its
+    // screen changes begin, before the chain that they end.
+    bool pressAndHold(const CommandIdentity* command, const JRVSuiteButtonIdentity* button = nullptr,
+                      const QVariant& info = QVariant());
     // A screen's own submit (no navigator, no information).
     bool submit(const CommandIdentity* command);
     // Pumps the drivers and builds pending screens until nothing moves.

@@ -6,11 +6,8 @@
 // Collects the log lines written while it lives.
 class LogCapture {
 public:
-    LogCapture()
-    {
-        Log::it().setSink([this](int, const QString& line) { _lines << line; });
-    }
-    ~LogCapture() { Log::it().setSink({}); }
+    LogCapture() : _replaced(Log::it().setSink([this](int, const QString& line) { _lines << line; })) {}
+    ~LogCapture() { Log::it().setSink(std::move(_replaced)); }
 
     const QStringList& lines() const { return _lines; }
     // Lines whose "[location] message" part contains the text.
@@ -19,5 +16,6 @@ public:
     void clear() { _lines.clear(); }
 
 private:
+    Log::Sink _replaced;
     QStringList _lines;
 };

@@ -10,7 +10,7 @@ class ScriptedRandom {
 public:
     explicit ScriptedRandom(QList<double> script) : _script(std::move(script))
     {
-        RandomSource::set([this] {
+        _replaced = RandomSource::set([this] {
             if (_used >= _script.size()) {
                 ADD_FAILURE() << "random source asked for number " << _used + 1 << " of a script of "
                               << _script.size();
@@ -20,7 +20,7 @@ public:
             return _script.at(_used++);
         });
     }
-    ~ScriptedRandom() { RandomSource::set({}); }
+    ~ScriptedRandom() { RandomSource::set(std::move(_replaced)); }
     ScriptedRandom(const ScriptedRandom&) = delete;
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 
@@ -28,6 +28,7 @@ public:
     qsizetype used() const { return _used; }
 
 private:
+    RandomSource::Function _replaced;
     QList<double> _script;
     qsizetype _used = 0;
 };

@@ -196,9 +196,14 @@ const JRVSuiteAnswerChoiceIdentity* letterOf(int answerId)
 
 bool chooseLetter(ControllerHarness& harness, const JRVSuiteAnswerChoiceIdentity* letter)
 {
-    const int index = int(JRVSuiteAnswerChoiceIdentity::all().indexOf(letter));
+    return harness.press(C::NEXT, buttonOf(letter), QVariant::fromValue(letter));
+}
+
+const JRVSuiteButtonIdentity* buttonOf(const JRVSuiteAnswerChoiceIdentity* letter)
+{
+    const qsizetype index = JRVSuiteAnswerChoiceIdentity::all().indexOf(letter);
     const JRVSuiteButtonIdentity* buttons[] = {B::CHOICE_A, B::CHOICE_B, B::CHOICE_C, B::CHOICE_D};
-    return harness.press(C::NEXT, buttons[index], QVariant::fromValue(letter));
+    return index >= 0 && index < 4 ? buttons[index] : nullptr;
 }
 
 bool chooseAnswer(ControllerHarness& harness, int answerId)

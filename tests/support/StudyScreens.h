@@ -33,6 +33,8 @@ bool tapReview(ControllerHarness& harness, const JRVSuiteQuestionStateIdentity* 
 // The answer buttons: the letter under which the session's order shows the answer id.
 const JRVSuiteAnswerChoiceIdentity* letterOf(int answerId);
 bool chooseLetter(ControllerHarness& harness, const JRVSuiteAnswerChoiceIdentity* letter);
+// The answer button that carries the letter.
+const JRVSuiteButtonIdentity* buttonOf(const JRVSuiteAnswerChoiceIdentity* letter);
 bool chooseAnswer(ControllerHarness& harness, int answerId);
 // The current question's solution, and an answer of it that is not the solution.
 int solutionOfCurrent();

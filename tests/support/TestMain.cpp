@@ -1,37 +1,87 @@
 // Shared main of the test executables: one QCoreApplication (or QApplication for screen
-// tests), the identities registered, and a storage folder of its own for every process.
+// tests), the identities registered, and around every case a storage folder of its own and
+// the process put back as it was (ProcessReset), so that the cases of one executable run in
+// any order in one process as well as one per process under ctest.
 #include "Identities.h"
+#include "ProcessReset.h"
+#include "SingleInstanceReset.h"
 #include "suite/AppPaths.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 #ifdef JRV_TEST_GUI
+#include "Alert.h"
+#include "Tell.h"
+#include "view/ErrorBoundary.h"
+#include "view/SuiteView.h"
 #include "view/ViewIdentities.h"
+#include "view/ViewNavigator.h"
+#include "view/animation/ViewTransition.h"
 
 #include <QApplication>
+#include <QPointer>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
 
+namespace {
+
+class CaseIsolation : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { reset(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        reset();
+        // The folder goes once nothing holds a file in it.
+        _storage.reset();
+    }
+
+private:
+    void reset()
+    {
+#ifdef JRV_TEST_GUI
+        // Windows and alerts a case left open, before what they point at goes.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows.append(w);
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SingleInstanceReset<Tell>::drop();
+        ErrorBoundary::setPresenter({});
+        ViewNavigator::setTransitionRunner(&ViewTransition::play);
+        SuiteView::setSwipeClock(nullptr);
+#endif
+        if (!_storage)
+            _storage = std::make_unique<QTemporaryDir>();
+        ProcessReset::resetCore(_storage->path());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<QTemporaryDir> _storage;
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
-    QTemporaryDir storage;
-    if (!storage.isValid()) {
+    if (!QTemporaryDir().isValid()) {
         fprintf(stderr, "cannot create a temporary storage folder\n");
         return 2;
     }
-    AppPaths::setStorageFolder(storage.path());
-    AppPaths::setShareRoot(QStringLiteral(JRV_TEST_SHARE_DIR));
     QDir().mkpath(QStringLiteral(JRV_TEST_OUTPUT_DIR));
     registerIdentities();
 #ifdef JRV_TEST_GUI
     registerViewIdentities();
 #endif
+    ProcessReset::captureStart();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CaseIsolation);
     return RUN_ALL_TESTS();
 }

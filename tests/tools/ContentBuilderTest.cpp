@@ -14,6 +14,8 @@
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionData.h"
+#include "suite/model/content/QuestionFingerprint.h"
+#include "suite/model/content/QuestionTypeSet.h"
 #include "suite/model/user/UserDB.h"
 
 #include <QDir>
@@ -197,6 +199,14 @@ TEST(ContentBuilder, FixtureSourceGivesTheIdsOfTheFormat)
     EXPECT_EQ(AcronymData::fetchByName("sop").definition(),
               (QStringList{"Standard operating procedure", " The written way a task is done"}));
     EXPECT_EQ(AcronymData::fetchById(3).name(), "ETA");
+
+    // The fingerprint of the questions, in id order, for the app's question copy to compare.
+    QuestionFingerprint print;
+    for (const Expected& e : questions)
+        print.add(e.id, e.chapter, QuestionTypeSet::it().fetchByIdentity(e.type)->typeId());
+    Reader db(out);
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(db.registration(QuestionFingerprint::registrationKey()), print.result());
 }
 
 TEST(ContentBuilder, BadSourceNamesFileAndItem)

@@ -89,3 +89,50 @@ TEST(ProjectedImage, RefusesQuadsItCannotDraw)
     QImage indexed(20, 20, QImage::Format_Indexed8);
     EXPECT_FALSE(ProjectedImage::draw(indexed, source, quad({0, 0}, {10, 0}, {10, 10}, {0, 10})));
 }
+
+// A page or card turned about an upright or a level line keeps two edges upright or level, and
+// is drawn column by column (row by row) as stretched spans of the picture. Whatever the turn,
+// the side seen or the clip, it shows what the exact perspective shows, Qt's own drawing here.
+TEST(ProjectedImage, TurnedPicturesDrawnBySpansMatchTheExactPerspective)
+{
+    const QImage source = syntheticPage(QSize(120, 200), QColor(0x2E, 0x7D, 0x32), "C").convertToFormat(QImage::Format_RGB32);
+    struct Case {
+        const char* name;
+        QPolygonF quad;
+        qreal opacity;
+        QRect clip;
+    };
+    const std::vector<Case> cases = {
+        {"upright edges, far side smaller", quad({10, 5}, {110, 35}, {110, 175}, {10, 205}), 1.0, {}},
+        {"upright edges, seen from behind", quad({110, 35}, {10, 5}, {10, 205}, {110, 175}), 1.0, {}},
+        {"upright edges, nearly edge-on", quad({60, 0}, {75, 20}, {75, 190}, {60, 210}), 1.0, {}},
+        {"level edges", quad({30, 10}, {110, 10}, {130, 190}, {10, 190}), 1.0, {}},
+        {"level edges, seen from behind", quad({10, 190}, {130, 190}, {110, 10}, {30, 10}), 1.0, {}},
+        {"half transparent", quad({10, 5}, {110, 35}, {110, 175}, {10, 205}), 0.5, {}},
+        {"clipped", quad({10, 5}, {110, 35}, {110, 175}, {10, 205}), 1.0, QRect(40, 50, 50, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage ours(140, 220, QImage::Format_RGB32), qts(140, 220, QImage::Format_RGB32);
+        ours.fill(Qt::blue);
+        qts.fill(Qt::blue);
+        ASSERT_TRUE(ProjectedImage::draw(ours, source, c.quad, c.opacity, c.clip));
+        QTransform t;
+        ASSERT_TRUE(QTransform::quadToQuad(quad({0, 0}, {120, 0}, {120, 200}, {0, 200}), c.quad, t));
+        {
+            QPainter p(&qts);
+            if (!c.clip.isNull())
+                p.setClipRect(c.clip);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setOpacity(c.opacity);
+            p.setTransform(t);
+            p.drawImage(0, 0, source);
+        }
+        EXPECT_LT(meanChannelDifference(ours, qts, ours.rect()), 1.5);
+        if (!c.clip.isNull()) {
+            EXPECT_EQ(ours.pixelColor(20, 20), QColor(Qt::blue));  // inside the quad, outside the clip
+            EXPECT_EQ(maxChannelDifference(ours, qts, QRect(0, 0, 140, 40)), 0);
+        }
+    }
+}

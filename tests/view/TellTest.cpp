@@ -40,7 +40,8 @@ TEST(Tell, ErrorShowsATextThatIsNoKeyUnchangedAndLogsItUnderTheLocation)
     MainWindow main;
     LogCapture log;
     bool timerRan = false;
-    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    QObject timerScope;  // the timer must not outlive the flag it sets
+    QTimer::singleShot(0, &timerScope, [&timerRan] { timerRan = true; });
 
     Tell::it().error("Could not read <b>chapter</b> 3", "ChapterListView:appear");
 

@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "LogCapture.h"
+#include "ScopedHook.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/ErrorBoundary.h"
@@ -21,12 +22,14 @@ struct HeldTransitions {
     QList<std::function<void()>> waiting;
     HeldTransitions()
     {
-        ViewNavigator::setTransitionRunner([this](ViewTransition*, QWidget*, QWidget*, QWidget*, std::function<void()> done) {
-            waiting.append(std::move(done));
-            return true;
-        });
+        replaced = ViewNavigator::setTransitionRunner(
+            [this](ViewTransition*, QWidget*, QWidget*, QWidget*, std::function<void()> done) {
+                waiting.append(std::move(done));
+                return true;
+            });
     }
-    ~HeldTransitions() { ViewNavigator::setTransitionRunner({}); }
+    ~HeldTransitions() { ViewNavigator::setTransitionRunner(std::move(replaced)); }
+    ViewNavigator::TransitionRunner replaced;
     void endAll()
     {
         const auto list = std::exchange(waiting, {});
@@ -199,7 +202,8 @@ TEST(ViewNavigator, AnErrorInAHookIsCaughtLoggedAndShownAndTheScreenGoesOn)
     QStringList log;
     QStringList shown;
     LogCapture capture;
-    ErrorBoundary::setPresenter([&](const QString& message, const QString& where) { shown << where + " " + message; });
+    ScopedHook presenter(&ErrorBoundary::setPresenter,
+                         [&](const QString& message, const QString& where) { shown << where + " " + message; });
     FakeController app;
     ViewNavigator nav;
     const ViewClass* a = recordingClass(&k.a, &log, JRVSuiteToolbarStateIdentity::SPLASH, [](RecordingScreen* s) {
@@ -209,7 +213,6 @@ TEST(ViewNavigator, AnErrorInAHookIsCaughtLoggedAndShownAndTheScreenGoesOn)
     });
     nav.pushView(a, &app);
     pump();
-    ErrorBoundary::setPresenter({});
     EXPECT_EQ(log, QStringList({"A.onWillAppear", "A.onHasAppeared"}));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("RecordingScreen:onWillAppear ")) << shown[0].toStdString();

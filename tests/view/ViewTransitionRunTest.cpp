@@ -314,3 +314,37 @@ TEST(ViewTransitionRun, PlayTakesThePicturesOfTheScreensAndCallsDoneOnceLater)
     ASSERT_TRUE(waitFor([&] { return second > 0; }));
     EXPECT_EQ(done, 1);
 }
+
+// A screen's picture is painted straight into the format the transitions draw from: the same
+// pixels as the widget's own grab, with nothing left to convert.
+TEST(ViewTransitionRun, ASnapshotIsTheScreensPictureInTheFormatTheTransitionsDrawFrom)
+{
+    Area area;
+    auto* screen = new QWidget(&area.window);
+    screen->setGeometry(area.window.rect());
+    screen->setAutoFillBackground(true);
+    QPalette p = screen->palette();
+    p.setColor(QPalette::Window, QColor(0x02, 0x49, 0x84));
+    screen->setPalette(p);
+    auto* label = new QWidget(screen);
+    label->setGeometry(20, 30, 100, 40);
+    label->setAutoFillBackground(true);
+    QPalette lp = label->palette();
+    lp.setColor(QPalette::Window, Qt::yellow);
+    label->setPalette(lp);
+    screen->show();
+    QApplication::processEvents();
+
+    const QImage snapshot = ViewTransition::snapshot(screen);
+    EXPECT_EQ(snapshot.format(), QImage::Format_ARGB32_Premultiplied);
+    const QImage grabbed = screen->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(snapshot.size(), grabbed.size());
+    EXPECT_EQ(snapshot, grabbed);
+    EXPECT_EQ(snapshot.pixelColor(50, 50), QColor(Qt::yellow));
+
+    auto* clear = new QWidget(&area.window);
+    clear->setGeometry(0, 0, 50, 50);
+    clear->show();
+    EXPECT_EQ(ViewTransition::snapshot(clear), clear->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_TRUE(ViewTransition::snapshot(nullptr).isNull());
+}

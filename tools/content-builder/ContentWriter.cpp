@@ -5,6 +5,7 @@
 #include "model/SqlConnection.h"
 #include "model/Transaction.h"
 #include "suite/model/content/ContentSchema.h"
+#include "suite/model/content/QuestionFingerprint.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,12 +59,14 @@ ContentWriter::Counts fill(const Guide::StudyGuide& guide, const QString& sku, c
     int answerId = 0;
     int qidRn = 0, qidSa = 0, qidMc = 0;
     QSet<QString> acronymNames;
+    QuestionFingerprint fingerprint;
     SqlStatement question(INSERT_QUESTION);
     SqlStatement answer(INSERT_ANSWER);
     auto addQuestion = [&](int chapter, int qid, const QString& qnum, const QString& page, const QString& text, int type) {
         question.bind(":id", ++questionId).bind(":chapter", chapter).bind(":qid", qid).bind(":qnum", qnum);
         question.bind(":page", page).bind(":text", text).bind(":type", type);
         run(question);
+        fingerprint.add(questionId, chapter, type);  // ids rise in the order they are written
         ++counts.questions;
         return questionId;
     };
@@ -101,6 +104,8 @@ ContentWriter::Counts fill(const Guide::StudyGuide& guide, const QString& sku, c
             run(SqlStatement(INSERT_ACRONYM, {{":id", ++counts.acronyms}, {":acro", a.acro}, {":definition", a.definition}}));
         }
     }
+    // What the app's question copy compares itself with at every opening.
+    run(SqlStatement(INSERT_REGISTRATION, {{":key", QuestionFingerprint::registrationKey()}, {":value", fingerprint.result()}}));
     return counts;
 }
 } // namespace

@@ -62,6 +62,8 @@
 #include "suite/model/AppModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 
+#include <utility>
+
 using S = JRVSuiteStateIdentity;
 using V = JRVSuiteViewIdentity;
 using P = JRVSuiteProductionIdentity;
@@ -72,9 +74,9 @@ JRVSuite::DriverFactory g_driverFactory;
 const QString SUBMIT_LOCATION = QStringLiteral("JRVSuite:submitInput");
 }  // namespace
 
-void JRVSuite::bindDriverFactory(DriverFactory factory)
+JRVSuite::DriverFactory JRVSuite::bindDriverFactory(DriverFactory factory)
 {
-    g_driverFactory = std::move(factory);
+    return std::exchange(g_driverFactory, std::move(factory));
 }
 
 JRVSuite::JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigator, QObject* parent)

@@ -34,7 +34,7 @@ class JRVSuite : public QObject, public IInputSink, public IScreenData {
 public:
     // Builds one animation driver for a key; the view code binds the real drivers, tests fakes.
     using DriverFactory = std::function<Animation*(const StandardAnimationIdentity* key)>;
-    static void bindDriverFactory(DriverFactory factory);
+    static DriverFactory bindDriverFactory(DriverFactory factory);
 
     // Builds the tables of the app type and starts the engine on the saved stack.
     JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigator, QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "NetworkInterfaces.h"
 
 #include <QNetworkInterface>
+#include <utility>
 
 namespace {
 NetworkInterfaces::Provider g_provider;
@@ -44,9 +45,9 @@ QList<Interface> list()
     return g_provider ? g_provider() : platformList();
 }
 
-void setProvider(Provider provider)
+Provider setProvider(Provider provider)
 {
-    g_provider = std::move(provider);
+    return std::exchange(g_provider, std::move(provider));
 }
 
 }  // namespace NetworkInterfaces

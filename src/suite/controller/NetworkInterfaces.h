@@ -17,7 +17,7 @@ using Provider = std::function<QList<Interface>()>;
 
 // The interfaces in the order the platform lists them.
 QList<Interface> list();
-// Replaces the platform's list (an empty provider restores it).
-void setProvider(Provider provider);
+// Replaces the platform's list (an empty provider restores it); gives the one it replaced.
+Provider setProvider(Provider provider);
 
 }  // namespace NetworkInterfaces

@@ -49,8 +49,7 @@ AppModel::AppModel(const void* key)
 
 AppModel& AppModel::it()
 {
-    static AppModel* instance = new AppModel(&lock);
-    return *instance;
+    return SingleInstance<AppModel>::get([] { return new AppModel(&lock); });
 }
 
 const JRVSuiteApplicationIdentity* AppModel::appType() const
@@ -161,13 +160,7 @@ QString AppModel::settingFallback(const QString& keyName)
 
 void AppModel::saveAppSetting(const JRVSuiteAppSettingIdentity* key, const QString& value)
 {
-    try {
-        AppSettingData setting = AppSettingData::fetch(key->name());
-        setting.setData(value);
-        return;
-    } catch (const AppError&) {
-    }
-    AppSettingData::add(key->name(), value);
+    AppSettingData::store(key->name(), value);
 }
 
 std::optional<QList<BackTrack>> AppModel::loadAppState()

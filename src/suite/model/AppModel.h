@@ -65,7 +65,8 @@ public:
     // The text a setting without row and without caller default reads as: the resource text
     // of "setting." + name, or "" when the bundle has none.
     static QString settingFallback(const QString& keyName);
-    // Updates the row or inserts it; FAILED_DATABASE_INSERT reaches the caller.
+    // Updates the row or inserts it, in one statement that writes nothing when the row holds
+    // the value already; FAILED_DATABASE_INSERT reaches the caller.
     void saveAppSetting(const JRVSuiteAppSettingIdentity* key, const QString& value);
 
     // Once at start-up: the saved history (none, not an empty list, when nothing was saved

@@ -19,8 +19,7 @@ FCModel::FCModel(const void* key) : CommonModel(checkedApp(key)) {}
 
 FCModel& FCModel::it()
 {
-    static FCModel* instance = new FCModel(&lock);
-    return *instance;
+    return SingleInstance<FCModel>::get([] { return new FCModel(&lock); });
 }
 
 void FCModel::beginStudy(const JRVSuiteQuestionStateIdentity* filter)

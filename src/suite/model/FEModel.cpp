@@ -29,8 +29,7 @@ FEModel::FEModel(const void* key) : CommonModel(checkedApp(key))
 
 FEModel& FEModel::it()
 {
-    static FEModel* instance = new FEModel(&lock);
-    return *instance;
+    return SingleInstance<FEModel>::get([] { return new FEModel(&lock); });
 }
 
 void FEModel::setShowAnswerImmediately(bool on)

@@ -21,8 +21,7 @@ MCModel::MCModel(const void* key) : CommonModel(checkedApp(key)) {}
 
 MCModel& MCModel::it()
 {
-    static MCModel* instance = new MCModel(&lock);
-    return *instance;
+    return SingleInstance<MCModel>::get([] { return new MCModel(&lock); });
 }
 
 void MCModel::beginStudy(const JRVSuiteQuestionStateIdentity* filter)

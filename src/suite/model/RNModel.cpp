@@ -19,6 +19,5 @@ RNModel::RNModel(const void* key) : CommonModel(checkedApp(key)) {}
 
 RNModel& RNModel::it()
 {
-    static RNModel* instance = new RNModel(&lock);
-    return *instance;
+    return SingleInstance<RNModel>::get([] { return new RNModel(&lock); });
 }

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <cmath>
+#include <utility>
 
 RandomSource::Function& RandomSource::current()
 {
@@ -25,7 +26,7 @@ int RandomSource::index(int count)
     return i < 0 ? 0 : (i >= count ? count - 1 : i);
 }
 
-void RandomSource::set(Function source)
+RandomSource::Function RandomSource::set(Function source)
 {
-    current() = std::move(source);
+    return std::exchange(current(), std::move(source));
 }

@@ -12,8 +12,9 @@ public:
     // floor(next() * count) for count > 0: an index into a list of that many items.
     static int index(int count);
 
-    // Replaces the source; an empty function restores the default generator.
-    static void set(Function source);
+    // Replaces the source; an empty function restores the default generator. Gives the
+    // source it replaced.
+    static Function set(Function source);
 
 private:
     static Function& current();

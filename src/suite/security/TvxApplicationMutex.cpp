@@ -30,8 +30,7 @@ TvxApplicationMutex::TvxApplicationMutex(const void* lock)
 
 TvxApplicationMutex& TvxApplicationMutex::it()
 {
-    static TvxApplicationMutex* instance = new TvxApplicationMutex(&privateLock);
-    return *instance;
+    return SingleInstance<TvxApplicationMutex>::get([] { return new TvxApplicationMutex(&privateLock); });
 }
 
 QString TvxApplicationMutex::filePath()

@@ -3,6 +3,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -78,6 +79,21 @@ __attribute__((target("avx2"))) inline __m256i mix8(__m256i x, __m256i a, __m256
     const __m256i u = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(x, 8), low), a),
                                        _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(y, 8), low), b));
     return _mm256_or_si256(_mm256_andnot_si256(low, u), t);
+}
+
+// Eight pixels a + (b - a) * f, f out of 256 per pixel (in the low bits of its lane), each
+// channel weighted to 1/64: the byte products of one instruction per half.
+__attribute__((target("avx2"))) inline __m256i lerp8(__m256i a, __m256i b, __m256i f)
+{
+    // (64 - g, g) with g = f / 4, in every byte pair of the lane.
+    const __m256i g = _mm256_srli_epi32(f, 2);
+    const __m256i pair = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(64), g), _mm256_slli_epi32(g, 8));
+    const __m256i weights = _mm256_or_si256(pair, _mm256_slli_epi32(pair, 16));
+    const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), _mm256_unpacklo_epi32(weights, weights));
+    const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), _mm256_unpackhi_epi32(weights, weights));
+    const __m256i round = _mm256_set1_epi16(32);
+    return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(lo, round), 6),
+                               _mm256_srli_epi16(_mm256_add_epi16(hi, round), 6));
 }
 
 // Four pixels: each 64-bit lane holds a left and right neighbour; only the low halves of the
@@ -185,6 +201,323 @@ struct Edge {
     double a, b, c;  // a*x + b*y + c: distance in pixels from the edge, positive inside
 };
 
+
+// Blends one sample into a target pixel: `cover` out of 256, the opacity included.
+inline void put(quint32& dst, quint32 s, quint32 cover, bool opaqueTarget)
+{
+    const quint32 sc = scale(s, cover);
+    quint32 out = sc + scale(dst, 256 - ((sc >> 24) + ((sc >> 24) >> 7)));
+    if (opaqueTarget)
+        out |= 0xff000000;
+    dst = out;
+}
+
+// The share of [a, a + 1] that lies within [lo, hi], out of 256.
+inline quint32 overlap256(double a, double lo, double hi)
+{
+    const double share = std::min(a + 1.0, hi) - std::max(a, lo);
+    return share <= 0 ? 0 : share >= 1 ? 256 : quint32(share * 256 + 0.5);
+}
+
+// What both kinds of hinged quad share: the pictures and how a sample goes out.
+struct Spans {
+    QImage& target;
+    QPoint origin;  // where the local coordinates of the quad start in the target
+    const quint32* src;
+    qsizetype stride;
+    int sw, sh;
+    QRect bounds;  // in local coordinates
+    quint32 alpha;  // the opacity, out of 256
+    bool opaqueSource, opaqueTarget;
+
+    quint32* row(int y) const { return reinterpret_cast<quint32*>(target.scanLine(y + origin.y())) + origin.x(); }
+    // A whole pixel's sample: a copy when nothing shows through.
+    bool copies() const { return opaqueSource && alpha >= 256; }
+    void out(quint32& dst, quint32 sample, quint32 cover) const
+    {
+        if (opaqueSource)
+            sample |= 0xff000000;
+        cover = cover * alpha >> 8;
+        if (cover >= 256 && opaqueSource)
+            dst = sample;
+        else if (cover > 0)
+            put(dst, sample, cover, opaqueTarget);
+    }
+};
+
+#ifdef JRV_SAMPLER_AVX2
+// Eight target pixels of one row, each a linear mix of the picture pixels at `index` and
+// `index + next`, weighted by `weight` out of 256; opaque.
+__attribute__((target("avx2"))) inline void mixOut8(quint32* dst, const quint32* src, __m256i index, qsizetype next,
+                                                   __m256i weight)
+{
+    const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src), index, 4);
+    const __m256i b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src + next), index, 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_or_si256(lerp8(a, b, weight), _mm256_set1_epi32(int(0xff000000))));
+}
+
+// Eight adjacent target columns whose picture columns all lie within sixteen of the first:
+// read as two contiguous runs of a picture row and picked out by a permutation, without a
+// gather. Worked out once per frame.
+struct alignas(32) ColumnGroup {
+    int rel[8];      // each column's place after the first, 0 to 15
+    int first = -1;  // the first picture column; -1: gather instead
+    int runs = 2;    // 0: eight columns side by side; 1: within one run of eight; 2: within two
+};
+
+// Row `row` of the picture at the group's eight columns.
+__attribute__((target("avx2"))) inline __m256i spanOf(const quint32* row, int first, __m256i rel, __m256i high,
+                                                     int runs)
+{
+    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first));
+    // A page barely turned shows its columns side by side, or a few of them twice.
+    if (runs == 0)
+        return lo;
+    if (runs == 1)
+        return _mm256_permutevar8x32_epi32(lo, rel);
+    const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first + 8));
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, rel), _mm256_permutevar8x32_epi32(hi, rel), high);
+}
+
+// The wholly covered pixels [from, to] of a row of columns, `from` a multiple of eight; gives
+// the first one it left.
+__attribute__((target("avx2"))) int copyColumnsAvx2(quint32* dst, const quint32* src, qsizetype stride, const int* offset,
+                                                    const ColumnGroup* groups, const int* v0, const int* dv, int y,
+                                                    int from, int to, int maxV, int lastRow)
+{
+    const __m256i vy = _mm256_set1_epi32(y), zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    const __m256i hi = _mm256_set1_epi32(maxV), last = _mm256_set1_epi32(lastRow);
+    const __m256i vstride = _mm256_set1_epi32(int(stride));
+    const __m256i opaque = _mm256_set1_epi32(int(0xff000000));
+    int i = from;
+    for (; i + 8 <= to + 1; i += 8) {
+        const __m256i start = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v0 + i));
+        const __m256i step = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dv + i));
+        const __m256i v = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(start, _mm256_mullo_epi32(vy, step)), zero), hi);
+        const __m256i iv = _mm256_min_epi32(_mm256_srli_epi32(v, 16), last);
+        const __m256i fy = _mm256_srli_epi32(_mm256_sub_epi32(v, _mm256_slli_epi32(iv, 16)), 8);
+        const ColumnGroup& g = groups[i / 8];
+        __m256i a, b;
+        const int base = std::min(_mm256_extract_epi32(iv, 0), _mm256_extract_epi32(iv, 7));
+        const __m256i down = _mm256_sub_epi32(iv, _mm256_set1_epi32(base));  // 0 or 1 for a slow slope
+        const bool span = g.first >= 0
+            && _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(down, one), _mm256_cmpgt_epi32(zero, down))) == 0;
+        if (span) {
+            const quint32* r0 = src + qsizetype(base) * stride;
+            const __m256i rel = _mm256_load_si256(reinterpret_cast<const __m256i*>(g.rel));
+            const __m256i high = _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(7));
+            const __m256i s0 = spanOf(r0, g.first, rel, high, g.runs), s1 = spanOf(r0 + stride, g.first, rel, high, g.runs);
+            const __m256i lower = _mm256_cmpeq_epi32(down, one);
+            if (_mm256_testz_si256(lower, lower)) {
+                a = s0;
+                b = s1;
+            } else {
+                const __m256i s2 = spanOf(r0 + 2 * stride, g.first, rel, high, g.runs);  // a row: base + 1 <= lastRow
+                a = _mm256_blendv_epi8(s0, s1, lower);
+                b = _mm256_blendv_epi8(s1, s2, lower);
+            }
+        } else {
+            const __m256i index = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(offset + i)),
+                                                   _mm256_mullo_epi32(iv, vstride));
+            a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src), index, 4);
+            b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src + stride), index, 4);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(lerp8(a, b, fy), opaque));
+    }
+    return i;
+}
+
+// The wholly covered pixels of a row from one picture row; gives the first one it left.
+__attribute__((target("avx2"))) int copyRowAvx2(quint32* dst, const quint32* row, int n, int& u, int du, int maxU,
+                                                int lastColumn)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
+    const __m256i step = _mm256_set1_epi32(du * 8), zero = _mm256_setzero_si256();
+    const __m256i hi = _mm256_set1_epi32(maxU), last = _mm256_set1_epi32(lastColumn);
+    int k = 0;
+    for (; k + 8 <= n; k += 8, vu = _mm256_add_epi32(vu, step)) {
+        const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(vu, zero), hi);
+        const __m256i iu = _mm256_min_epi32(_mm256_srli_epi32(cu, 16), last);
+        const __m256i fx = _mm256_srli_epi32(_mm256_sub_epi32(cu, _mm256_slli_epi32(iu, 16)), 8);
+        mixOut8(dst + k, row, iu, 1, fx);
+    }
+    u += k * du;
+    return k;
+}
+#endif
+
+// A picture turned about a vertical line and seen in perspective: its left and right edges
+// stay vertical, and each column of the target shows one column of the picture, stretched
+// linearly between the quad's top and bottom edges. Each column is drawn as such a span.
+void drawColumns(const Spans& s, const QPointF* p, const QTransform& inv)
+{
+    const double xa = p[0].x(), xb = p[1].x();
+    const double xlo = std::min(xa, xb), xhi = std::max(xa, xb);
+    const int x0 = std::max(s.bounds.left(), int(std::floor(xlo)));
+    const int x1 = std::min(s.bounds.right(), int(std::ceil(xhi)) - 1);
+    if (x0 > x1 || s.sh < 2)
+        return;
+    const auto n = static_cast<size_t>(x1 - x0 + 1);
+    // Per column: the picture's column, the sample row at target row 0 and its step per row
+    // (16.16), the rows it covers wholly, and its edges for the rows it covers in part.
+    std::vector<int> offset(n), v0(n), dv(n), fullTop(n), fullBottom(n);
+    std::vector<float> top(n), bottom(n);
+    std::vector<quint32> coverX(n);
+    double yTop = 1e18, yBottom = -1e18;
+    for (size_t i = 0; i < n; ++i) {
+        const double xc = x0 + double(i) + 0.5;
+        const double t = (std::clamp(xc, xlo, xhi) - xa) / (xb - xa);
+        const double tp = p[0].y() + t * (p[1].y() - p[0].y());
+        const double bt = p[3].y() + t * (p[2].y() - p[3].y());
+        const double yc = (tp + bt) / 2;
+        const double w = inv.m13() * xc + inv.m23() * yc + inv.m33();
+        const double u = (inv.m11() * xc + inv.m21() * yc + inv.m31()) / w;
+        offset[i] = std::clamp(int(std::floor(u)), 0, s.sw - 1);
+        const double scaleV = s.sh / (bt - tp);
+        // Row y samples the picture at v = (y + 0.5 - top) * scale - 0.5.
+        v0[i] = int(std::lround(((0.5 - tp) * scaleV - 0.5) * 65536.0));
+        dv[i] = int(std::lround(scaleV * 65536.0));
+        top[i] = float(tp);
+        bottom[i] = float(bt);
+        fullTop[i] = int(std::ceil(tp));
+        fullBottom[i] = int(std::floor(bt)) - 1;
+        coverX[i] = overlap256(x0 + int(i), xlo, xhi);
+        yTop = std::min(yTop, tp);
+        yBottom = std::max(yBottom, bt);
+    }
+    const int maxV = (s.sh - 1) << 16;
+    const int lastRow = s.sh - 2;
+    const qsizetype stride = s.stride;
+    auto sample = [&](size_t i, int y) {
+        const int v = std::clamp(v0[i] + y * dv[i], 0, maxV);
+        const int iv = std::min(v >> 16, lastRow);
+        const quint32 fy = quint32(v - (iv << 16)) >> 8;
+        const quint32* r0 = s.src + offset[i] + iv * stride;
+        return fy ? mix(r0[0], 256 - fy, r0[stride], fy) : r0[0];
+    };
+    auto whole = [&](size_t i, int y) { return y >= fullTop[i] && y <= fullBottom[i] && coverX[i] == 256; };
+    auto edge = [&](quint32* dst, size_t i, int y) {
+        if (const quint32 coverY = overlap256(y, top[i], bottom[i]))
+            s.out(dst[i], sample(i, y), coverX[i] * coverY >> 8);
+    };
+#ifdef JRV_SAMPLER_AVX2
+    const bool avx2 = hasAvx2();
+    std::vector<ColumnGroup> groups(avx2 ? n / 8 : 0);
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const auto [lo, hi] = std::minmax_element(offset.begin() + qsizetype(g * 8), offset.begin() + qsizetype(g * 8 + 8));
+        if (*hi - *lo > 15 || *lo + 16 > s.sw)
+            continue;
+        bool sideBySide = true;
+        for (int k = 0; k < 8; ++k) {
+            groups[g].rel[k] = offset[g * 8 + size_t(k)] - *lo;
+            sideBySide = sideBySide && groups[g].rel[k] == k;
+        }
+        groups[g].first = *lo;
+        groups[g].runs = sideBySide ? 0 : *hi - *lo <= 7 ? 1 : 2;
+    }
+#endif
+    const int y0 = std::max(s.bounds.top(), int(std::floor(yTop)));
+    const int y1 = std::min(s.bounds.bottom(), int(std::ceil(yBottom)) - 1);
+    const bool copies = s.copies();
+    for (int y = y0; y <= y1; ++y) {
+        quint32* dst = s.row(y) + x0;
+        // Both edges are straight, so the wholly covered columns of a row are one run.
+        size_t from = 0, to = n;
+        while (from < to && !whole(from, y))
+            edge(dst, from++, y);
+        while (to > from && !whole(to - 1, y))
+            edge(dst, --to, y);
+        size_t i = from;
+        if (copies) {
+#ifdef JRV_SAMPLER_AVX2
+            if (avx2) {
+                for (; i < to && i % 8 != 0; ++i)
+                    dst[i] = sample(i, y) | 0xff000000;
+                if (i < to)
+                    i = size_t(copyColumnsAvx2(dst, s.src, stride, offset.data(), groups.data(), v0.data(), dv.data(),
+                                               y, int(i), int(to) - 1, maxV, lastRow));
+            }
+#endif
+            for (; i < to; ++i)
+                dst[i] = sample(i, y) | 0xff000000;
+        } else {
+            for (; i < to; ++i)
+                s.out(dst[i], sample(i, y), 256);
+        }
+    }
+}
+
+// The same for a picture turned about a horizontal line: each row of the target shows one row
+// of the picture, stretched linearly between the quad's left and right edges.
+void drawRows(const Spans& s, const QPointF* p, const QTransform& inv)
+{
+    if (s.sw < 2)
+        return;
+    const double ya = p[0].y(), yb = p[3].y();
+    const double ylo = std::min(ya, yb), yhi = std::max(ya, yb);
+    const int y0 = std::max(s.bounds.top(), int(std::floor(ylo)));
+    const int y1 = std::min(s.bounds.bottom(), int(std::ceil(yhi)) - 1);
+    const int maxU = (s.sw - 1) << 16;
+    const int lastColumn = s.sw - 2;
+    const bool copies = s.copies();
+    for (int y = y0; y <= y1; ++y) {
+        const double yc = y + 0.5;
+        const double t = (std::clamp(yc, ylo, yhi) - ya) / (yb - ya);
+        const double left = p[0].x() + t * (p[3].x() - p[0].x());
+        const double right = p[1].x() + t * (p[2].x() - p[1].x());
+        const double xc = (left + right) / 2;
+        const double w = inv.m13() * xc + inv.m23() * yc + inv.m33();
+        const double v = (inv.m12() * xc + inv.m22() * yc + inv.m32()) / w;
+        const quint32* row = s.src + std::clamp(int(std::floor(v)), 0, s.sh - 1) * s.stride;
+        const quint32 coverY = overlap256(y, ylo, yhi);
+        const double lo = std::min(left, right), hi = std::max(left, right);
+        const int x0 = std::max(s.bounds.left(), int(std::floor(lo)));
+        const int x1 = std::min(s.bounds.right(), int(std::ceil(hi)) - 1);
+        // Column x samples the picture at u = (x + 0.5 - left) * scale - 0.5.
+        const double scaleU = s.sw / (right - left);
+        int u = int(std::lround(((x0 + 0.5 - left) * scaleU - 0.5) * 65536.0));
+        const int du = int(std::lround(scaleU * 65536.0));
+        auto sample = [&](int at) {
+            const int cu = std::clamp(at, 0, maxU);
+            const int iu = std::min(cu >> 16, lastColumn);
+            const quint32 fx = quint32(cu - (iu << 16)) >> 8;
+            return fx ? mix(row[iu], 256 - fx, row[iu + 1], fx) : row[iu];
+        };
+        // The wholly covered columns of the row.
+        const int from = coverY == 256 ? std::max(x0, int(std::ceil(lo))) : x1 + 1;
+        const int to = coverY == 256 ? std::min(x1, int(std::floor(hi)) - 1) : x1;
+        quint32* dst = s.row(y);
+        int x = x0;
+        for (; x < from && x <= x1; ++x, u += du)
+            s.out(dst[x], sample(u), coverY * overlap256(x, lo, hi) >> 8);
+        if (copies) {
+#ifdef JRV_SAMPLER_AVX2
+            if (to >= x && hasAvx2())
+                x += copyRowAvx2(dst + x, row, to - x + 1, u, du, maxU, lastColumn);
+#endif
+            for (; x <= to; ++x, u += du)
+                dst[x] = sample(u) | 0xff000000;
+        } else {
+            for (; x <= to; ++x, u += du)
+                s.out(dst[x], sample(u), 256);
+        }
+        for (; x <= x1; ++x, u += du)
+            s.out(dst[x], sample(u), coverY * overlap256(x, lo, hi) >> 8);
+    }
+}
+
+// The map from target pixels back into the picture; false when there is none.
+bool inverseMap(const QPolygonF& picture, const QPolygonF& quad, QTransform* inverse)
+{
+    QTransform forward;
+    if (!QTransform::quadToQuad(picture, quad, forward))
+        return false;
+    bool invertible = false;
+    *inverse = forward.inverted(&invertible);
+    return invertible;
+}
+
 }  // namespace
 
 bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opacity, const QRect& clip)
@@ -225,12 +558,8 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
     QPolygonF sourceQuad;
     sourceQuad << QPointF(0, 0) << QPointF(source.width(), 0) << QPointF(source.width(), source.height())
                << QPointF(0, source.height());
-    QTransform forward;
-    if (!QTransform::quadToQuad(sourceQuad, quad, forward))
-        return false;
-    bool invertible = false;
-    const QTransform inv = forward.inverted(&invertible);
-    if (!invertible)
+    QTransform inv;
+    if (!inverseMap(sourceQuad, quad, &inv))
         return false;
 
     Edge edges[4];
@@ -259,6 +588,46 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
     if (bounds.isEmpty())
         return true;
     const int sw = source.width(), sh = source.height();
+    // A picture turned about a vertical or a horizontal line (a page, a card) keeps two of its
+    // edges upright or level: drawn span by span, without a projective sample per pixel.
+    auto same = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+    const bool columns = same(p[0].x(), p[3].x()) && same(p[1].x(), p[2].x()) && !same(p[0].x(), p[1].x());
+    const bool rows = same(p[0].y(), p[1].y()) && same(p[3].y(), p[2].y()) && !same(p[0].y(), p[3].y());
+    if (columns || rows) {
+        // Worked out from the quad's own corner in steps of 1/256 pixel, so that a quad moved
+        // by whole pixels gives the same pixels moved.
+        double minX = p[0].x();
+        for (const QPointF& c : p)
+            minX = std::min(minX, c.x());
+        const QPoint origin(int(std::floor(minX)), int(std::floor(minY)));
+        QPointF local[4];
+        for (int i = 0; i < 4; ++i) {
+            const QPointF d = p[i] - QPointF(origin);
+            local[i] = QPointF(std::round(d.x() * 256) / 256, std::round(d.y() * 256) / 256);
+        }
+        if (columns) {  // the upright edges exactly upright
+            local[3].rx() = local[0].x();
+            local[2].rx() = local[1].x();
+        } else {
+            local[1].ry() = local[0].y();
+            local[2].ry() = local[3].y();
+        }
+        QPolygonF localQuad;
+        for (const QPointF& c : local)
+            localQuad << c;
+        QTransform invLocal;
+        if (!inverseMap(sourceQuad, localQuad, &invLocal))
+            return false;
+        const quint32 alphaAll = quint32(std::clamp(int(std::lround(opacity * 256)), 0, 256));
+        const Spans spans{target, origin, reinterpret_cast<const quint32*>(source.constBits()),
+                          source.bytesPerLine() / 4, source.width(), source.height(), bounds.translated(-origin),
+                          alphaAll, opaqueSource, opaqueTarget};
+        if (columns)
+            drawColumns(spans, local, invLocal);
+        else
+            drawRows(spans, local, invLocal);
+        return true;
+    }
     const int y0 = std::max(bounds.top(), int(std::floor(minY)));
     const int y1 = std::min(bounds.bottom(), int(std::ceil(maxY)));
     const int alpha = std::clamp(int(std::lround(opacity * 256)), 0, 256);

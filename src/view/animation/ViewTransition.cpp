@@ -34,6 +34,48 @@ bool uprightRect(const QPolygonF& q, QRectF* rect)
     return true;
 }
 
+// The largest rectangle, in whole pixels, that a turned page or card certainly covers: its two
+// upright (or level) edges and the inner ends of the other two. Empty for any other quad.
+QRect coveredRect(const QPolygonF& q, const QRectF& area)
+{
+    if (q.size() < 4)
+        return {};
+    auto same = [](qreal a, qreal b) { return std::abs(a - b) < 1e-3; };
+    QRectF inner;
+    if (same(q[0].x(), q[3].x()) && same(q[1].x(), q[2].x())) {
+        inner = QRectF(QPointF(std::min(q[0].x(), q[1].x()), std::max(q[0].y(), q[1].y())),
+                       QPointF(std::max(q[0].x(), q[1].x()), std::min(q[3].y(), q[2].y())));
+    } else if (same(q[0].y(), q[1].y()) && same(q[3].y(), q[2].y())) {
+        inner = QRectF(QPointF(std::max(q[0].x(), q[3].x()), std::min(q[0].y(), q[3].y())),
+                       QPointF(std::min(q[1].x(), q[2].x()), std::max(q[0].y(), q[3].y())));
+    } else {
+        return {};
+    }
+    inner = inner.normalized() & area;
+    const QPoint topLeft(int(std::ceil(inner.left())), int(std::ceil(inner.top())));
+    const QPoint bottomRight(int(std::floor(inner.right())) - 1, int(std::floor(inner.bottom())) - 1);
+    const QRect r(topLeft, bottomRight);
+    return r.isValid() ? r : QRect();
+}
+
+// What is left of `rect` around `hole`: up to four rectangles.
+QList<QRectF> around(const QRectF& rect, const QRect& hole)
+{
+    const QRectF h = QRectF(hole) & rect;
+    if (h.isEmpty())
+        return {rect};
+    QList<QRectF> parts;
+    auto add = [&](const QRectF& r) {
+        if (!r.isEmpty())
+            parts.append(r);
+    };
+    add(QRectF(QPointF(rect.left(), rect.top()), QPointF(rect.right(), h.top())));
+    add(QRectF(QPointF(rect.left(), h.bottom()), QPointF(rect.right(), rect.bottom())));
+    add(QRectF(QPointF(rect.left(), h.top()), QPointF(h.left(), h.bottom())));
+    add(QRectF(QPointF(h.right(), h.top()), QPointF(rect.right(), h.bottom())));
+    return parts;
+}
+
 }  // namespace
 
 ViewTransition::ViewTransition(int defaultDuration, QObject* parent) : QObject(parent), _duration(defaultDuration) {}
@@ -56,7 +98,15 @@ QImage ViewTransition::snapshot(QWidget* widget)
     if (widget->layout())
         widget->layout()->activate();
     QCoreApplication::sendPostedEvents(widget, QEvent::LayoutRequest);
-    return widget->grab().toImage();
+    // Painted straight into the picture the transition draws from: no pixmap to convert.
+    const qreal dpr = widget->devicePixelRatioF();
+    QImage image(widget->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
 }
 
 bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* outgoing, QWidget* incoming,
@@ -85,13 +135,17 @@ bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* ou
     return true;
 }
 
-QImage ViewTransition::prepare(const QImage& snapshot, bool* translucent)
+QImage ViewTransition::prepare(QImage image, bool* translucent)
 {
-    if (snapshot.isNull())
+    if (image.isNull())
         return {};
+    // Converted at most once, and in place: a snapshot is already premultiplied.
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     // Pixel coordinates throughout: the geometry maps the whole picture onto the area.
-    QImage image = snapshot.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1.0);
+    if (image.format() == QImage::Format_RGB32)
+        return image;
     bool opaque = true;
     for (int y = 0; y < image.height() && opaque; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -101,24 +155,25 @@ QImage ViewTransition::prepare(const QImage& snapshot, bool* translucent)
                 break;
             }
     }
-    if (opaque)  // the raster engine copies opaque pictures without blending
-        return image.convertToFormat(QImage::Format_RGB32);
+    // The raster engine copies opaque pictures without blending; the same pixels, read so.
+    if (opaque && image.reinterpretAsFormat(QImage::Format_RGB32))
+        return image;
     *translucent = true;
     return image;
 }
 
-void ViewTransition::setSnapshots(const QImage& outgoing, const QImage& incoming)
+void ViewTransition::setSnapshots(QImage outgoing, QImage incoming)
 {
     _translucent = false;
-    _outgoing = prepare(outgoing, &_translucent);
-    _incoming = prepare(incoming, &_translucent);
+    _outgoing = prepare(std::move(outgoing), &_translucent);
+    _incoming = prepare(std::move(incoming), &_translucent);
 }
 
-bool ViewTransition::start(QWidget* area, const QImage& outgoing, const QImage& incoming)
+bool ViewTransition::start(QWidget* area, QImage outgoing, QImage incoming)
 {
     if (_running)
         return false;
-    setSnapshots(outgoing, incoming);
+    setSnapshots(std::move(outgoing), std::move(incoming));
     _running = true;
     _progress = 0.0;
     if (!area || _duration == 0 || !hasEffect(!_outgoing.isNull(), !_incoming.isNull())) {
@@ -161,6 +216,7 @@ void ViewTransition::complete()
     }
     _outgoing = QImage();
     _incoming = QImage();
+    _frame = QImage();
     emit finished();
 }
 
@@ -208,13 +264,28 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
     }
     QPainter& out = framePainter.isActive() ? framePainter : painter;
 
-    if (fill) {
-        if (_backdrop.isNull())
-            out.fillRect(area, _background);
-        else
-            out.drawImage(area, _backdrop);
+    // What an opaque turned page or card on top certainly covers is not drawn beneath it: the
+    // whole pixels inside its upright (or level) edges, for a painter that is moved or scaled
+    // but not turned.
+    QRect hidden;
+    const QTransform device = out.deviceTransform();
+    if (!f.layers.isEmpty() && !_translucent && device.type() <= QTransform::TxScale && device.m11() > 0
+        && device.m22() > 0) {
+        const Layer& topLayer = f.layers.back();
+        if (topLayer.opacity >= 1.0 && !(topLayer.source == Source::Outgoing ? _outgoing : _incoming).isNull())
+            hidden = coveredRect(topLayer.quad, area);
     }
-    for (const Layer& layer : f.layers) {
+    if (fill) {
+        for (const QRectF& part : around(area, hidden)) {
+            if (_backdrop.isNull())
+                out.fillRect(part, _background);
+            else
+                out.drawImage(part, _backdrop, QRectF(part.topLeft() * (_backdrop.width() / area.width()),
+                                                      part.size() * (_backdrop.width() / area.width())));
+        }
+    }
+    for (qsizetype i = 0; i < f.layers.size(); ++i) {
+        const Layer& layer = f.layers[i];
         const QImage& image = layer.source == Source::Outgoing ? _outgoing : _incoming;
         if (image.isNull() || layer.opacity <= 0.0 || isDegenerate(layer.quad))
             continue;
@@ -223,7 +294,12 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
             // Whole pixels keep a moving screen sharp and its copy a straight blit.
             rect.moveTopLeft(QPointF(std::round(rect.x()), std::round(rect.y())));
             out.setOpacity(std::min<qreal>(layer.opacity, 1.0));
-            out.drawImage(rect, image);
+            const bool beneath = i + 1 < f.layers.size();
+            const qreal sx = image.width() / rect.width(), sy = image.height() / rect.height();
+            for (const QRectF& part : beneath ? around(rect, hidden) : QList<QRectF>{rect})
+                out.drawImage(part, image,
+                              QRectF((part.x() - rect.x()) * sx, (part.y() - rect.y()) * sy, part.width() * sx,
+                                     part.height() * sy));
             out.setOpacity(1.0);
             continue;
         }

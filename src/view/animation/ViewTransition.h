@@ -39,13 +39,14 @@ public:
 
     // Starts the change over `area` with the two snapshots (either may be null: a missing
     // screen). Returns false, doing nothing, while a change of this object is running.
-    bool start(QWidget* area, const QImage& outgoing, const QImage& incoming);
+    bool start(QWidget* area, QImage outgoing, QImage incoming);
     bool isRunning() const { return _running; }
     // The eased progress of the running change, 0 before the first frame.
     qreal progress() const { return _progress; }
 
-    // The snapshots that renderFrame() draws; start() sets them as well.
-    void setSnapshots(const QImage& outgoing, const QImage& incoming);
+    // The snapshots that renderFrame() draws; start() sets them as well. Pictures handed over
+    // (moved) are used as they are, converted at most once and in place.
+    void setSnapshots(QImage outgoing, QImage incoming);
     // Whether the effect can be shown with these screens; without it the change still ends.
     virtual bool hasEffect(bool hasOutgoing, bool hasIncoming) const = 0;
     virtual TransitionGeometry::Frame frame(const QSizeF& size, qreal progress) const = 0;
@@ -72,7 +73,7 @@ protected:
 private:
     void complete();
     static QImage* directTarget(QPainter& painter, const QRectF& area, QTransform* toPixels, QRect* clip);
-    static QImage prepare(const QImage& snapshot, bool* translucent);
+    static QImage prepare(QImage snapshot, bool* translucent);
 
     int _duration;
     QColor _background = Qt::black;

@@ -17,10 +17,8 @@ AcronymSet::AcronymSet(const void* key, QList<AcronymData> acronyms) : _acronyms
 
 AcronymSet& AcronymSet::it()
 {
-    static std::unique_ptr<AcronymSet> instance;
-    if (!instance)
-        instance = std::make_unique<AcronymSet>(&lock, AcronymData::fetchAll());
-    return *instance;
+    // A failed load leaves no instance; the next use tries again.
+    return SingleInstance<AcronymSet>::get([] { return new AcronymSet(&lock, AcronymData::fetchAll()); });
 }
 
 const AcronymData* AcronymSet::fetchById(int id) const

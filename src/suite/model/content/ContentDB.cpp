@@ -21,8 +21,7 @@ ContentDB::ContentDB(const void* key) : DatabaseBase(QDir(AppPaths::installFolde
 
 ContentDB& ContentDB::it()
 {
-    static ContentDB* instance = new ContentDB(&lock);
-    return *instance;
+    return SingleInstance<ContentDB>::get([] { return new ContentDB(&lock); });
 }
 
 void ContentDB::open(const QString& sku, const QString& app)

@@ -17,10 +17,8 @@ QuestionTypeSet::QuestionTypeSet(const void* key, QList<QuestionTypeData> types)
 
 QuestionTypeSet& QuestionTypeSet::it()
 {
-    static std::unique_ptr<QuestionTypeSet> instance;
-    if (!instance)
-        instance = std::make_unique<QuestionTypeSet>(&lock, QuestionTypeData::fetchAll());
-    return *instance;
+    // A failed load leaves no instance; the next use tries again.
+    return SingleInstance<QuestionTypeSet>::get([] { return new QuestionTypeSet(&lock, QuestionTypeData::fetchAll()); });
 }
 
 const QuestionTypeData* QuestionTypeSet::fetchById(int id) const

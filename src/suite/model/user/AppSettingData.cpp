@@ -16,6 +16,11 @@ const QString INSERT_SETTING
     = QStringLiteral("INSERT INTO app_setting (setting_key, setting_value) VALUES (:key, :value)");
 const QString DELETE_SETTING = QStringLiteral("DELETE FROM app_setting WHERE setting_key = :key");
 const QString UPDATE_SETTING = QStringLiteral("UPDATE app_setting SET setting_value = :value WHERE setting_key = :key");
+// Insert or replace, unless the row holds the value already: a save that changes nothing
+// writes no page. (The engine of this build knows no upsert.)
+const QString STORE_SETTING = QStringLiteral(
+    "INSERT OR REPLACE INTO app_setting (setting_key, setting_value) SELECT :key, :value"
+    " WHERE NOT EXISTS (SELECT 1 FROM app_setting WHERE setting_key = :key AND setting_value IS :value)");
 } // namespace
 
 AppSettingData::AppSettingData(const void* key, QString settingKey, QString data)
@@ -56,6 +61,13 @@ void AppSettingData::remove(const QString& key)
     if (!result || result->changes < 1)
         throw AppError(QStringLiteral("AppSettingData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), key});
+}
+
+void AppSettingData::store(const QString& key, const QString& value)
+{
+    if (!UserDB::it().commonPreparedQuery(SqlStatement(STORE_SETTING, {{":key", key}, {":value", value}})))
+        throw AppError(QStringLiteral("AppSettingData:add"), AppErrorIdentity::FAILED_DATABASE_INSERT,
+                       {dataName(), key + QLatin1Char('=') + value});
 }
 
 void AppSettingData::setData(const QString& value)

@@ -14,6 +14,10 @@ public:
     static AppSettingData add(const QString& key, const QString& value);
     // Deletes the row; FAILED_DATABASE_DELETE when there was none.
     static void remove(const QString& key);
+    // The row of that key holds the value afterwards: inserted, replaced, or left alone when it
+    // holds the value already (then nothing is written). One statement; FAILED_DATABASE_INSERT
+    // at "AppSettingData:add" when it cannot run.
+    static void store(const QString& key, const QString& value);
 
     const QString& key() const { return _key; }
     const QString& data() const { return _data; }

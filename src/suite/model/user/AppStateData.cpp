@@ -11,6 +11,8 @@
 namespace {
 const QString SELECT_STATES = QStringLiteral("SELECT id, state, command FROM app_state ORDER BY ordinal");
 const QString DELETE_STATES = QStringLiteral("DELETE FROM app_state");
+const QString SELECT_STORED = QStringLiteral("SELECT ordinal, state, command FROM app_state ORDER BY ordinal");
+const QString DELETE_FROM = QStringLiteral("DELETE FROM app_state WHERE ordinal >= :ordinal");
 const QString INSERT_STATE
     = QStringLiteral("INSERT INTO app_state (ordinal, state, command) VALUES (:ordinal, :state, :command)");
 } // namespace
@@ -50,12 +52,42 @@ void AppStateData::remove()
                        {dataName(), QString()});
 }
 
+int AppStateData::firstChange(const QList<AppStateData>& steps)
+{
+    const auto stored = UserDB::it().commonPlainQuery(SELECT_STORED);
+    if (!stored)
+        return 0;
+    int same = 0;
+    for (const SqlRow& row : stored->rows) {
+        // Ordinals other than 0, 1, 2, ... (never written so) are rewritten from the start.
+        if (row.isNull(QStringLiteral("ordinal")) || row.toInt64(QStringLiteral("ordinal")) != same)
+            return 0;
+        if (same < steps.size()) {
+            const AppStateData& step = steps.at(same);
+            if (step.state() && step.input() && row.toString(QStringLiteral("state")) == step.state()->name()
+                && row.toString(QStringLiteral("command")) == step.input()->name()) {
+                ++same;
+                continue;
+            }
+        }
+        break;
+    }
+    return same;
+}
+
 void AppStateData::replace(const QList<AppStateData>& steps)
 {
-    remove();
+    // The rows from the first entry that differs are rewritten; those below stay, so that the
+    // table ends as a full rewrite would leave it but for the ids.
+    const int keep = firstChange(steps);
+    if (keep == 0)
+        remove();
+    else if (!UserDB::it().commonPreparedQuery(SqlStatement(DELETE_FROM, {{":ordinal", keep}})))
+        throw AppError(QStringLiteral("AppStateData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+                       {dataName(), QString()});
     SqlStatement insert(INSERT_STATE);
-    int ordinal = 0;
-    for (const AppStateData& step : steps) {
+    int ordinal = keep;
+    for (const AppStateData& step : steps.mid(keep)) {
         const QString state = step.state() ? step.state()->name() : QString();
         const QString command = step.input() ? step.input()->name() : QString();
         bool stored = false;

@@ -14,9 +14,11 @@ public:
     // Every row by ascending ordinal; a name this build does not register reads as null.
     // MISSING_DATABASE_RECORD when the table has no row or cannot be read.
     static QList<AppStateData> fetch();
-    // Deletes every row, then stores the steps with ordinals 0, 1, ... Callers hold the
-    // transaction. FAILED_DATABASE_DELETE / FAILED_DATABASE_INSERT; a step without a state
-    // or an input cannot be stored and fails as an insert.
+    // Leaves one row per step with ordinals 0, 1, ... in list order, as deleting every row and
+    // inserting the steps would, but rewrites only the rows from the first step that differs
+    // from the stored ones. Callers hold the transaction. FAILED_DATABASE_DELETE /
+    // FAILED_DATABASE_INSERT; a step without a state or an input cannot be stored and fails
+    // as an insert.
     static void replace(const QList<AppStateData>& steps);
     // Deletes every row (an empty table is no failure).
     static void remove();
@@ -29,6 +31,9 @@ public:
     static const QString& dataName();
 
 private:
+    // How many of the stored rows, from ordinal 0, already hold the first steps.
+    static int firstChange(const QList<AppStateData>& steps);
+
     int _appStateId;
     const StateIdentity* _state;
     const CommandIdentity* _input;

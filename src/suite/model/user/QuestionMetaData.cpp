@@ -31,9 +31,16 @@ const QString RESET_STATES = QStringLiteral(
     "UPDATE question_metadata SET data_value = 'U' WHERE question_id IN"
     " (SELECT question_id FROM question_reference WHERE question_type_id = :type)");
 
+// Tag ids as read from the user database file; the app keeps one file for its whole life, so
+// each tag is read once per process (another file, as in the tests, reads them again).
 QHash<QString, int>& tagIds()
 {
     static QHash<QString, int> ids;
+    static QString file;
+    if (file != UserDB::it().filePath()) {
+        file = UserDB::it().filePath();
+        ids.clear();
+    }
     return ids;
 }
 }

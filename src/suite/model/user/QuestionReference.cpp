@@ -7,7 +7,9 @@
 #include "model/Transaction.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/content/ContentDB.h"
+#include "suite/model/content/QuestionFingerprint.h"
 #include "suite/model/content/QuestionTypeSet.h"
+#include "suite/model/user/AppSettingData.h"
 #include "suite/model/user/UserDB.h"
 
 #include <QStringList>
@@ -16,9 +18,14 @@ namespace {
 const struct FactoryLock {
 } lock;
 
-const QString COUNT = QStringLiteral("SELECT COUNT(*) AS total FROM question_reference");
+// Whether the copy holds a row, without counting them all.
+const QString ANY_ROW = QStringLiteral("SELECT EXISTS (SELECT 1 FROM question_reference) AS populated");
 const QString DELETE_ALL = QStringLiteral("DELETE FROM question_reference");
-const QString SELECT_CONTENT = QStringLiteral("SELECT id, chapter_id, question_type_id FROM question");
+// In ascending id (the order of the key, at no cost), the order of the fingerprint.
+const QString SELECT_CONTENT = QStringLiteral("SELECT id, chapter_id, question_type_id FROM question ORDER BY id");
+const QString SELECT_REGISTRATION = QStringLiteral("SELECT reg_value FROM registration WHERE reg_key = :key");
+// The fingerprint of the rows the copy was made from, a row of the settings table.
+const QString COPY_FINGERPRINT = QStringLiteral("questionReferenceFingerprint");
 const QString INSERT = QStringLiteral(
     "INSERT INTO question_reference (question_id, chapter_id, question_type_id) VALUES (:question, :chapter, :type)");
 const QString SELECT_ONE = QStringLiteral(
@@ -27,11 +34,6 @@ const QString SELECT_ONE = QStringLiteral(
 const QString SELECT_FOR_CHAPTERS = QStringLiteral(
     "SELECT question_id, chapter_id, question_type_id FROM question_reference "
     "WHERE question_type_id = :type AND chapter_id IN (%1) ORDER BY question_id");
-// The same aggregates over both tables: equal when the rows agree, barring a contrived
-// coincidence. Runs in a few milliseconds on a large guide.
-const QString FINGERPRINT = QStringLiteral(
-    "SELECT COUNT(*) AS n, IFNULL(SUM(%1), 0) AS ids, IFNULL(SUM(%1 * %2), 0) AS chapters, "
-    "IFNULL(SUM(%1 * %3), 0) AS types, IFNULL(SUM(%2), 0) AS chaptersum, IFNULL(SUM(%3), 0) AS typesum FROM %4");
 
 const QString& dataName()
 {
@@ -39,16 +41,31 @@ const QString& dataName()
     return name;
 }
 
-std::optional<QList<qint64>> fingerprint(DatabaseBase& db, const QString& table, const QString& id,
-                                         const QString& chapter, const QString& type)
+// The content's fingerprint as its builder stored it; worked out from its questions for a file
+// made without one.
+QString contentFingerprint()
 {
-    const auto r = db.commonPlainQuery(FINGERPRINT.arg(id, chapter, type, table));
-    if (!r || r->rowCount() != 1)
-        return std::nullopt;
-    QList<qint64> values;
-    for (const char* c : {"n", "ids", "chapters", "types", "chaptersum", "typesum"})
-        values.append(r->first().toInt64(QString::fromLatin1(c)));
-    return values;
+    ContentDB& content = ContentDB::it();
+    const auto stored = content.commonPreparedQuery(SqlStatement(SELECT_REGISTRATION, {{":key", QuestionFingerprint::registrationKey()}}));
+    if (stored && stored->rowCount() == 1 && !stored->first().toString(QStringLiteral("reg_value")).isEmpty())
+        return stored->first().toString(QStringLiteral("reg_value"));
+    const auto rows = content.commonPlainQuery(SELECT_CONTENT);
+    if (!rows)
+        return {};
+    QuestionFingerprint print;
+    for (const SqlRow& row : rows->rows)
+        print.add(row.toInt64(QStringLiteral("id")), row.toInt64(QStringLiteral("chapter_id")),
+                  row.toInt64(QStringLiteral("question_type_id")));
+    return print.result();
+}
+
+QString copyFingerprint()
+{
+    try {
+        return AppSettingData::fetch(COPY_FINGERPRINT).data();
+    } catch (const AppError&) {
+        return {};
+    }
 }
 
 QString chapterList(const QList<int>& ids)
@@ -77,19 +94,16 @@ bool QuestionReference::isPopulated()
 {
     if (!UserDB::it().isOpen())
         return false;
-    const auto r = UserDB::it().commonPlainQuery(COUNT);
-    return r && r->rowCount() == 1 && r->first().toInt64(QStringLiteral("total")) > 0;
+    const auto r = UserDB::it().commonPlainQuery(ANY_ROW);
+    return r && r->rowCount() == 1 && r->first().toInt64(QStringLiteral("populated")) > 0;
 }
 
 bool QuestionReference::isCurrent()
 {
     if (!isPopulated())
         return false;
-    const auto content = fingerprint(ContentDB::it(), QStringLiteral("question"), QStringLiteral("id"),
-                                     QStringLiteral("chapter_id"), QStringLiteral("question_type_id"));
-    const auto copy = fingerprint(UserDB::it(), QStringLiteral("question_reference"), QStringLiteral("question_id"),
-                                  QStringLiteral("chapter_id"), QStringLiteral("question_type_id"));
-    return content && copy && *content == *copy;
+    const QString copy = copyFingerprint();
+    return !copy.isEmpty() && copy == contentFingerprint();
 }
 
 bool QuestionReference::refreshIfStale()
@@ -111,6 +125,7 @@ void QuestionReference::refresh()
     if (!rows || !rows->hasRows())
         throw AppError(location, AppErrorIdentity::MISSING_QUESTION_ENTRY, {dataName(), QStringLiteral("All")});
     SqlStatement insert(INSERT);
+    QuestionFingerprint print;
     for (const SqlRow& row : rows->rows) {
         const QVariant q = row.value(QStringLiteral("id"));
         const QVariant ch = row.value(QStringLiteral("chapter_id"));
@@ -121,7 +136,10 @@ void QuestionReference::refresh()
             throw AppError(location, AppErrorIdentity::FAILED_DATABASE_INSERT,
                            {dataName(), QStringLiteral("(") + q.toString() + QStringLiteral(", ") + ch.toString()
                                             + QStringLiteral(", ") + type.toString() + QStringLiteral(")")});
+        print.add(q.toLongLong(), ch.toLongLong(), type.toLongLong());
     }
+    // With the rows, or not at all: a copy is never taken for one it is not.
+    AppSettingData::store(COPY_FINGERPRINT, print.result());
     t.commit();
 }
 

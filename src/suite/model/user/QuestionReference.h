@@ -7,20 +7,22 @@ class QuestionTypeIdentity;
 // question_reference), which the question-set queries select from. AppErrors carry the
 // data name "data.questionReference" first.
 //
-// The copy is rebuilt whenever it no longer matches content.db: refreshIfStale() compares a
-// fingerprint of the content's (id, chapter, type) rows with the copy's, so a new content
-// file is never studied through a stale copy. Call it after ContentDB::open().
+// The copy is rebuilt whenever content.db's questions change: refreshIfStale() compares the
+// fingerprint of the content's (id, chapter, type) rows, which the content builder stores in
+// content.db, with the fingerprint of the rows the copy was made from, kept in the settings
+// table; so a new content file is never studied through a stale copy, and the check costs the
+// same whatever the size of the content. Call it after ContentDB::open().
 class QuestionReference {
 public:
     QuestionReference(const void* lock, int questionId, int chapterId, const QuestionTypeIdentity* questionType);
 
     // True when the copy holds at least one row; false when empty or unreadable (no error).
     static bool isPopulated();
-    // Rebuilds the copy from content.db in one user.db transaction (a savepoint inside a
-    // caller's). Raises FAILED_DATABASE_DELETE, MISSING_QUESTION_ENTRY, FAILED_DATABASE_INSERT;
-    // on any of them the copy is as before.
+    // Rebuilds the copy from content.db, with its fingerprint, in one user.db transaction (a
+    // savepoint inside a caller's). Raises FAILED_DATABASE_DELETE, MISSING_QUESTION_ENTRY,
+    // FAILED_DATABASE_INSERT; on any of them the copy is as before.
     static void refresh();
-    // True when the copy is populated and matches content.db's questions.
+    // True when the copy is populated and was made from content.db's questions as they are.
     static bool isCurrent();
     // refresh() unless isCurrent(); true when it rebuilt.
     static bool refreshIfStale();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +47,19 @@ const QString INSERT_SETTING =
     QStringLiteral("INSERT INTO app_setting (setting_key, setting_value) VALUES (:key, :value)");
 const QString SELECT_SETTING = QStringLiteral("SELECT setting_value FROM app_setting WHERE setting_key = :key");
 
+// How the app's one connection commits. The rollback journal stays open between transactions
+// (a commit zeroes its header) and the connection keeps the file locked from its first write,
+// so a commit neither opens, creates nor deletes a file nor syncs the folder, and syncs in
+// full as before. The database file's format is unchanged. A kill in the middle of a commit
+// leaves a journal that the next opening rolls back, as with a deleted journal. Only one
+// process ever uses user.db (the guard), so the held lock keeps nobody out; the journal of a
+// large transaction is cut back afterwards.
+const char* const COMMIT_SETTINGS[] = {
+    "PRAGMA locking_mode = EXCLUSIVE",
+    "PRAGMA journal_mode = PERSIST",
+    "PRAGMA journal_size_limit = 1048576",
+};
+
 std::function<void(int)>& stepHook()
 {
     static std::function<void(int)> hook;
@@ -73,13 +87,12 @@ UserDB::UserDB(const void* key) : DatabaseBase(userDbPath())
 
 UserDB& UserDB::it()
 {
-    static UserDB* instance = new UserDB(&lock);
-    return *instance;
+    return SingleInstance<UserDB>::get([] { return new UserDB(&lock); });
 }
 
-void UserDB::setInstallStepHook(std::function<void(int step)> hook)
+std::function<void(int step)> UserDB::setInstallStepHook(std::function<void(int step)> hook)
 {
-    stepHook() = std::move(hook);
+    return std::exchange(stepHook(), std::move(hook));
 }
 
 void UserDB::install(const QString& sku, const QString& app)
@@ -95,6 +108,9 @@ void UserDB::install(const QString& sku, const QString& app)
         UserDBBuilder builder(building);
         if (!builder.createDatabase())
             throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
+        // An unfinished new file is thrown away, never rolled back from disk: its journal can
+        // stay in memory. The commit still syncs the file before it is renamed into place.
+        builder.commonPlainQuery(QStringLiteral("PRAGMA journal_mode = MEMORY"));
         try {
             Transaction t(builder);
             int step = 0;
@@ -133,6 +149,9 @@ void UserDB::open(const QString& sku, const QString& app)
 {
     if (!openDatabase())
         throw AppError(QStringLiteral("UserDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED);
+    // Refused only by a file the checks below refuse as well; commits stay safe without them.
+    for (const char* setting : COMMIT_SETTINGS)
+        commonPlainQuery(QString::fromLatin1(setting));
     try {
         validateDatabase(sku, app);
     } catch (...) {

@@ -29,8 +29,8 @@ public:
     void close();
 
     // For tests: called after each install statement with its index; throwing from it
-    // stands for an install interrupted at that point.
-    static void setInstallStepHook(std::function<void(int step)> hook);
+    // stands for an install interrupted at that point. Gives the hook it replaced.
+    static std::function<void(int step)> setInstallStepHook(std::function<void(int step)> hook);
 
 private:
     void validateDatabase(const QString& sku, const QString& app);

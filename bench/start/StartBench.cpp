@@ -1,0 +1,376 @@
+// Starts, timed from the launch of the process to its end:
+//  - the app (the shell's own start, App::run) until its first screen has been painted, on a
+//    first start (no user.db yet) and on a later one (the files of a first start);
+//  - a bare Qt window that opens two encrypted databases (the app's content.db and user.db,
+//    with the key and settings of the app) until it has been painted.
+// The three kinds run interleaved, round by round, so that they share the machine's load; the
+// summary gives medians and ratios. Each child also reports the key derivations made before
+// its first screen and its peak memory; a fourth kind, timed apart, studies twenty review
+// notes page by page after the launch screen, for the peak memory of a study.
+//
+//   bench_start [rounds]        (15 rounds; QT_QPA_PLATFORM defaults to offscreen)
+#include "App.h"
+#include "Log.h"
+#include "controller/StateMachine.h"
+#include "model/DatabaseBase.h"
+#include "model/SqlConnection.h"
+#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/controller/JRVSuite.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/RNModel.h"
+#include "suite/model/content/ChapterData.h"
+#include "suite/toolbar/AppToolbars.h"
+#include "view/SuiteView.h"
+#include "view/ViewNavigator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using C = JRVSuiteCommandIdentity;
+
+// --- in a child ---------------------------------------------------------------------------
+
+long peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression hwm(QStringLiteral("^VmHWM:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = hwm.match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+int g_derivations = 0;
+
+void report(const char* what)
+{
+    std::printf("%s derivations=%d peak_kb=%ld\n", what, g_derivations, peakKb());
+    std::fflush(stdout);
+}
+
+// Calls `then` once, right after the first paint of a widget that `painted` picks.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(std::function<bool(QObject*)> painted, std::function<void()> then)
+        : _painted(std::move(painted)), _then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!_done && event->type() == QEvent::Paint && _painted(watched)) {
+            _done = true;
+            QTimer::singleShot(0, qApp, _then);
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*)> _painted;
+    std::function<void()> _then;
+    bool _done = false;
+};
+
+App* theApp()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* app = qobject_cast<App*>(w))
+            return app;
+    return nullptr;
+}
+
+bool isScreen(QObject* o)
+{
+    return qobject_cast<SuiteView*>(o) != nullptr;
+}
+
+// Twenty page turns through review notes, each press on the shell's road and each waiting for
+// its turn to end; then the peak memory.
+class Study : public QObject {
+public:
+    explicit Study(int turns) : _turns(turns)
+    {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &Study::tick);
+        timer->start(5);
+    }
+
+private:
+    static void click(const char* id)
+    {
+        if (auto* b = qobject_cast<QAbstractButton*>(theApp()->toolbars()->component(QLatin1String(id))))
+            b->click();
+    }
+    static bool idle()
+    {
+        App* app = theApp();
+        return app && app->controller() && !app->controller()->stateMachine().isInProgress()
+            && !app->viewNavigator()->isChanging();
+    }
+    void tick()
+    {
+        if (!idle())
+            return;
+        JRVSuite* controller = theApp()->controller();
+        switch (_phase) {
+        case 0:
+            click("btnSplashStart");
+            break;
+        case 1:
+            // What a chapter row does: the model first, then its command.
+            RNModel::it().selectChapter(RNModel::it().availableChapters().front().chapterId());
+            controller->submitInput(C::SELECT);
+            break;
+        case 2:
+            click("btnStudy");
+            break;
+        case 3:
+            RNModel::it().beginStudy(JRVSuiteQuestionStateIdentity::ALL);
+            controller->submitInput(C::NEXT);
+            break;
+        case 4:
+            click("RN_btnNext");  // the instructions
+            break;
+        default:
+            if (_phase - 5 >= _turns) {
+                report("study");
+                QCoreApplication::exit(0);
+                return;
+            }
+            click("RN_btnNext");
+        }
+        ++_phase;
+    }
+
+    int _turns;
+    int _phase = 0;
+};
+
+int runApp(int argc, char** argv, const QString& appType, int turns)
+{
+    // Before the shell's start, once the application object exists.
+    static std::function<void()> atStart;
+    atStart = [turns] {
+        Log::it().setSink([](int, const QString& line) {
+            if (line.contains(QLatin1String("[DatabaseBase:openDatabase] Opening"))
+                || line.contains(QLatin1String("[DatabaseBase:createDatabase] Creating")))
+                ++g_derivations;
+        });
+        new FirstPaint(isScreen, [turns] {
+            report("screen");
+            if (turns > 0)
+                new Study(turns);
+            else
+                QCoreApplication::exit(0);
+        });
+    };
+    qAddPreRoutine([] { atStart(); });
+    return App::run(argc, argv, appType);
+}
+
+class KeySource : public DatabaseBase {
+public:
+    using DatabaseBase::DatabaseBase;
+    static QByteArray key() { return generateKey(KeySource(QString())._theSeed); }
+};
+
+int runBare(int argc, char** argv, const QStringList& files)
+{
+    QApplication application(argc, argv);
+    std::vector<SqlConnection> connections(size_t(files.size()));
+    for (int i = 0; i < files.size(); ++i) {
+        QString error;
+        SqlConnection& c = connections[size_t(i)];
+        if (!c.open(files[i], SqlConnection::Mode::ReadWrite, KeySource::key(), &error))
+            return 1;
+        for (const char* s : {"PRAGMA cipher_compatibility = 3", "PRAGMA cipher_page_size = 2048",
+                              "PRAGMA kdf_iter = 64000", "PRAGMA auto_vacuum = NONE"})
+            c.exec(QString::fromLatin1(s));
+        // The key is derived at the first read.
+        if (!c.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"), &error)) {
+            std::fprintf(stderr, "bare: %s\n", qPrintable(error));
+            return 1;
+        }
+        ++g_derivations;
+    }
+    QWidget window;
+    window.resize(App::DESIGN_WIDTH, App::DESIGN_HEIGHT);
+    FirstPaint paint([&window](QObject* o) { return o == &window; }, [] {
+        report("window");
+        QCoreApplication::exit(0);
+    });
+    window.show();
+    return QApplication::exec();
+}
+
+// --- in the driver ------------------------------------------------------------------------
+
+struct Run {
+    double ms = -1;
+    int derivations = -1;
+    long peakKb = -1;
+};
+
+Run runChild(const QStringList& args, const QString& dataHome)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(' ')), child.readAllStandardError().constData());
+        return {};
+    }
+    Run run;
+    run.ms = clock.nsecsElapsed() / 1e6;
+    const QString out = QString::fromLatin1(child.readAllStandardOutput());
+    const QRegularExpression line(QStringLiteral("derivations=(\\d+) peak_kb=(\\d+)"));
+    QRegularExpressionMatchIterator it = line.globalMatch(out);
+    while (it.hasNext()) {  // the last report counts (a study reports after its launch screen)
+        const auto m = it.next();
+        run.derivations = m.captured(1).toInt();
+        run.peakKb = m.captured(2).toLong();
+    }
+    return run;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+QString findFile(const QString& folder, const QString& name)
+{
+    QDir dir(folder);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (f.isDir()) {
+            const QString found = findFile(f.absoluteFilePath(), name);
+            if (!found.isEmpty())
+                return found;
+        } else if (f.fileName() == name) {
+            return f.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+struct Kind {
+    const char* name;
+    std::vector<double> ms, peakKb, derivations;
+    void add(const Run& r)
+    {
+        if (r.ms < 0)
+            return;
+        ms.push_back(r.ms);
+        peakKb.push_back(double(r.peakKb));
+        derivations.push_back(r.derivations);
+    }
+};
+
+int drive(int rounds)
+{
+    const QString appType = QStringLiteral("jrvsuite");
+    QTemporaryDir later;
+    // The later starts run on the files of one first start.
+    if (runChild({QStringLiteral("--child=app"), QStringLiteral("--app=") + appType}, later.path()).ms < 0)
+        return 1;
+    const QString userDb = findFile(later.path(), QStringLiteral("user.db"));
+    const QString contentDb = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral("../share/") + appType + QStringLiteral("/content.db"));
+    if (userDb.isEmpty() || !QFile::exists(contentDb)) {
+        std::fprintf(stderr, "no user.db after a first start, or no %s\n", qPrintable(contentDb));
+        return 1;
+    }
+    QTemporaryDir bareFolder;
+    const QString bareUser = QDir(bareFolder.path()).filePath(QStringLiteral("user.db"));
+    QFile::copy(userDb, bareUser);
+
+    Kind first{"first start", {}, {}, {}}, next{"later start", {}, {}, {}}, bare{"bare window", {}, {}, {}};
+    for (int r = 0; r < rounds + 1; ++r) {
+        QTemporaryDir fresh;
+        const Run b = runChild({QStringLiteral("--child=bare"), contentDb, bareUser}, bareFolder.path());
+        const Run f = runChild({QStringLiteral("--child=app"), QStringLiteral("--app=") + appType}, fresh.path());
+        const Run l = runChild({QStringLiteral("--child=app"), QStringLiteral("--app=") + appType}, later.path());
+        if (r == 0)
+            continue;  // the first round warms the file cache up
+        bare.add(b);
+        first.add(f);
+        next.add(l);
+    }
+    // Memory of a study, against the same app's launch screen.
+    Kind launch{"RN launch screen", {}, {}, {}}, study{"RN study, 20 pages", {}, {}, {}};
+    for (int r = 0; r < std::max(3, rounds / 3); ++r) {
+        QTemporaryDir fresh;
+        launch.add(runChild({QStringLiteral("--child=app"), QStringLiteral("--app=jrvnalve")}, fresh.path()));
+        study.add(runChild({QStringLiteral("--child=app"), QStringLiteral("--app=jrvnalve"), QStringLiteral("--turns=20")},
+                           fresh.path()));
+    }
+
+    const double bareMs = median(bare.ms), bareKb = median(bare.peakKb);
+    std::printf("\n%d rounds, %s app, interleaved; medians\n", rounds, qPrintable(appType));
+    std::printf("%-20s %10s %8s %12s %10s %8s\n", "start", "ms", "x bare", "derivations", "peak MB", "x bare");
+    for (const Kind* k : {&bare, &first, &next})
+        std::printf("%-20s %10.1f %8.2f %12.0f %10.1f %8.2f\n", k->name, median(k->ms), median(k->ms) / bareMs,
+                    median(k->derivations), median(k->peakKb) / 1024, median(k->peakKb) / bareKb);
+    std::printf("goal: later start <= 1.2 x bare, first start <= 1.3 x bare; derivations 1 later, at most 2 first\n");
+    const double launchKb = median(launch.peakKb);
+    std::printf("\n%-20s %10s %8s %10s\n", "peak memory", "MB", "x bare", "x launch");
+    for (const Kind* k : {&launch, &study})
+        std::printf("%-20s %10.1f %8.2f %10.2f\n", k->name, median(k->peakKb) / 1024, median(k->peakKb) / bareKb,
+                    median(k->peakKb) / launchKb);
+    std::printf("goal: launch screen <= 1.5 x bare window, study <= 1.1 x launch screen\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QString child, appType;
+    int turns = 0;
+    QStringList files;
+    int rounds = 15;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith(QLatin1String("--child=")))
+            child = a.mid(8);
+        else if (a.startsWith(QLatin1String("--app=")))
+            appType = a.mid(6);
+        else if (a.startsWith(QLatin1String("--turns=")))
+            turns = a.mid(8).toInt();
+        else if (!child.isEmpty())
+            files << a;
+        else
+            rounds = std::max(3, a.toInt());
+    }
+    if (child == QLatin1String("app"))
+        return runApp(argc, argv, appType, turns);
+    if (child == QLatin1String("bare"))
+        return runBare(argc, argv, files);
+    QCoreApplication driver(argc, argv);
+    return drive(rounds);
+}
