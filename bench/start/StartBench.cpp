@@ -209,7 +209,7 @@ int runBare(int argc, char** argv, const QStringList& files)
         ++g_derivations;
     }
     QWidget window;
-    window.resize(App::DESIGN_WIDTH, App::DESIGN_HEIGHT);
+    window.resize(AppToolbars::DESIGN_WIDTH, AppToolbars::DESIGN_HEIGHT);
     FirstPaint paint([&window](QObject* o) { return o == &window; }, [] {
         report("window");
         QCoreApplication::exit(0);
