@@ -201,6 +201,8 @@ TEST_F(ContactPage, OncePerVisitNotAgainOnATurnAndOnlyOnTheSite)
 
 TEST_F(ContactPage, WithoutANetworkInterfaceTheMessageAndNoRequest)
 {
+    // Run after another case in one process, the engine may be loaded already.
+    const bool loadedBefore = mapped("libQt6WebEngineCore");
     NetworkInterfaces::setProvider([] { return QList<NetworkInterfaces::Interface>{}; });
     tap("btnSplashContactUs");
     ASSERT_TRUE(settledOn("ContactView"));
@@ -208,6 +210,7 @@ TEST_F(ContactPage, WithoutANetworkInterfaceTheMessageAndNoRequest)
     EXPECT_EQ(contact()->messageLabel()->text(), Resource::it().getString(QStringLiteral("error.noInternetConnection")));
     EXPECT_EQ(contact()->webView(), nullptr);
     EXPECT_TRUE(site().requests.isEmpty());
-    EXPECT_FALSE(mapped("libQt6WebEngineCore"));
+    if (!loadedBefore)
+        EXPECT_FALSE(mapped("libQt6WebEngineCore"));
     save("offline");
 }
