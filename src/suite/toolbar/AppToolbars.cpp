@@ -414,6 +414,13 @@ void AppToolbars::placeContainers()
         else if (row.bottom() > window.bottom())
             shift = window.bottom() - row.bottom();
         row.translate(0, shift);
+        if (area == _bottomToolbar) {
+            const int cover = area->isHidden() ? 0 : std::max(0, a.top() - row.top());
+            if (cover != _bottomCover) {
+                _bottomCover = cover;
+                emit bottomCoverChanged(cover);
+            }
+        }
         for (QWidget* c : *containers) {
             c->setGeometry(row);
             c->raise();
@@ -526,7 +533,8 @@ bool AppToolbars::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if ((watched == _topToolbar || watched == _bottomToolbar || watched == _host)
-        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::LayoutRequest)) {
+        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide
+            || type == QEvent::LayoutRequest)) {
         placeContainers();
         return false;
     }

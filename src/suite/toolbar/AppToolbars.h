@@ -93,6 +93,13 @@ public:
 
     static Key keyFor(int qtKey);
 
+    // How far the bottom row's raised buttons reach up over the screen above the bottom
+    // area; 0 while the area is hidden.
+    int bottomCover() const { return _bottomCover; }
+
+signals:
+    void bottomCoverChanged(int pixels);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -132,6 +139,7 @@ private:
     QHash<QWidget*, DesignWidth> _designWidths;
     QList<ViewToolbarElement> _elements;
     double _scale = 1;
+    int _bottomCover = 0;
     QList<QWidget*> _topContainers;
     QList<QWidget*> _bottomContainers;
     QHash<const JRVSuiteToolbarStateIdentity*, ViewToolbarSet*> _toolbarState;
