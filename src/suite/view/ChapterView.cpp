@@ -40,9 +40,14 @@ public:
 protected:
     void updateGeometries() override
     {
+        // The base sets its own range first, which would pull a list scrolled into the extra
+        // room back.
+        const int scrolled = verticalScrollBar()->value();
         QListView::updateGeometries();
-        if (_roomBelow > 0 && model() && model()->rowCount() > 0)
+        if (_roomBelow > 0 && model() && model()->rowCount() > 0) {
             verticalScrollBar()->setRange(0, std::max(0, contentsSize().height() + _roomBelow - viewport()->height()));
+            verticalScrollBar()->setValue(scrolled);
+        }
     }
 
 private:
