@@ -198,6 +198,9 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter p(this);
+    // A disabled button is dimmed whole, face and caption: the screen shows through.
+    if (!isEnabled())
+        p.setOpacity(0.5);
     const qreal dpr = devicePixelRatioF();
     QImage face = faceImage(currentFace(), (QSizeF(size()) * dpr).toSize());
     face.setDevicePixelRatio(dpr);
@@ -208,8 +211,6 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
     QPalette pal = palette();
     if (_skin->labelColor.isValid())
         pal.setColor(QPalette::ButtonText, _skin->labelColor);
-    if (!isEnabled())
-        p.setOpacity(0.5);
     const int margin = labelMargin();
     const QRect room = contentsRect().adjusted(margin, 0, -margin, 0);
     style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, shownCaption(), QPalette::ButtonText);

@@ -6,7 +6,8 @@ class ButtonSkin;
 
 // A push button that can wear a skin. Without one it is the platform's stock button.
 // The face shown: the selected face while checked (the down face where the skin has none),
-// the down face while pressed, else the up face. The caption is centred in the contents
+// the down face while pressed, else the up face, all at half opacity while the button is
+// disabled. The caption is centred in the contents
 // rectangle, so margins keep it clear of an emblem on the face.
 class SkinnedButton : public QPushButton {
     Q_OBJECT
