@@ -218,12 +218,15 @@ protected:
         EXPECT_EQ(p->chapterLabel()->text(), "Chapter: " + ChapterData::fetchById(q.chapterId()).chapterNum());
     }
 
+    // The instructions page, its text whole in sight: a note page cannot scroll it.
     void expectInstructions()
     {
         ASSERT_NE(page(), nullptr);
         EXPECT_TRUE(page()->showsInstructions());
         EXPECT_TRUE(page()->directions()->isVisible());
         EXPECT_EQ(title(), Resource::it().getString(QStringLiteral("toolbar.instructions")));
+        const TvxTextField* text = page()->instructionsText();
+        EXPECT_LE(text->contentHeight(), text->height()) << page()->metaObject()->className();
     }
 
     // The choice button of the toolbar that carries the answer: "btnMC_B".
