@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -438,6 +439,28 @@ void AppToolbars::arrangeRows()
     shareRows();
     fitTitle();
     updateMasks();
+    matchCaptions();
+}
+
+void AppToolbars::matchCaptions()
+{
+    for (QWidget* c : _topContainers + _bottomContainers) {
+        if (c->isHidden())
+            continue;
+        // Captions of one full size share the smallest size any of them needs to fit its
+        // button, so that a long caption drawn smaller never stands beside a larger twin.
+        QHash<int, QList<SkinnedButton*>> bySize;
+        for (SkinnedButton* b : c->findChildren<SkinnedButton*>(Qt::FindDirectChildrenOnly))
+            if (!b->isHidden() && b->skin())
+                bySize[QFontInfo(b->labelFont()).pixelSize()].append(b);
+        for (auto it = bySize.cbegin(); it != bySize.cend(); ++it) {
+            int smallest = it.key();
+            for (SkinnedButton* b : it.value())
+                smallest = std::min(smallest, b->fittedCaptionSize());
+            for (SkinnedButton* b : it.value())
+                b->setCaptionSizeLimit(smallest < it.key() ? smallest : 0);
+        }
+    }
 }
 
 void AppToolbars::shareRows()

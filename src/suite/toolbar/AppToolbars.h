@@ -118,12 +118,14 @@ private:
     // How far a bottom element stands out of its area above and below (15 at full size).
     int overhang() const;
     void placeContainers();
-    // After the rows changed (set, visibility, size): the title's room, then the tap masks.
+    // After the rows changed (set, visibility, size): the title's room, the tap masks, then
+    // one caption size for the buttons of a row whose captions are of one size.
     void arrangeRows();
     // Shares each row's room out among its buttons of no fixed width.
     void shareRows();
     void fitTitle();
     void updateMasks();
+    void matchCaptions();
     void resetPileCounters();
     SuiteView* activeScreen() const;
 

@@ -154,7 +154,28 @@ int SkinnedButton::captionWidth() const
     return QFontMetrics(labelFont()).size(Qt::TextShowMnemonic, text()).width() + 2 * labelMargin() + m.left() + m.right();
 }
 
+void SkinnedButton::setCaptionSizeLimit(int pixels)
+{
+    if (pixels == _captionSizeLimit)
+        return;
+    _captionSizeLimit = pixels;
+    update();
+}
+
+int SkinnedButton::fittedCaptionSize() const
+{
+    return QFontInfo(fittingLabelFont()).pixelSize();
+}
+
 QFont SkinnedButton::fittedLabelFont() const
+{
+    QFont f = fittingLabelFont();
+    if (_captionSizeLimit > 0 && QFontInfo(f).pixelSize() > _captionSizeLimit)
+        f.setPixelSize(_captionSizeLimit);
+    return f;
+}
+
+QFont SkinnedButton::fittingLabelFont() const
 {
     QFont f = labelFont();
     const int room = contentsRect().width() - 2 * labelMargin();
