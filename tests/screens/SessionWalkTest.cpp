@@ -575,28 +575,25 @@ TEST_F(SessionWalk, MultipleChoiceStudiesReviewsBothWaysAndQuits)
         expectState("MC Question");
         if (round == 0)
             shot("question");
-        auto* card = page<QuizCardView>();
-        ASSERT_NE(card, nullptr);
-        const int right = CardMarks::solutionOf(*card);
-        ASSERT_NO_FATAL_FAILURE(choose("MC", right));
-        expectState("MC Answer");
-        expectMarks(right);
-        // The counters in the top bar count this study's answers.
-        EXPECT_EQ(label("lblCorrectCounter"), "1");
-        EXPECT_EQ(label("lblIncorrectCounter"), "0");
-        if (round == 0)
-            shot("answer-right");
+        // An answer, its card's marks and the counters in the top bar, which count this
+        // study's answers.
+        const auto answer = [&](int chosen, const char* correct, const char* incorrect, const char* name) {
+            ASSERT_NO_FATAL_FAILURE(choose("MC", chosen));
+            expectState("MC Answer");
+            expectMarks(chosen);
+            EXPECT_EQ(label("lblCorrectCounter"), correct);
+            EXPECT_EQ(label("lblIncorrectCounter"), incorrect);
+            if (round == 0)
+                shot(QLatin1String(name));
+        };
+        ASSERT_NE(page<QuizCardView>(), nullptr);
+        const int right = CardMarks::solutionOf(*page<QuizCardView>());
+        answer(right, "1", "0", "answer-right");
         tapAndSettle("btnMCNext");
         expectState("MC Question");
         ASSERT_NO_FATAL_FAILURE(expectPageShows(model().currentQuestion().questionText()));
         const int wrong = CardMarks::wrongAnswerOf(*page<QuizCardView>());
-        ASSERT_NO_FATAL_FAILURE(choose("MC", wrong));
-        expectState("MC Answer");
-        expectMarks(wrong);
-        EXPECT_EQ(label("lblCorrectCounter"), "1");
-        EXPECT_EQ(label("lblIncorrectCounter"), "1");
-        if (round == 0)
-            shot("answer-wrong");
+        answer(wrong, "1", "1", "answer-wrong");
         tapAndSettle("btnTopClose");
         expectState("MC Summary");
         expectNoToolbars();
