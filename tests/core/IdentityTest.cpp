@@ -8,6 +8,36 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace {
+// Shaped like the application's classes: further constructor arguments, a name registry, and
+// one name listed twice.
+#define JRV_PROBE_IDENTITIES(X) \
+    X(FIRST, "first", 1, 'a')   \
+    X(SECOND, "second", 2, 'b') \
+    X(AGAIN, "first", 3, 'c')
+
+class ProbeIdentity : public NamedIdentity {
+public:
+    JRV_IDENTITY_CONSTANTS(ProbeIdentity, JRV_PROBE_IDENTITIES);
+
+    static const ProbeIdentity* lookup(const QString& name) { return registry().lookup(name); }
+
+    const int number;
+    const char letter;
+
+private:
+    ProbeIdentity(const QString& name, int n, char l) : NamedIdentity(name), number(n), letter(l) { registry().add(this); }
+
+    static NameRegistry<ProbeIdentity>& registry()
+    {
+        static NameRegistry<ProbeIdentity> r;
+        return r;
+    }
+};
+} // namespace
+
+JRV_IDENTITY_REGISTRATION(ProbeIdentity, JRV_PROBE_IDENTITIES);
+
 TEST(Identities, EveryClassHasItsConstantsWithDistinctNamesAndLookupsGiveThemBack)
 {
     QHash<QString, QHash<QString, const NamedIdentity*>> byGroup;
@@ -66,4 +96,34 @@ TEST(Identities, VocabularyLookupsOfStoredNames)
     EXPECT_EQ(JRVSuiteQuestionStateIdentity::lookup("I"), JRVSuiteQuestionStateIdentity::INCORRECT);
     EXPECT_EQ(JRVSuiteApplicationIdentity::lookup("jrvtemric"), JRVSuiteApplicationIdentity::JRV_TEMRIC);
     EXPECT_EQ(JRVSuiteApplicationIdentity::lookup("jrvother"), nullptr);
+}
+
+TEST(Identities, AListedClassBuildsItsConstantsOnceInListOrderAndALaterNameReplaces)
+{
+    ProbeIdentity::registerAll();
+    const QList<const ProbeIdentity*> built = ProbeIdentity::all();
+    ProbeIdentity::registerAll();
+    EXPECT_EQ(ProbeIdentity::all(), built);
+
+    struct Row {
+        const ProbeIdentity* constant;
+        const char* name;
+        int number;
+        char letter;
+    };
+    const QList<Row> rows{{ProbeIdentity::FIRST, "first", 1, 'a'},
+                          {ProbeIdentity::SECOND, "second", 2, 'b'},
+                          {ProbeIdentity::AGAIN, "first", 3, 'c'}};
+    ASSERT_EQ(built.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        ASSERT_NE(rows[i].constant, nullptr);
+        EXPECT_EQ(built[i], rows[i].constant);
+        EXPECT_EQ(rows[i].constant->name(), QString::fromUtf8(rows[i].name));
+        EXPECT_EQ(rows[i].constant->number, rows[i].number);
+        EXPECT_EQ(rows[i].constant->letter, rows[i].letter);
+    }
+    EXPECT_NE(ProbeIdentity::FIRST, ProbeIdentity::AGAIN);
+    EXPECT_EQ(ProbeIdentity::lookup("first"), ProbeIdentity::AGAIN);
+    EXPECT_EQ(ProbeIdentity::lookup("second"), ProbeIdentity::SECOND);
 }
