@@ -1,12 +1,12 @@
 #include "AppPaths.h"
 
+#include "suite/Config.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
-QString g_appType;
-QString g_sku;
 QString g_storage;
 QString g_install;
 QString g_shareRoot;
@@ -17,22 +17,27 @@ QString shareRoot()
         return g_shareRoot;
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share"));
 }
+
+QString appType()
+{
+    const QString appType = Config::builtInDefaults().first;
+    return appType.isEmpty() ? QStringLiteral("jrvsuite") : appType;
+}
+
+QString sku()
+{
+    const QString sku = Config::builtInDefaults().second;
+    return sku.isEmpty() ? QStringLiteral("DOV") : sku;
+}
 } // namespace
 
 namespace AppPaths {
-
-void setAppIdentity(const QString& appType, const QString& sku)
-{
-    g_appType = appType;
-    g_sku = sku;
-}
 
 QString storageFolder()
 {
     if (g_storage.isEmpty()) {
         const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        const QString leaf = (g_appType.isEmpty() ? QStringLiteral("jrvsuite") : g_appType)
-            + QLatin1Char('-') + (g_sku.isEmpty() ? QStringLiteral("DOV") : g_sku);
+        const QString leaf = appType() + QLatin1Char('-') + sku();
         g_storage = QDir(base).filePath(QStringLiteral("jrvsuite/") + leaf);
     }
     QDir().mkpath(g_storage);
@@ -48,7 +53,7 @@ QString installFolder()
 {
     if (!g_install.isEmpty())
         return g_install;
-    return installFolderFor(g_appType.isEmpty() ? QStringLiteral("jrvsuite") : g_appType);
+    return installFolderFor(appType());
 }
 
 void setInstallFolder(const QString& folder)

@@ -19,6 +19,7 @@ class ProductionIdentity;
 class IProduction;
 class INavigator;
 class JRVSuiteApplicationIdentity;
+struct JRVSuiteStudyApp;
 class JRVSuiteToolbarEvent;
 class JRVSuiteViewIdentity;
 class StandardAnimationIdentity;
@@ -58,7 +59,7 @@ public:
     const QList<State>& states() const { return _states; }
     int productionCount() const { return _productions.size(); }
     int transitionMapCount() const { return _transitionMapCount; }
-    // The driver of an animation key (all fourteen are built).
+    // The driver of an animation key (every key has one).
     Animation* driver(const StandardAnimationIdentity* key) const;
 
     // Dispatches a toolbar event for the shell (screens call this).
@@ -82,6 +83,10 @@ private:
     void createFCStateMachineParts();
     void createMCStateMachineParts();
     void createFEStateMachineParts();
+    // One table group: built when the app type holds the app, in the order screens, productions,
+    // transition maps, states.
+    void createStateMachineParts(const JRVSuiteStudyApp& app, void (JRVSuite::*createProductions)(),
+                                 void (*defineTransitions)(TransitionMaps&));
 
     void registerView(const JRVSuiteViewIdentity* key);
     void registerProduction(const ProductionIdentity* key, IProduction* production);

@@ -3,9 +3,9 @@
 #include "Log.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
 
@@ -17,7 +17,7 @@ bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandI
     const QString location = ProductionSupport::location("FCPreviousQuestionProduction");
     if (!ProductionSupport::checkState(machine, location, {S::FC_QUESTION}))
         return false;
-    CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_BRESK);
+    CommonModel& model = JRVSuiteStudyApp::flashCards().model();
     const int index = model.currentQuestionIndex();
     if (index <= 0) {
         Log::it().error(location, QStringLiteral("Failed executing production because the question index is: ") +

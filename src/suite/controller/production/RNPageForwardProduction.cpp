@@ -3,8 +3,8 @@
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
 
@@ -16,7 +16,7 @@ bool RNPageForwardProduction::execute(StateMachine& machine, const CommandIdenti
     if (!ProductionSupport::checkState(machine, ProductionSupport::location("RNPageForwardProduction"),
                                        {S::RN_ODD_NOTE, S::RN_EVEN_NOTE}))
         return false;
-    CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_NALVE);
+    CommonModel& model = JRVSuiteStudyApp::reviewNotes().model();
     if (!ProductionSupport::isSettingTrue(JRVSuiteAppSettingIdentity::RN_INSTRUCTIONS_SHOWN))
         ProductionSupport::setSettingTrue(JRVSuiteAppSettingIdentity::RN_INSTRUCTIONS_SHOWN);
     else
