@@ -3,11 +3,13 @@
 #include "AppError.h"
 #include "CommandIdentity.h"
 #include "Log.h"
+#include "Resource.h"
 #include "controller/Animation.h"
 #include "controller/INavigator.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "controller/StateMachine.h"
 #include "controller/ViewClass.h"
+#include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuiteProductionIdentity.h"
@@ -62,6 +64,9 @@
 #include "suite/model/AppModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <utility>
 
 using S = JRVSuiteStateIdentity;
@@ -71,6 +76,31 @@ using P = JRVSuiteProductionIdentity;
 namespace {
 JRVSuite::DriverFactory g_driverFactory;
 const QString SUBMIT_LOCATION = QStringLiteral("JRVSuite:submitInput");
+
+QString nameOf(const NamedIdentity* identity)
+{
+    return identity ? identity->name() : QStringLiteral("none");
+}
+
+// The exception's class as written in the source ("std::runtime_error").
+QString kindOf(const std::exception& error)
+{
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    return QString::fromUtf8(status == 0 && readable ? readable.get() : mangled);
+}
+
+// The extra information of an input: an answer letter by its name, text as it stands.
+QString describe(const QVariant& info)
+{
+    if (info.metaType() == QMetaType::fromType<const JRVSuiteAnswerChoiceIdentity*>())
+        return nameOf(info.value<const JRVSuiteAnswerChoiceIdentity*>());
+    if (info.canConvert<QString>())
+        return info.toString();
+    return QString::fromUtf8(info.typeName());
+}
 }  // namespace
 
 JRVSuite::DriverFactory JRVSuite::bindDriverFactory(DriverFactory factory)
@@ -283,21 +313,17 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
     if (navigator)
         Animation::setInnerNavigator(navigator);
     const bool outermost = _submitDepth == 0;
+    const StateIdentity* state = _stateMachine->currentState();
     ++_submitDepth;
     bool result = false;
     try {
         result = _stateMachine->newInput(command, info);
-    } catch (const AppError& error) {
+    } catch (...) {
         --_submitDepth;
+        // An input submitted from inside a step belongs to the outer input's report.
         if (!outermost)
             throw;
-        recoverFromError(error.context(), error.message());
-        return false;
-    } catch (const std::exception& error) {
-        --_submitDepth;
-        if (!outermost)
-            throw;
-        recoverFromError(SUBMIT_LOCATION, QString::fromUtf8(error.what()));
+        reportEscapedError(std::current_exception(), state, command, info);
         return false;
     }
     --_submitDepth;
@@ -308,9 +334,38 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
     return result;
 }
 
-void JRVSuite::recoverFromError(const QString& location, const QString& message)
+void JRVSuite::reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
+                                  const CommandIdentity* command, const QVariant& info)
 {
-    Log::it().error(SUBMIT_LOCATION, QStringLiteral("[") + location + QStringLiteral("] ") + message);
+    QString kind = QStringLiteral("unknown exception");
+    QString location = SUBMIT_LOCATION;
+    QString message;
+    try {
+        std::rethrow_exception(escaped);
+    } catch (const AppError& error) {
+        kind = QStringLiteral("AppError");
+        if (!error.context().isEmpty())
+            location = error.context();
+        message = error.message();
+    } catch (const std::exception& error) {
+        kind = kindOf(error);
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    if (message.isEmpty())
+        message = Resource::it().getString(QStringLiteral("error.problemsEncountered"));
+
+    QString context = QStringLiteral("%1 on input '%2' in state '%3'").arg(kind, nameOf(command), nameOf(state));
+    if (info.isValid())
+        context += QStringLiteral(" with '%1'").arg(describe(info));
+    Log::it().error(SUBMIT_LOCATION, QStringLiteral("[%1] %2: %3").arg(location, context, message));
+
+    recoverFromError();
+    emit errorRaised(location, message);
+}
+
+void JRVSuite::recoverFromError()
+{
     _stateMachine->returnToIdle();
     Animation::setInnerNavigator(nullptr);
 
@@ -331,7 +386,6 @@ void JRVSuite::recoverFromError(const QString& location, const QString& message)
                 _navigator->pushView(shown->view(), this);
         }
     }
-    emit errorRaised(location, message);
 }
 
 bool JRVSuite::isInternetConnection() const

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,7 +101,12 @@ private:
     void pushInitialView(const ViewEvent& event);
     void onStateMachineFinished();
     std::optional<QList<BackTrack>> checkedSavedStack(std::optional<QList<BackTrack>> stack) const;
-    void recoverFromError(const QString& location, const QString& message);
+    // The one report of an error that escaped an input: logged with the exception's kind, the
+    // input and the state it came to, shown through errorRaised (an empty message as
+    // "error.problemsEncountered"); then the engine is put back in order.
+    void reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
+                            const CommandIdentity* command, const QVariant& info);
+    void recoverFromError();
 
     const JRVSuiteApplicationIdentity* _appId;
     INavigator* _navigator;
