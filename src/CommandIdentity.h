@@ -3,7 +3,7 @@
 
 #include <QList>
 
-// An input of the navigation engine. Its own four constants are the engine's inputs; the
+// An input of the navigation engine. Its own constants are the engine's inputs; the
 // application's commands derive from it and register in the same name registry, so that a
 // stored name finds the very constant the navigation tables use as a key.
 class CommandIdentity : public NamedIdentity {
@@ -15,7 +15,7 @@ public:
 
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
-    // The four engine inputs, in declaration order.
+    // The engine inputs, in declaration order.
     static const QList<const CommandIdentity*>& all();
 
     // The constant registered under the name (this class or a derived one), or nullptr.

@@ -3,7 +3,7 @@
 
 #include <QList>
 
-// The application's fourteen animation keys; the controller builds one driver per key.
+// The application's animation keys; the controller builds one driver per key.
 class StandardAnimationIdentity : public AnimationIdentity {
 public:
     static const StandardAnimationIdentity* NONE;

@@ -3,7 +3,7 @@
 
 #include <QList>
 
-// The four answer letters, in shown order. No registry.
+// The answer letters, in shown order. No registry.
 class JRVSuiteAnswerChoiceIdentity : public NamedIdentity {
 public:
     static const JRVSuiteAnswerChoiceIdentity* A;

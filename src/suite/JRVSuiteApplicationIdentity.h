@@ -3,7 +3,7 @@
 
 #include <QList>
 
-// The five app types; the name is the configured app-type literal and is stored with each session.
+// The app types; the name is the configured app-type literal and is stored with each session.
 class JRVSuiteApplicationIdentity : public NamedIdentity {
 public:
     static const JRVSuiteApplicationIdentity* JRV_SUITE;

@@ -44,8 +44,8 @@ struct JRVSuiteStudyApp {
         const StateIdentity* summary = nullptr;
         // The states of the cards, which a trim pops, and the transit states beneath them, on
         // which a trim leaves exactly one card entry.
-        QList<const StateIdentity*> cards;
-        QList<const StateIdentity*> toCards;
+        QList<const StateIdentity*> cards = {};
+        QList<const StateIdentity*> toCards = {};
     };
 
     // What the question and answer cards of multiple choice and the final exam do differently.
@@ -61,16 +61,16 @@ struct JRVSuiteStudyApp {
         // Closing the first question leads back to the screen the study began on, not to the summary.
         bool firstQuestionClosesBack = false;
         // The log lines of a step back in a review that cannot be taken.
-        QString notInReviewMessage;
-        QString questionIndexMessage;
+        QString notInReviewMessage = {};
+        QString questionIndexMessage = {};
     };
 
     const JRVSuiteApplicationIdentity* id = nullptr;
     // "Suite", "RN", "FC", "MC" or "FE": the folder of the app's artwork.
-    QString prefix;
+    QString prefix = {};
     // The name the user and content databases carry.
     const JRVSuiteDatabaseAppIdentity* database = nullptr;
-    // None for the suite, which studies through the four study apps.
+    // None for the suite, which studies through the study apps.
     const QuestionTypeIdentity* questionType = nullptr;
     CommonModel& (*model)() = nullptr;
     // The input that enters the chapter list (or the exam) once a session has started, and the one
@@ -81,10 +81,10 @@ struct JRVSuiteStudyApp {
     const JRVSuiteQuestionStateIdentity* studyAtStart = nullptr;
     // The launch, help and about states, built only where the app runs alone, then the states
     // that only make sense inside a study session; in the order they are defined.
-    QList<StateScreen> launchStates;
-    QList<StateScreen> sessionStates;
+    QList<StateScreen> launchStates = {};
+    QList<StateScreen> sessionStates = {};
     // The pages that the app's outer study screen shows inside it.
-    QList<const JRVSuiteViewIdentity*> pages;
+    QList<const JRVSuiteViewIdentity*> pages = {};
     States states;
     // "true" once the study instructions (and the review instructions) have been dismissed.
     const JRVSuiteAppSettingIdentity* studyInstructionsShown = nullptr;

@@ -137,6 +137,7 @@ QString AppModel::getAppSetting(const JRVSuiteAppSettingIdentity* key, const std
     try {
         return AppSettingData::fetch(key->name()).data();
     } catch (const AppError&) {
+        // Silent by design: a read never fails; a key without a row takes the fallbacks below.
     }
     if (defaultValue)
         return *defaultValue;

@@ -340,11 +340,13 @@ void CommonModel::loadAppState()
     try {
         _chapterSet = ChapterSetData::fetch(session);
     } catch (const AppError&) {
+        // Silent by design: a session whose chapters were never chosen has no rows.
         _chapterSet.reset();
     }
     try {
         _questionSet = QuestionSetData::fetch(session);
     } catch (const AppError&) {
+        // Silent by design: no question set yet is not a fault.
         _questionSet.reset();
     }
     _questionIndex = wholeNumber(appModel.getAppSetting(Setting::MODEL_QUESTION_INDEX));

@@ -7,7 +7,7 @@ struct JRVSuiteStudyApp;
 
 // A question or answer card of multiple choice or of the final exam: the question with its
 // answers lettered in the session's stored order, the chapter and page lines, or one of the
-// instructions pages. The two apps' cards differ only by their row in Quiz.
+// instructions pages. The apps' cards differ only by their row in Quiz.
 class QuizCardView : public StudyPageView {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ class SpinnerList;
 class ToggleSwitch;
 struct JRVSuiteStudyApp;
 
-// The common ground of the four setup screens: the font family and size of the study pages,
+// The common ground of the setup screens: the font family and size of the study pages,
 // and a reset of the app's progress (review notes, flash cards, multiple choice) or the
 // immediate answer of the final exam. Every control exists twice, in the portrait and in the
 // landscape arrangement, and both copies always show the same state. Each choice is written

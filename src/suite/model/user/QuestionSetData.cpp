@@ -130,7 +130,7 @@ QString filterClause(const JRVSuiteQuestionStateIdentity* filter)
     return QString();
 }
 
-// One of the four stored letters; anything else counts as unseen.
+// One of the stored letters; anything else counts as unseen.
 const JRVSuiteQuestionStateIdentity* storedState(const QVariant& value)
 {
     const JRVSuiteQuestionStateIdentity* state = JRVSuiteQuestionStateIdentity::lookup(value.toString());
