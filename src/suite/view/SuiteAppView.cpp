@@ -7,7 +7,6 @@
 #include "view/ViewAspect.h"
 #include "view/skin/ArtworkButton.h"
 
-
 namespace {
 // An invisible box with the proportions of a 2 x 2 grid of tiles of the given size, so that
 // each tile fills its quarter but for the margin the factor leaves.

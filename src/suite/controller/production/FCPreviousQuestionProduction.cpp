@@ -24,6 +24,10 @@ bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandI
                                       QString::number(index));
         return false;
     }
+    // The card slides out to the right over the pile the earlier card went to, whose row
+    // brings that card back from the pile; the chain stops on it.
+    //   before: …, (question, …)
+    //   after:  …, (question, next), (good or bad pile, prev good or bad), (question, …)
     const BackTrack held = *machine.popHistory();
     const int previous = model.moveToPreviousQuestion();
     const bool wasGood = model.getQuestionState(previous) == JRVSuiteQuestionStateIdentity::CORRECT;

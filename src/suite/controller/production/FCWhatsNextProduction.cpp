@@ -49,6 +49,9 @@ bool FCWhatsNextProduction::execute(StateMachine& machine, const CommandIdentity
     }
 
     machine.clearInProgress();
+    // The to-card state's row brings the next card (or the summary) in.
+    //   before: (to-card, …), (question, …), (answer, …), (pile, …)
+    //   after:  (to-card, …)
     clearQuestionsAndAnswers(machine);
     if (isQuestionOrAnswerState(machine.currentState()))
         machine.popHistory();

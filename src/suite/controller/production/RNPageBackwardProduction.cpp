@@ -25,6 +25,9 @@ bool RNPageBackwardProduction::execute(StateMachine& machine, const CommandIdent
     }
     model.moveToPreviousQuestion();
     const StateIdentity* other = machine.currentState() == S::RN_ODD_NOTE ? S::RN_EVEN_NOTE : S::RN_ODD_NOTE;
+    // The earlier note turns in; its page turn's end collapses the two entries into one.
+    //   before: …, (note, …)
+    //   after:  …, (note, …), (other note, page bwd)
     machine.pushHistoryWithAnimation(BackTrack(other, JRVSuiteCommandIdentity::PAGE_BWD));
     return true;
 }

@@ -22,6 +22,10 @@ bool RNPageForwardProduction::execute(StateMachine& machine, const CommandIdenti
     else
         model.moveToNextQuestion();
     const StateIdentity* other = machine.currentState() == S::RN_ODD_NOTE ? S::RN_EVEN_NOTE : S::RN_ODD_NOTE;
+    // The next note turns in (its page turn's end collapses the two entries into one), or past
+    // the last the note slides out to the end of the study.
+    //   before: …, (note, …)
+    //   after:  …, (note, …), (other note, page fwd) or (end of study, done)
     machine.pushHistoryWithAnimation(model.currentQuestionId() > 0 ? BackTrack(other, C::PAGE_FWD)
                                                                    : BackTrack(S::RN_END_OF_STUDY, C::DONE));
     return true;
