@@ -17,18 +17,6 @@ QString shareRoot()
         return g_shareRoot;
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share"));
 }
-
-QString appType()
-{
-    const QString appType = Config::builtInDefaults().first;
-    return appType.isEmpty() ? QStringLiteral("jrvsuite") : appType;
-}
-
-QString sku()
-{
-    const QString sku = Config::builtInDefaults().second;
-    return sku.isEmpty() ? QStringLiteral("DOV") : sku;
-}
 } // namespace
 
 namespace AppPaths {
@@ -37,7 +25,8 @@ QString storageFolder()
 {
     if (g_storage.isEmpty()) {
         const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        const QString leaf = appType() + QLatin1Char('-') + sku();
+        const auto [appType, sku] = Config::builtInDefaults();
+        const QString leaf = appType + QLatin1Char('-') + sku;
         g_storage = QDir(base).filePath(QStringLiteral("jrvsuite/") + leaf);
     }
     QDir().mkpath(g_storage);
@@ -53,7 +42,7 @@ QString installFolder()
 {
     if (!g_install.isEmpty())
         return g_install;
-    return installFolderFor(appType());
+    return installFolderFor(Config::builtInDefaults().first);
 }
 
 void setInstallFolder(const QString& folder)
