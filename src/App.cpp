@@ -58,7 +58,6 @@ int App::run(int argc, char** argv, const QString& appType)
     registerIdentities();
     registerViewIdentities();
     Config::setBuiltInDefaults(appType, BuildSettings::sku());
-    AppPaths::setAppIdentity(appType, BuildSettings::sku());
 
     // Before any window, the launch image included: a second instance shows nothing.
     if (!TvxApplicationMutex::it().capture())

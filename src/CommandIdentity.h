@@ -1,7 +1,7 @@
 #pragma once
 #include "NamedIdentity.h"
 
-// An input of the navigation engine. Its own four constants are the engine's inputs; the
+// An input of the navigation engine. Its own constants are the engine's inputs; the
 // application's commands derive from it and register in the same name registry, so that a
 // stored name finds the very constant the navigation tables use as a key.
 #define JRV_COMMAND_IDENTITIES(X)                                                     \

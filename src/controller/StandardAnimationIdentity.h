@@ -1,7 +1,7 @@
 #pragma once
 #include "AnimationIdentity.h"
 
-// The application's fourteen animation keys; the controller builds one driver per key.
+// The application's animation keys; the controller builds one driver per key.
 #define JRV_STANDARD_ANIMATION_IDENTITIES(X)         \
     X(NONE, "none")                                  \
     X(FADE, "fade")                                  \

@@ -1,7 +1,7 @@
 #pragma once
 #include "NamedIdentity.h"
 
-// The four answer letters, in shown order. No registry.
+// The answer letters, in shown order. No registry.
 #define JRV_SUITE_ANSWER_CHOICE_IDENTITIES(X) \
     X(A, "A")                                 \
     X(B, "B")                                 \

@@ -1,7 +1,7 @@
 #pragma once
 #include "NamedIdentity.h"
 
-// The five app types; the name is the configured app-type literal and is stored with each session.
+// The app types; the name is the configured app-type literal and is stored with each session.
 #define JRV_SUITE_APPLICATION_IDENTITIES(X) \
     X(JRV_SUITE, "jrvsuite")                \
     X(JRV_NALVE, "jrvnalve")                \

@@ -2,9 +2,13 @@
 #include "LogCapture.h"
 #include "ScopedHook.h"
 
+#include "AppError.h"
+#include "AppErrorIdentity.h"
 #include "CommandIdentity.h"
+#include "Resource.h"
 #include "controller/Animation.h"
 #include "controller/StateMachine.h"
+#include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
@@ -13,6 +17,8 @@
 #include "suite/model/AppModel.h"
 
 #include <QSignalSpy>
+#include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 using C = JRVSuiteCommandIdentity;
@@ -179,6 +185,52 @@ TEST(ControllerFlow, AnErrorInAStepIsReportedAndLeavesTheAppIdle)
     EXPECT_EQ(harness.stateName(), "Suite Help");
     EXPECT_TRUE(harness.press(C::CLOSE));
     EXPECT_EQ(harness.stateName(), "Suite Splash");
+}
+
+TEST(ControllerFlow, AnEscapedErrorIsLoggedWithItsKindInputAndStateAndShownWithAText)
+{
+    const QString problems = Resource::it().getString(QStringLiteral("error.problemsEncountered"));
+    const AppError record(QStringLiteral("Record:write"), AppErrorIdentity::MISSING_DATABASE_RECORD, {"x", "1"});
+    const struct {
+        std::function<void()> raise;
+        QString kind;
+        QString location;
+        QString shown;
+    } cases[] = {
+        {[&] { throw record; }, "AppError", "Record:write", record.message()},
+        {[] { throw std::logic_error("bad turn"); }, "std::logic_error", "JRVSuite:submitInput", "bad turn"},
+        // Nothing to say of its own: the user still reads a sentence, never an empty alert.
+        {[] { throw std::runtime_error(""); }, "std::runtime_error", "JRVSuite:submitInput", problems},
+        {[] { throw 7; }, "unknown exception", "JRVSuite:submitInput", problems},
+    };
+    ControllerHarness harness("jrvsuite");
+    JRVSuite& controller = harness.controller();
+    const std::function<void()>* raise = nullptr;
+    // The end of a chain runs inside the input that ended it: the refused input ends one at once.
+    QObject::connect(&controller.stateMachine(), &StateMachine::finished, &controller, [&raise] {
+        if (raise)
+            std::exchange(raise, nullptr)->operator()();
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        QSignalSpy errors(&controller, &JRVSuite::errorRaised);
+        LogCapture log;
+        raise = &c.raise;
+        EXPECT_FALSE(controller.submitInput(CommandIdentity::NOP, nullptr,
+                                            QVariant::fromValue(JRVSuiteAnswerChoiceIdentity::B)));
+        const QStringList lines = log.matching("ERROR   [JRVSuite:submitInput]");
+        ASSERT_EQ(lines.size(), 1) << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].endsWith(
+            QStringLiteral("[%1] %2 on input 'no operation' in state 'Suite Splash' with 'B': %3")
+                .arg(c.location, c.kind, c.shown)))
+            << lines[0].toStdString();
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_EQ(errors[0][0].toString(), c.location);
+        EXPECT_EQ(errors[0][1].toString(), c.shown);
+        EXPECT_FALSE(harness.isBusy());
+    }
+    EXPECT_TRUE(harness.press(C::HELP, B::HELP));
+    EXPECT_EQ(harness.stateName(), "Suite Help");
 }
 
 TEST(ControllerFlow, InternetConnectionNeedsAnActiveWifiOrMobileInterface)

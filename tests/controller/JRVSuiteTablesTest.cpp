@@ -85,7 +85,7 @@ TEST_P(ControllerTables, MatchTheCountsAndKeepShiftsInsideTheAppType)
         EXPECT_EQ(controller.stateMachine().initialState(), S::NONE);
         EXPECT_TRUE(controller.stateMachine().history().isEmpty());
     }
-    // Every one of the fourteen keys has its driver, rows or not.
+    // Every key has its driver, rows or not.
     for (const StandardAnimationIdentity* key : StandardAnimationIdentity::all())
         EXPECT_NE(controller.driver(key), nullptr) << key->name().toStdString();
 }

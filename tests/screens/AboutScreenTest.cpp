@@ -1,4 +1,4 @@
-// The five about screens: the picture above the lines in portrait and left of them in
+// The about screens: the picture above the lines in portrait and left of them in
 // landscape (a square screen included), the lines in the about colour at their size on the
 // edition's colour, the texts and the version from the build, and the configured title.
 #include "QtPrinters.h"
@@ -154,7 +154,7 @@ TEST(AboutLines, TheLinesInTheAboutColourOnEachEditionsBackground)
     EXPECT_TRUE(geo(small->informationBlock()).toAlignedRect().adjusted(-1, -1, 1, 1).contains(shrunk));
 }
 
-// The four lines come from the resource labels, the build line with the version label and
+// The lines come from the resource labels, the build line with the version label and
 // number; a missing label gives an empty {0}, and a text the bundle lacks shows its key.
 TEST(AboutLines, TheTextsComeFromTheBundleAndTheBuild)
 {

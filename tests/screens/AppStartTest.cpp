@@ -71,7 +71,6 @@ protected:
     {
         Config::setBuiltInDefaults(QLatin1String(CASES[GetParam()].appType), BuildSettings::sku());
         // The storage folder stays the test's own; the content is the app's in the build.
-        AppPaths::setAppIdentity(QLatin1String(CASES[GetParam()].appType), BuildSettings::sku());
         ASSERT_TRUE(TvxApplicationMutex::it().capture());
         app = std::make_unique<App>();
         app->resize(480, 800);

@@ -113,7 +113,6 @@ TEST(AppStartupError, ARestoreWhoseContentWillNotOpenIsShownAndTheAppStartsOnIts
     ASSERT_TRUE(install.isValid());
     const QString installed = QDir(install.path()).filePath(ContentDB::fileNameOnDisk());
     AppPaths::setInstallFolder(install.path());
-    AppPaths::setAppIdentity(appType, sku);
     Config::setBuiltInDefaults(appType, sku);
 
     // An earlier run: a study saved in the middle, over this edition's content.

@@ -1,4 +1,4 @@
-// The five help screens: each shows its build's help text at the rich text field's own look,
+// The help screens: each shows its build's help text at the rich text field's own look,
 // the same whatever font the setup chose, looks nothing up, and carries the configured
 // product name in its title; and the help texts keep the form the screen relies on.
 #include "Alert.h"

@@ -1,4 +1,4 @@
-// The five launch screens: the layers in their places for portrait, landscape and square
+// The launch screens: the layers in their places for portrait, landscape and square
 // screens, and a picture of each for a person to look at.
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"

@@ -41,7 +41,6 @@ enum class Review { None, All, Incorrect };
 CommonModel& studySession(bool exam)
 {
     Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), BuildSettings::sku());
-    AppPaths::setAppIdentity(QStringLiteral("jrvsuite"), BuildSettings::sku());
     UserDB::it().install(BuildSettings::sku(), JRVSuiteDatabaseAppIdentity::ANDROID_SUITE->name());
     for (auto* key : {Setting::MC_STUDY_INSTRUCTIONS_SHOWN, Setting::MC_REVIEW_INSTRUCTIONS_SHOWN,
                       Setting::FE_STUDY_INSTRUCTIONS_SHOWN, Setting::FE_REVIEW_INSTRUCTIONS_SHOWN})

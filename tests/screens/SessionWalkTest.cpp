@@ -89,7 +89,6 @@ protected:
         _app = QLatin1String(appType);
         SuiteView::setSwipeClock(&swipeClock);
         Config::setBuiltInDefaults(_app, BuildSettings::sku());
-        AppPaths::setAppIdentity(_app, BuildSettings::sku());
         ASSERT_TRUE(TvxApplicationMutex::it().capture());
         app = std::make_unique<App>();
         app->resize(480, 800);

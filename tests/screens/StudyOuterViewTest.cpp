@@ -473,7 +473,6 @@ TEST(StudyOuterView, ReviewNotesTurnOtherCommandsOutside)
 TEST(StudyPage, AReviewAnswerCardHoldsItsInstructionsUntilNext)
 {
     Config::setBuiltInDefaults(QStringLiteral("jrvosket"), BuildSettings::sku());
-    AppPaths::setAppIdentity(QStringLiteral("jrvosket"), BuildSettings::sku());
     UserDB::it().install(BuildSettings::sku(), JRVSuiteDatabaseAppIdentity::ANDROID_MC->name());
     AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_OSKET);
     MCModel::it().setInReview(true);
