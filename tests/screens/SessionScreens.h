@@ -5,7 +5,7 @@
 #include "QtPrinters.h"
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
-#include "model/ModelFixture.h"
+#include "ModelFixture.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/AppModel.h"

@@ -15,7 +15,7 @@
 #include "gui/FastAnimationClock.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
-#include "model/ModelFixture.h"
+#include "ModelFixture.h"
 
 #include "Resource.h"
 #include "controller/StateMachine.h"
