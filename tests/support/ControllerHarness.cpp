@@ -282,22 +282,3 @@ bool ControllerHarness::isBusy() const
 {
     return _controller && _controller->stateMachine().isInProgress();
 }
-
-void runFlow(ControllerHarness& harness, const QList<FlowStep>& steps)
-{
-    harness.start();
-    for (int i = 0; i < steps.size(); ++i) {
-        const FlowStep& step = steps[i];
-        SCOPED_TRACE(QStringLiteral("step %1: %2").arg(i + 1).arg(step.command->name()).toStdString());
-        if (step.before)
-            step.before();
-        const bool handled = step.viaScreen ? harness.submit(step.command) : harness.press(step.command, step.button, step.info);
-        EXPECT_EQ(handled, step.expectHandled);
-        EXPECT_FALSE(harness.isBusy());
-        EXPECT_EQ(harness.stateName(), step.state);
-        EXPECT_EQ(harness.activeScreen(), step.screen);
-        if (!step.saved.isEmpty()) {
-            EXPECT_EQ(harness.savedStack(), step.saved);
-        }
-    }
-}

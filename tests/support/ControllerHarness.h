@@ -101,21 +101,3 @@ private:
     std::unique_ptr<JRVSuite> _controller;
     QList<FakeAnimation*> _drivers;
 };
-
-// One step of a scripted flow: a press (or a screen's submit), then the state and active
-// screen expected once everything has settled; a non-empty `saved` is compared with the
-// stored stack too.
-struct FlowStep {
-    const CommandIdentity* command;
-    const JRVSuiteButtonIdentity* button = nullptr;
-    QString state;
-    QString screen;
-    QStringList saved = {};
-    bool expectHandled = true;
-    bool viaScreen = false;  // submitted by the screen itself rather than the shell's road
-    QVariant info = {};
-    std::function<void()> before = {};  // model changes a screen makes before it submits
-};
-
-// Runs the steps; each failure is reported with its step number.
-void runFlow(ControllerHarness& harness, const QList<FlowStep>& steps);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -57,6 +58,10 @@ private:
         ViewNavigator::setTransitionRunner(&ViewTransition::play);
         SuiteView::setSwipeClock(nullptr);
 #endif
+        // An app that ran its exit sequence asked the application to quit; until the main loop
+        // runs once more, every local event loop (QSignalSpy::wait, QTest's) ends at once.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         if (!_storage)
             _storage = std::make_unique<QTemporaryDir>();
         ProcessReset::resetCore(_storage->path());
@@ -71,6 +76,12 @@ private:
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Run directly (a debugger, an editor) as under ctest: off screen, at the dpi the
+    // pictures assume. Either can still be set from outside.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
     TestApplication app(argc, argv);
     if (!QTemporaryDir().isValid()) {
         fprintf(stderr, "cannot create a temporary storage folder\n");

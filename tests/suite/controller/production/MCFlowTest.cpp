@@ -1,6 +1,8 @@
 #include "ControllerHarness.h"
+#include "Flow.h"
 #include "LogCapture.h"
 #include "StudyScreens.h"
+#include "TableEdits.h"
 
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -11,7 +13,6 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/MCModel.h"
 #include "suite/model/user/AnswerOrderData.h"
-#include "suite/model/user/UserDB.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 
 #include <gtest/gtest.h>
@@ -29,36 +30,44 @@ const QStringList ON_BREAKDOWN{"MC Splash|<start>", "MC Chapter None|start MC", 
                                "MC Chapter to Breakdown|next", "MC Breakdown Ordered|<auto>"};
 const QStringList ON_SUMMARY = ON_BREAKDOWN + QStringList{"MC Breakdown to Card|next", "MC Summary|close"};
 
-Step answer(bool right)
+FlowStep answer(bool right)
 {
-    return Step{right ? "right answer" : "wrong answer",
-                [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
-                "MC Answer", ANSWER};
+    return FlowStep{right ? "right answer" : "wrong answer",
+                    [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
+                    "MC Answer", ANSWER};
 }
 
-Step next(QString state = "MC Question", QString screen = QUESTION)
+FlowStep next(QString state = "MC Question", QString screen = QUESTION)
 {
     return press("next", C::NEXT, B::NEXT, std::move(state), std::move(screen));
 }
 
-std::function<void(ControllerHarness&)> at(int index, const QStringList& tail)
+FlowStep studyAll()
 {
-    return [=](ControllerHarness& h) {
-        EXPECT_EQ(MCModel::it().currentQuestionIndex(), index);
-        const QStringList history = h.historyNames();
-        EXPECT_EQ(history.mid(history.size() - tail.size()), tail);
-    };
+    return FlowStep{"study all", [](ControllerHarness& h) { return tapFilter(h, Q::ALL); }, "MC Question", QUESTION};
 }
 
-QList<Step> toFirstQuestion()
+FlowStep review(const JRVSuiteQuestionStateIdentity* reviewType)
 {
-    return {
-        press("start", C::START, B::START, "MC Chapter None", "MC Chapter"),
-        {"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "MC Chapter Some", "MC Chapter"},
-        press("study button", C::NEXT, B::STUDY, "MC Breakdown Ordered", "MC Breakdown"),
-        {"study all", [](ControllerHarness& h) { return tapFilter(h, Q::ALL); }, "MC Question", QUESTION, true,
-         at(0, {"MC Breakdown to Card|next", "MC Question|<auto>"})},
-    };
+    return FlowStep{"review " + reviewType->name(), [reviewType](ControllerHarness& h) { return tapReview(h, reviewType); },
+                    "MC Answer", ANSWER};
+}
+
+// The question index and the top of the history.
+void expectAt(const ControllerHarness& harness, int index, const QStringList& tail)
+{
+    EXPECT_EQ(MCModel::it().currentQuestionIndex(), index);
+    const QStringList history = harness.historyNames();
+    EXPECT_EQ(history.mid(history.size() - tail.size()), tail);
+}
+
+void toFirstQuestion(Flow& flow, const ControllerHarness& harness)
+{
+    flow.step(press("start", C::START, B::START, "MC Chapter None", "MC Chapter"));
+    flow.step({"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "MC Chapter Some", "MC Chapter"});
+    flow.step(press("study button", C::NEXT, B::STUDY, "MC Breakdown Ordered", "MC Breakdown"));
+    flow.step(studyAll());
+    expectAt(harness, 0, {"MC Breakdown to Card|next", "MC Question|<auto>"});
 }
 }  // namespace
 
@@ -67,88 +76,75 @@ TEST(MCFlow, AnswersRightAndWrongReviewsAllAndIncorrectAndQuits)
     ControllerHarness harness("jrvosket");
     install();
     LogCapture log;
+    Flow flow(harness);
+    toFirstQuestion(flow, harness);
+
+    flow.step(press("dismiss the study instructions", C::NEXT, B::NEXT, "MC Question", QUESTION));
+    EXPECT_EQ(flow.played(), (QStringList{"slide in from right fwd", "slide out to left fwd"}));
+    expectAt(harness, 0, {"MC Breakdown to Card|next", "MC Question|next"});
+    EXPECT_EQ(AppModel::it().getAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN), "true");
+    EXPECT_EQ(MCModel::it().selectedAnswerId(), 0);
+    EXPECT_FALSE(MCModel::it().showingInstructions());
     QList<int> ids;
+    for (const QuestionInfo& info : MCModel::it().questionSet()->question())
+        ids << info.questionId();
+    ASSERT_GE(ids.size(), 3);
 
-    Step instructions = press("dismiss the study instructions", C::NEXT, B::NEXT, "MC Question", QUESTION);
-    instructions.played = {"slide out to left fwd", "slide in from right fwd"};
-    instructions.check = [&](ControllerHarness& h) {
-        at(0, {"MC Breakdown to Card|next", "MC Question|next"})(h);
-        EXPECT_EQ(AppModel::it().getAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN), "true");
-        EXPECT_EQ(MCModel::it().selectedAnswerId(), 0);
-        EXPECT_FALSE(MCModel::it().showingInstructions());
-        for (const QuestionInfo& info : MCModel::it().questionSet()->question())
-            ids << info.questionId();
-    };
-    Step right = answer(true);
-    right.played = {"none fwd"};
-    right.check = [&](ControllerHarness& h) {
-        at(0, {"MC Breakdown to Card|next", "MC Question|next", "MC Answer|next review"})(h);
-        EXPECT_EQ(questionState(ids[0]), "C");
-    };
-    Step wrong = answer(false);
-    wrong.check = [&](ControllerHarness&) { EXPECT_EQ(questionState(ids[1]), "I"); };
-    Step close = press("close on the third question", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
-    close.played = {"slide in from right back", "fade back"};
-    close.check = [&](ControllerHarness& h) {
-        EXPECT_EQ(h.historyNames(), ON_SUMMARY);
-        EXPECT_EQ(questionState(ids[2]), "U");
-        EXPECT_EQ(totals(), QStringLiteral("U=%1 S=0 C=1 I=1").arg(ids.size() - 2));
-    };
+    flow.step(answer(true));
+    EXPECT_EQ(flow.played(), QStringList{"none fwd"});
+    expectAt(harness, 0, {"MC Breakdown to Card|next", "MC Question|next", "MC Answer|next review"});
+    EXPECT_EQ(questionState(ids[0]), "C");
+    flow.step(next());
+    flow.step(answer(false));
+    EXPECT_EQ(questionState(ids[1]), "I");
+    flow.step(next());
+
+    flow.step(press("close on the third question", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary"));
+    EXPECT_EQ(flow.played(), (QStringList{"fade back", "slide in from right back"}));
+    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
+    EXPECT_EQ(questionState(ids[2]), "U");
+    EXPECT_EQ(totals(), QStringLiteral("U=%1 S=0 C=1 I=1").arg(ids.size() - 2));
+
     const QStringList reviewTail{"MC Summary|close", "MC Summary to Card|closing"};
-    Step reviewAll{"review all", [](ControllerHarness& h) { return tapReview(h, Q::ALL); }, "MC Answer", ANSWER};
-    reviewAll.played = {"fade fwd", "slide in from right fwd"};
-    reviewAll.check = [&](ControllerHarness& h) {
-        at(0, reviewTail + QStringList{"MC Answer|<auto>"})(h);
-        EXPECT_TRUE(MCModel::it().isInReview());
-        EXPECT_TRUE(MCModel::it().showingInstructions());
-    };
-    Step refusedByCard = press("previous on the review instructions", C::PREV, B::PREVIOUS, "MC Answer", ANSWER, false);
-    Step acknowledge = next("MC Answer", ANSWER);
-    acknowledge.check = [&](ControllerHarness& h) {
-        at(0, reviewTail + QStringList{"MC Answer|next review"})(h);
-        EXPECT_EQ(AppModel::it().getAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN), "true");
-        EXPECT_FALSE(MCModel::it().showingInstructions());
-    };
-    Step firstPrevious = press("previous on the first review card", C::PREV, B::PREVIOUS, "MC Answer", ANSWER, false);
-    firstPrevious.check = [&](ControllerHarness&) {
-        EXPECT_TRUE(log.contains("ERROR   [MCPreviousReviewedProduction:execute] The current question index is: 0"));
-    };
-    Step second = next("MC Answer", ANSWER);
-    second.check = at(1, reviewTail + QStringList{"MC Answer|next review"});
-    Step back = press("previous", C::PREV, B::PREVIOUS, "MC Answer", ANSWER);
-    back.played = {"slide in from right back", "slide out to left back"};
-    back.check = [&](ControllerHarness& h) {
-        at(0, reviewTail + QStringList{"MC Answer|next review"})(h);
-        EXPECT_EQ(h.controller().stateMachine().stopState(), nullptr);
-    };
-    QStringList beforeSetup;
-    Step setup = press("setup on a review card", C::SETUP, B::SETUP, "MC Setup", "MC Setup");
-    setup.check = [&](ControllerHarness& h) { beforeSetup = h.historyNames().mid(0, h.historyNames().size() - 1); };
-    Step closeSetup = press("close setup", C::CLOSE, B::APPLY, "MC Answer", ANSWER);
-    closeSetup.played = {"slide in from bottom back"};
-    closeSetup.check = [&](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), beforeSetup); };
-    Step closeReview = press("close the review", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
-    closeReview.played = {"slide in from right back", "fade back"};
-    closeReview.check = [&](ControllerHarness& h) {
-        EXPECT_EQ(h.historyNames(), ON_SUMMARY);
-        EXPECT_TRUE(MCModel::it().isInReview());
-        EXPECT_EQ(AppModel::it().getAppSetting(Setting::MODEL_IS_IN_REVIEW), "true");
-    };
-    Step reviewIncorrect{"review incorrect", [](ControllerHarness& h) { return tapReview(h, Q::INCORRECT); },
-                         "MC Answer", ANSWER};
-    reviewIncorrect.check = at(1, reviewTail + QStringList{"MC Answer|<auto>"});
-    // The first card of an incorrect-only review stands at index 1 with nothing before it.
-    QStringList onFirstIncorrect;
-    Step swipeBack = press("previous on the first incorrect card", C::PREV, nullptr, "MC Answer", ANSWER, false);
-    swipeBack.check = [&](ControllerHarness& h) {
-        at(1, reviewTail + QStringList{"MC Answer|<auto>"})(h);
-        EXPECT_EQ(h.controller().stateMachine().stopState(), nullptr);
-    };
+    flow.step(review(Q::ALL));
+    EXPECT_EQ(flow.played(), (QStringList{"fade fwd", "slide in from right fwd"}));
+    expectAt(harness, 0, reviewTail + QStringList{"MC Answer|<auto>"});
+    EXPECT_TRUE(MCModel::it().isInReview());
+    EXPECT_TRUE(MCModel::it().showingInstructions());
 
-    QList<Step> steps = toFirstQuestion();
-    steps << instructions << right << next() << wrong << next() << close << reviewAll << refusedByCard << acknowledge
-          << firstPrevious << second << back << setup << closeSetup << closeReview << reviewIncorrect << swipeBack;
-    run(harness, steps);
+    flow.step(press("previous on the review instructions", C::PREV, B::PREVIOUS, "MC Answer", ANSWER, false));
+    flow.step(next("MC Answer", ANSWER));
+    expectAt(harness, 0, reviewTail + QStringList{"MC Answer|next review"});
+    EXPECT_EQ(AppModel::it().getAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN), "true");
+    EXPECT_FALSE(MCModel::it().showingInstructions());
+
+    flow.step(press("previous on the first review card", C::PREV, B::PREVIOUS, "MC Answer", ANSWER, false));
+    EXPECT_TRUE(log.contains("ERROR   [MCPreviousReviewedProduction:execute] The current question index is: 0"));
+    flow.step(next("MC Answer", ANSWER));
+    expectAt(harness, 1, reviewTail + QStringList{"MC Answer|next review"});
+    flow.step(press("previous", C::PREV, B::PREVIOUS, "MC Answer", ANSWER));
+    EXPECT_EQ(flow.played(), (QStringList{"slide in from right back", "slide out to left back"}));
+    expectAt(harness, 0, reviewTail + QStringList{"MC Answer|next review"});
+    EXPECT_EQ(harness.controller().stateMachine().stopState(), nullptr);
+
+    flow.step(press("setup on a review card", C::SETUP, B::SETUP, "MC Setup", "MC Setup"));
+    const QStringList beforeSetup = harness.historyNames().mid(0, harness.historyNames().size() - 1);
+    flow.step(press("close setup", C::CLOSE, B::APPLY, "MC Answer", ANSWER));
+    EXPECT_EQ(flow.played(), QStringList{"slide in from bottom back"});
+    EXPECT_EQ(harness.historyNames(), beforeSetup);
+
+    flow.step(press("close the review", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary"));
+    EXPECT_EQ(flow.played(), (QStringList{"fade back", "slide in from right back"}));
+    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
+    EXPECT_TRUE(MCModel::it().isInReview());
+    EXPECT_EQ(AppModel::it().getAppSetting(Setting::MODEL_IS_IN_REVIEW), "true");
+
+    flow.step(review(Q::INCORRECT));
+    expectAt(harness, 1, reviewTail + QStringList{"MC Answer|<auto>"});
+    // The first card of an incorrect-only review stands at index 1 with nothing before it.
+    flow.step(press("previous on the first incorrect card", C::PREV, nullptr, "MC Answer", ANSWER, false));
+    expectAt(harness, 1, reviewTail + QStringList{"MC Answer|<auto>"});
+    EXPECT_EQ(harness.controller().stateMachine().stopState(), nullptr);
     ASSERT_FALSE(::testing::Test::HasFailure());
 
     // Through the rest of the incorrect and unanswered questions: the last one closes to the summary.
@@ -164,7 +160,7 @@ TEST(MCFlow, AnswersRightAndWrongReviewsAllAndIncorrectAndQuits)
     EXPECT_EQ(shown, ids.size() - 1);
     EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
 
-    run(harness, {press("quit", C::QUIT, B::QUIT, "MC Splash", "MC Splash")});
+    flow.step(press("quit", C::QUIT, B::QUIT, "MC Splash", "MC Splash"));
     EXPECT_EQ(harness.savedStack(), QStringList{"MC Splash|<start>"});
     EXPECT_EQ(questionState(ids[0]), "C");
     EXPECT_EQ(questionState(ids[1]), "I");
@@ -177,21 +173,20 @@ TEST(MCFlow, CloseOnTheFirstQuestionGoesBackToTheBreakdownAndOnAnAnswerCardToThe
     ControllerHarness harness("jrvosket");
     install();
     AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
-    QList<Step> steps = toFirstQuestion();
-    Step close = press("close on the first question", C::CLOSE, B::CLOSE, "MC Breakdown Ordered", "MC Breakdown");
-    close.played = {"slide in from right back", "fade back"};
-    close.check = [](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), ON_BREAKDOWN); };
-    Step closeAnswer = press("close on the answer card", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
-    closeAnswer.played = {"slide in from right back", "fade back"};
-    closeAnswer.check = [](ControllerHarness& h) {
-        EXPECT_EQ(h.historyNames(), ON_SUMMARY);
-        EXPECT_FALSE(MCModel::it().isInReview());
-    };
-    Step again = press("continue", C::CLOSE, B::CONTINUE, "MC Breakdown Ordered", "MC Breakdown");
-    again.check = [](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), ON_BREAKDOWN); };
-    const Step studyAll = steps.last();
-    steps << close << studyAll << answer(false) << closeAnswer << again;
-    run(harness, steps);
+    Flow flow(harness);
+    toFirstQuestion(flow, harness);
+    flow.step(press("close on the first question", C::CLOSE, B::CLOSE, "MC Breakdown Ordered", "MC Breakdown"));
+    EXPECT_EQ(flow.played(), (QStringList{"fade back", "slide in from right back"}));
+    EXPECT_EQ(harness.historyNames(), ON_BREAKDOWN);
+    flow.step(studyAll());
+    expectAt(harness, 0, {"MC Breakdown to Card|next", "MC Question|<auto>"});
+    flow.step(answer(false));
+    flow.step(press("close on the answer card", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary"));
+    EXPECT_EQ(flow.played(), (QStringList{"fade back", "slide in from right back"}));
+    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
+    EXPECT_FALSE(MCModel::it().isInReview());
+    flow.step(press("continue", C::CLOSE, B::CONTINUE, "MC Breakdown Ordered", "MC Breakdown"));
+    EXPECT_EQ(harness.historyNames(), ON_BREAKDOWN);
 }
 
 // Leaving the review instructions with Close leaves the model's flag set; the next study must
@@ -201,26 +196,25 @@ TEST(MCFlow, ClosingTheReviewInstructionsDoesNotBringAnAnsweredQuestionBackInThe
     ControllerHarness harness("jrvosket");
     install();
     AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
-    int first = 0;
-    QList<Step> steps = toFirstQuestion();
-    steps << answer(true) << next() << press("close", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
-    Step review{"review all", [](ControllerHarness& h) { return tapReview(h, Q::ALL); }, "MC Answer", ANSWER};
-    review.check = [](ControllerHarness&) { EXPECT_TRUE(MCModel::it().showingInstructions()); };
-    Step leave = press("close the review instructions", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
-    leave.check = [](ControllerHarness&) {
-        EXPECT_TRUE(MCModel::it().showingInstructions());
-        EXPECT_NE(AppModel::it().getAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN), "true");
-    };
-    Step study{"study all again", [](ControllerHarness& h) { return tapFilter(h, Q::ALL); }, "MC Question", QUESTION};
-    study.check = [&](ControllerHarness&) { first = MCModel::it().currentQuestionId(); };
-    Step moveOn = next();
-    moveOn.check = [&](ControllerHarness& h) {
-        at(1, {"MC Breakdown to Card|next", "MC Question|next"})(h);
-        EXPECT_NE(MCModel::it().currentQuestionId(), first);
-    };
-    steps << review << leave << press("continue", C::CLOSE, B::CONTINUE, "MC Breakdown Ordered", "MC Breakdown")
-          << study << answer(false) << moveOn;
-    run(harness, steps);
+    Flow flow(harness);
+    toFirstQuestion(flow, harness);
+    flow.step(answer(true));
+    flow.step(next());
+    flow.step(press("close", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary"));
+    flow.step(review(Q::ALL));
+    EXPECT_TRUE(MCModel::it().showingInstructions());
+    flow.step(press("close the review instructions", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary"));
+    EXPECT_TRUE(MCModel::it().showingInstructions());
+    EXPECT_NE(AppModel::it().getAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN), "true");
+    flow.step(press("continue", C::CLOSE, B::CONTINUE, "MC Breakdown Ordered", "MC Breakdown"));
+    FlowStep again = studyAll();
+    again.label = "study all again";
+    flow.step(again);
+    const int first = MCModel::it().currentQuestionId();
+    flow.step(answer(false));
+    flow.step(next());
+    expectAt(harness, 1, {"MC Breakdown to Card|next", "MC Question|next"});
+    EXPECT_NE(MCModel::it().currentQuestionId(), first);
 }
 
 // Past the last question the blank screen fades to the summary: no study screen is built
@@ -231,27 +225,25 @@ TEST(MCFlow, TheLastNextOfAStudyAndOfAReviewFadesToTheSummary)
     install();
     AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
     AppModel::it().saveAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, "true");
-    run(harness, toFirstQuestion());
+    Flow flow(harness);
+    toFirstQuestion(flow, harness);
     const int count = MCModel::it().sessionQuestionCount();
     ASSERT_GE(count, 2);
-    QList<Step> steps;
+    for (int i = 0; i < count - 1; ++i) {
+        flow.step(answer(i % 2 == 0));
+        flow.step(next());
+    }
+    flow.step(answer(true));
+    flow.step(next("MC Summary", "MC Summary"));
+    EXPECT_EQ(flow.played(), (QStringList{"fade fwd", "slide out to left fwd"}));
+    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
+    flow.step(review(Q::ALL));
     for (int i = 0; i < count - 1; ++i)
-        steps << answer(i % 2 == 0) << next();
-    Step last = next("MC Summary", "MC Summary");
-    last.played = {"slide out to left fwd", "fade fwd"};
-    last.check = [](ControllerHarness& h) { EXPECT_EQ(h.historyNames(), ON_SUMMARY); };
-    steps << answer(true) << last;
-    steps << Step{"review all", [](ControllerHarness& h) { return tapReview(h, Q::ALL); }, "MC Answer", ANSWER};
-    for (int i = 0; i < count - 1; ++i)
-        steps << next("MC Answer", ANSWER);
-    Step lastReviewed = next("MC Summary", "MC Summary");
-    lastReviewed.played = {"slide out to left fwd", "fade back"};
-    lastReviewed.check = [](ControllerHarness& h) {
-        EXPECT_EQ(h.historyNames(), ON_SUMMARY);
-        EXPECT_TRUE(MCModel::it().isInReview());
-    };
-    steps << lastReviewed;
-    run(harness, steps);
+        flow.step(next("MC Answer", ANSWER));
+    flow.step(next("MC Summary", "MC Summary"));
+    EXPECT_EQ(flow.played(), (QStringList{"fade back", "slide out to left fwd"}));
+    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
+    EXPECT_TRUE(MCModel::it().isInReview());
 }
 
 namespace {
@@ -270,26 +262,15 @@ TEST_P(MCLetters, MapToTheStoredOrderOfTheQuestion)
     ControllerHarness harness("jrvosket");
     install();
     AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
-    run(harness, toFirstQuestion());
+    Flow flow(harness);
+    toFirstQuestion(flow, harness);
     const int session = AppModel::it().sessionId();
     const int question = MCModel::it().currentQuestionId();
     // Three answers stored, in an order of our own, as a shorter question would have.
     QList<int> order = AnswerOrderData::fetch(session, question).answer();
     std::reverse(order.begin(), order.end());
     order.removeLast();
-    SqlStatement drop(QStringLiteral("DELETE FROM answer_order WHERE session_id = :s AND question_id = :q"));
-    drop.bind(":s", session);
-    drop.bind(":q", question);
-    ASSERT_TRUE(UserDB::it().commonPreparedQuery(drop).has_value());
-    for (int i = 0; i < order.size(); ++i) {
-        SqlStatement insert(QStringLiteral(
-            "INSERT INTO answer_order (session_id, question_id, answer_id, ordinal) VALUES (:s, :q, :a, :o)"));
-        insert.bind(":s", session);
-        insert.bind(":q", question);
-        insert.bind(":a", order[i]);
-        insert.bind(":o", i);
-        ASSERT_TRUE(UserDB::it().commonPreparedQuery(insert).has_value());
-    }
+    ASSERT_TRUE(TableEdits::writeAnswerOrder(session, question, order));
     MCModel::it().setSelectedAnswerId(order[0]);
 
     const QVariant info = c.letter >= 0   ? QVariant::fromValue(JRVSuiteAnswerChoiceIdentity::all().at(c.letter))
@@ -313,7 +294,8 @@ TEST(MCFlow, AnAnswerWithoutAStoredOrderIsRefusedAndTheCardStaysUsable)
     ControllerHarness harness("jrvosket");
     install();
     AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
-    run(harness, toFirstQuestion());
+    Flow flow(harness);
+    toFirstQuestion(flow, harness);
     const int session = AppModel::it().sessionId();
     const int question = MCModel::it().currentQuestionId();
     const QStringList before = harness.historyNames();
@@ -327,6 +309,6 @@ TEST(MCFlow, AnAnswerWithoutAStoredOrderIsRefusedAndTheCardStaysUsable)
     EXPECT_EQ(log.matching("ERROR   [JRVSuite:submitInput]").size(), 1) << log.lines().join('\n').toStdString();
 
     AnswerOrderData::establish(session, question, true);
-    run(harness, {answer(true)});
+    flow.step(answer(true));
     EXPECT_EQ(questionState(question), "C");
 }
