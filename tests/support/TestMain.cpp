@@ -16,6 +16,7 @@
 #ifdef JRV_TEST_GUI
 #include "Alert.h"
 #include "Tell.h"
+#include "suite/toolbar/ViewToolbarSet.h"
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
 #include "view/ViewIdentities.h"
@@ -57,6 +58,7 @@ private:
         ErrorBoundary::setPresenter({});
         ViewNavigator::setTransitionRunner(&ViewTransition::play);
         SuiteView::setSwipeClock(nullptr);
+        ViewToolbarSet::setListener({});
 #endif
         // An app that ran its exit sequence asked the application to quit; until the main loop
         // runs once more, every local event loop (QSignalSpy::wait, QTest's) ends at once.

@@ -77,7 +77,7 @@ public:
 
 class SessionWalk : public ::testing::Test {
 protected:
-    ~SessionWalk() override { SuiteView::setSwipeClock(nullptr); }
+    ~SessionWalk() override { SuiteView::setSwipeClock(_replacedClock); }
 
     void TearDown() override
     {
@@ -87,7 +87,7 @@ protected:
     void start(const char* appType)
     {
         _app = QLatin1String(appType);
-        SuiteView::setSwipeClock(&swipeClock);
+        _replacedClock = SuiteView::setSwipeClock(&swipeClock);
         Config::setBuiltInDefaults(_app, BuildSettings::sku());
         AppPaths::setAppIdentity(_app, BuildSettings::sku());
         ASSERT_TRUE(TvxApplicationMutex::it().capture());
@@ -414,6 +414,7 @@ protected:
 
     FastAnimationClock clock{10};
     StepClock swipeClock;
+    const SwipeClock* _replacedClock = nullptr;
     LogCapture log;
     std::unique_ptr<App> app;
     QString _app;
