@@ -57,6 +57,8 @@ public:
     virtual INavigator* navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button);
     const ViewClass* nextView() const override { return nullptr; }
     virtual TvxTextField* tvxTextField() const { return nullptr; }
+    // The field a drag scrolls: the tapped field unless a page shows another one.
+    virtual TvxTextField* scrollTextField() const { return tvxTextField(); }
     virtual bool supportSwipes() const { return false; }
     virtual QString getViewTitle() const { return _title; }
     virtual QString getLabelText(const QString& labelId) const;

@@ -121,7 +121,7 @@ bool StudyOuterView::isRightward(const SwipeTypeIdentity* g)
 TvxTextField* StudyOuterView::pageField() const
 {
     SuiteView* page = activePage();
-    return page ? page->tvxTextField() : nullptr;
+    return page ? page->scrollTextField() : nullptr;
 }
 
 void StudyOuterView::pointerDown(const QPointF& p)
