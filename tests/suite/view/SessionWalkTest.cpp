@@ -15,7 +15,7 @@
 #include "gui/FastAnimationClock.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
-#include "model/ModelFixture.h"
+#include "ModelFixture.h"
 
 #include "Resource.h"
 #include "controller/StateMachine.h"
@@ -77,7 +77,7 @@ public:
 
 class SessionWalk : public ::testing::Test {
 protected:
-    ~SessionWalk() override { SuiteView::setSwipeClock(nullptr); }
+    ~SessionWalk() override { SuiteView::setSwipeClock(_replacedClock); }
 
     void TearDown() override
     {
@@ -87,7 +87,7 @@ protected:
     void start(const char* appType)
     {
         _app = QLatin1String(appType);
-        SuiteView::setSwipeClock(&swipeClock);
+        _replacedClock = SuiteView::setSwipeClock(&swipeClock);
         Config::setBuiltInDefaults(_app, BuildSettings::sku());
         ASSERT_TRUE(TvxApplicationMutex::it().capture());
         app = std::make_unique<App>();
@@ -413,6 +413,7 @@ protected:
 
     FastAnimationClock clock{10};
     StepClock swipeClock;
+    const SwipeClock* _replacedClock = nullptr;
     LogCapture log;
     std::unique_ptr<App> app;
     QString _app;

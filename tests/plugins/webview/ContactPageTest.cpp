@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "LogCapture.h"
 #include "QtPrinters.h"
+#include "ScopedHook.h"
 #include "Resource.h"
 #include "TestPaths.h"
 #include "controller/StateMachine.h"
@@ -115,7 +116,6 @@ protected:
     void TearDown() override
     {
         app.reset();
-        NetworkInterfaces::setProvider({});
         TvxApplicationMutex::it().release();
     }
 
@@ -156,7 +156,7 @@ protected:
 
 TEST_F(ContactPage, OncePerVisitNotAgainOnATurnAndOnlyOnTheSite)
 {
-    NetworkInterfaces::setProvider([] {
+    ScopedHook interfaces(&NetworkInterfaces::setProvider, [] {
         return QList<NetworkInterfaces::Interface>{{QStringLiteral("ethernet"), true}, {QStringLiteral("wifi"), true}};
     });
     // Nothing of the web engine before the page is first shown.
@@ -203,7 +203,7 @@ TEST_F(ContactPage, WithoutANetworkInterfaceTheMessageAndNoRequest)
 {
     // Run after another case in one process, the engine may be loaded already.
     const bool loadedBefore = mapped("libQt6WebEngineCore");
-    NetworkInterfaces::setProvider([] { return QList<NetworkInterfaces::Interface>{}; });
+    ScopedHook interfaces(&NetworkInterfaces::setProvider, [] { return QList<NetworkInterfaces::Interface>{}; });
     tap("btnSplashContactUs");
     ASSERT_TRUE(settledOn("ContactView"));
     ScreenTest::pump(500);

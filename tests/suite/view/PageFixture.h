@@ -9,7 +9,7 @@
 #include "BuildSettings.h"
 #include "Tell.h"
 #include "gui/ScreenTestSupport.h"
-#include "model/ContentFixture.h"
+#include "ContentFixture.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"

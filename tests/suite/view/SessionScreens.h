@@ -3,9 +3,10 @@
 // the app, a fake controller that records what the screens submit and announce, the stored
 // rows read straight from user.db, and grabs saved under the build's test-output/.
 #include "QtPrinters.h"
+#include "ScopedHook.h"
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
-#include "model/ModelFixture.h"
+#include "ModelFixture.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/AppModel.h"
@@ -87,12 +88,12 @@ inline QImage grab(QWidget& widget, const QString& name)
 // Collects what the error boundary would show, while it lives.
 class ShownErrors {
 public:
-    ShownErrors()
-    {
-        ErrorBoundary::setPresenter([this](const QString& message, const QString& where) { shown << where + ": " + message; });
-    }
-    ~ShownErrors() { ErrorBoundary::setPresenter({}); }
     QStringList shown;
+
+private:
+    ScopedHook<decltype(&ErrorBoundary::setPresenter), ErrorBoundary::Presenter> _presenter{
+        &ErrorBoundary::setPresenter,
+        [this](const QString& message, const QString& where) { shown << where + ": " + message; }};
 };
 
 } // namespace SessionScreens

@@ -1,4 +1,5 @@
 #include "ControllerHarness.h"
+#include "Flow.h"
 #include "LogCapture.h"
 #include "ScopedHook.h"
 
@@ -30,18 +31,22 @@ TEST(ControllerFlow, LaunchHelpAboutAndContactComeBackWithBack)
     harness.start();
     EXPECT_EQ(harness.stateName(), "Suite Splash");
     EXPECT_EQ(harness.activeScreen(), "Suite Splash");
-    runFlow(harness, {
-        {C::HELP, B::HELP, "Suite Help", "Suite Help", {"Suite Splash|<start>", "Suite Help|help"}},
-        {C::ABOUT, B::ABOUT, "Suite About", "Suite About"},
-        {C::CLOSE, nullptr, "Suite Help", "Suite Help"},
-        {C::CLOSE, nullptr, "Suite Splash", "Suite Splash", {"Suite Splash|<start>"}},
-        {C::CONTACT, B::CONTACT_US, "Contact Us", "Contact Us", {"Suite Splash|<start>", "Contact Us|contact"}},
-        {C::CLOSE, B::CLOSE, "Suite Splash", "Suite Splash", {"Suite Splash|<start>"}},
-        {C::START, B::START, "Suite App Select", "Suite App Select"},
-        {C::CLOSE, B::CLOSE, "Suite Splash", "Suite Splash"},
-        // SETUP (the MENU key) has no row on a launch screen: refused, nothing moves.
-        {C::SETUP, nullptr, "Suite Splash", "Suite Splash", {"Suite Splash|<start>"}, false},
-    });
+    Flow flow(harness);
+    flow.step(press("help", C::HELP, B::HELP, "Suite Help", "Suite Help"));
+    EXPECT_EQ(harness.savedStack(), (QStringList{"Suite Splash|<start>", "Suite Help|help"}));
+    flow.step(press("about", C::ABOUT, B::ABOUT, "Suite About", "Suite About"));
+    flow.step(press("back", C::CLOSE, nullptr, "Suite Help", "Suite Help"));
+    flow.step(press("back", C::CLOSE, nullptr, "Suite Splash", "Suite Splash"));
+    EXPECT_EQ(harness.savedStack(), QStringList{"Suite Splash|<start>"});
+    flow.step(press("contact", C::CONTACT, B::CONTACT_US, "Contact Us", "Contact Us"));
+    EXPECT_EQ(harness.savedStack(), (QStringList{"Suite Splash|<start>", "Contact Us|contact"}));
+    flow.step(press("close", C::CLOSE, B::CLOSE, "Suite Splash", "Suite Splash"));
+    EXPECT_EQ(harness.savedStack(), QStringList{"Suite Splash|<start>"});
+    flow.step(press("start", C::START, B::START, "Suite App Select", "Suite App Select"));
+    flow.step(press("close", C::CLOSE, B::CLOSE, "Suite Splash", "Suite Splash"));
+    // SETUP (the MENU key) has no row on a launch screen: refused, nothing moves.
+    flow.step(press("menu key", C::SETUP, nullptr, "Suite Splash", "Suite Splash", false));
+    EXPECT_EQ(harness.savedStack(), QStringList{"Suite Splash|<start>"});
 }
 
 TEST(ControllerFlow, BackOnALaunchScreenRaisesExitAndSavesNothing)
@@ -60,14 +65,14 @@ TEST(ControllerFlow, BackOnALaunchScreenRaisesExitAndSavesNothing)
 TEST(ControllerFlow, SetupOpensFromAChapterListAndClosesBackToIt)
 {
     ControllerHarness harness("jrvsuite");
-    runFlow(harness, {
-        {C::START, B::START, "Suite App Select", "Suite App Select"},
-        {C::START_RN, nullptr, "RN Chapter None", "RN Chapter", {}, true, true, {},
-         [] { AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_NALVE); }},
-        {C::SETUP, nullptr, "RN Setup", "RN Setup"},
-        {C::CLOSE, B::APPLY, "RN Chapter None", "RN Chapter",
-         {"Suite Splash|<start>", "Suite App Select|start", "RN Chapter None|start RN"}},
-    });
+    Flow flow(harness);
+    flow.step(press("start", C::START, B::START, "Suite App Select", "Suite App Select"));
+    flow.step(screenSubmit("review notes tile", C::START_RN, "RN Chapter None", "RN Chapter",
+                           [] { AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_NALVE); }));
+    flow.step(press("menu key", C::SETUP, nullptr, "RN Setup", "RN Setup"));
+    flow.step(press("apply", C::CLOSE, B::APPLY, "RN Chapter None", "RN Chapter"));
+    EXPECT_EQ(harness.savedStack(),
+              (QStringList{"Suite Splash|<start>", "Suite App Select|start", "RN Chapter None|start RN"}));
     EXPECT_EQ(harness.controller().stateMachine().stopState(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 // restores the saved stack and study position and finishes the study. Its outcome must match
 // that of the same study run straight through (in a third process, on a fresh folder).
 #include "ControllerHarness.h"
+#include "Flow.h"
 #include "StudyScreens.h"
 
 #include "suite/AppPaths.h"
@@ -27,24 +28,24 @@ namespace {
 
 struct Script {
     QString appType;
-    QList<Step> steps;
+    QList<FlowStep> steps;
     int restartAfter;  // steps run before the process ends
 };
 
-Step tickFirst(const QString& prefix)
+FlowStep tickFirst(const QString& prefix)
 {
-    return Step{"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, prefix + " Chapter Some",
+    return FlowStep{"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, prefix + " Chapter Some",
                 prefix + " Chapter"};
 }
 
-Step studyAll(const QString& state, const QString& screen)
+FlowStep studyAll(const QString& state, const QString& screen)
 {
-    return Step{"study all", [](ControllerHarness& h) { return tapFilter(h, Q::ALL); }, state, screen};
+    return FlowStep{"study all", [](ControllerHarness& h) { return tapFilter(h, Q::ALL); }, state, screen};
 }
 
-Step choose(bool right, const QString& state, const QString& screen)
+FlowStep choose(bool right, const QString& state, const QString& screen)
 {
-    return Step{right ? "right answer" : "wrong answer",
+    return FlowStep{right ? "right answer" : "wrong answer",
                 [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
                 state, screen};
 }
@@ -63,7 +64,7 @@ Script scriptFor(const QString& app)
     }
     if (app == "FC") {
         const QString question = "FC Outer View/FC Question", answer = "FC Outer View/FC Answer";
-        QList<Step> steps{press("start", C::START, B::START, "FC Chapter None", "FC Chapter"), tickFirst("FC"),
+        QList<FlowStep> steps{press("start", C::START, B::START, "FC Chapter None", "FC Chapter"), tickFirst("FC"),
                           press("study button", C::NEXT, B::STUDY, "FC Breakdown Ordered", "FC Breakdown"),
                           studyAll("FC Question", question)};
         // The first drop dismisses the instructions; then cards 0 to 7: good, bad, good, ...
@@ -78,7 +79,7 @@ Script scriptFor(const QString& app)
     }
     if (app == "MC") {
         const QString question = "MC Outer View/MC Question", answer = "MC Outer View/MC Answer";
-        QList<Step> steps{press("start", C::START, B::START, "MC Chapter None", "MC Chapter"), tickFirst("MC"),
+        QList<FlowStep> steps{press("start", C::START, B::START, "MC Chapter None", "MC Chapter"), tickFirst("MC"),
                           press("study button", C::NEXT, B::STUDY, "MC Breakdown Ordered", "MC Breakdown"),
                           studyAll("MC Question", question),
                           press("dismiss the instructions", C::NEXT, B::NEXT, "MC Question", question)};
@@ -88,7 +89,7 @@ Script scriptFor(const QString& app)
         return {"jrvosket", steps, 10};  // on the answer card of the third question
     }
     const QString question = "FE Outer View/FE Question";
-    QList<Step> steps{press("start", C::START, B::START, "FE Question", question)};
+    QList<FlowStep> steps{press("start", C::START, B::START, "FE Question", question)};
     for (int i = 0; i < 5; ++i)
         steps << choose(i % 2 == 0, "FE Question", question);
     steps << press("submit", C::CLOSE, B::SUBMIT, "FE Summary", "FE Summary");
@@ -157,12 +158,12 @@ void SecondProcess::TestBody()
     harness.start();
     if (from > 0) {
         // Back where the first process stopped, with its history.
-        const Step& last = script.steps[from - 1];
+        const FlowStep& last = script.steps[from - 1];
         EXPECT_EQ(harness.stateName(), last.state);
         EXPECT_EQ(harness.activeScreen(), last.screen);
         EXPECT_EQ(harness.historyNames(), harness.savedStack());
     }
-    run(harness, script.steps.mid(from));
+    Flow(harness).steps(script.steps.mid(from));
     printf("OUTCOME: %s\n", qPrintable(outcome(harness, script.appType == "jrvtemric")));
 }
 
@@ -174,7 +175,7 @@ TEST_P(RestartFlow, ContinuesAfterARestartToTheSameSummary)
     {
         ControllerHarness harness(script.appType);
         install();
-        run(harness, script.steps.mid(0, script.restartAfter));
+        Flow(harness).steps(script.steps.mid(0, script.restartAfter));
         ASSERT_FALSE(::testing::Test::HasFailure());
         interrupted = harness.historyNames().join(", ");
     }

@@ -1,9 +1,8 @@
 #include "ControllerHarness.h"
+#include "Flow.h"
 #include "LogCapture.h"
 #include "StudyScreens.h"
 
-#include "model/DatabaseBase.h"
-#include "suite/AppPaths.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -14,10 +13,7 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/FCModel.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
@@ -38,10 +34,10 @@ struct ListCase {
 
 class ChapterLists : public ::testing::TestWithParam<ListCase> {};
 
-Step tick(int chapter, bool on, const QString& state)
+FlowStep tick(int chapter, bool on, const QString& state, const QString& screen)
 {
-    return Step{QStringLiteral("%1 chapter %2").arg(on ? "tick" : "untick").arg(chapter),
-                [=](ControllerHarness& h) { return tapChapter(h, chapter, on); }, state, QString()};
+    return FlowStep{QStringLiteral("%1 chapter %2").arg(on ? "tick" : "untick").arg(chapter),
+                    [=](ControllerHarness& h) { return tapChapter(h, chapter, on); }, state, screen};
 }
 
 }  // namespace
@@ -58,56 +54,46 @@ TEST_P(ChapterLists, SelectUnselectAndCloseFollowTheSelection)
     ControllerHarness harness(c.appType);
     install();
     LogCapture log;
+    Flow flow(harness);
 
-    QList<Step> steps;
     if (suite) {
-        steps << press("start", C::START, B::START, "Suite App Select", "Suite App Select");
-        steps << Step{"tile", [app](ControllerHarness& h) { return tapTile(h, app); }, none, list};
+        flow.step(press("start", C::START, B::START, "Suite App Select", "Suite App Select"));
+        flow.step({"tile", [app](ControllerHarness& h) { return tapTile(h, app); }, none, list});
     } else {
-        steps << press("start", C::START, B::START, none, list);
+        flow.step(press("start", C::START, B::START, none, list));
     }
     const QStringList base = suite ? QStringList{"Suite Splash|<start>", "Suite App Select|start", none + "|start " + p}
                                    : QStringList{p + " Splash|<start>", none + "|start " + p};
-    for (Step s : {tick(1, true, some), tick(2, true, some), tick(2, false, some)}) {
-        s.screen = list;
-        s.check = [=](ControllerHarness& h) { EXPECT_EQ(h.savedStack(), base + QStringList{some + "|select"}); };
-        steps << s;
+    for (const FlowStep& step : {tick(1, true, some, list), tick(2, true, some, list), tick(2, false, some, list)}) {
+        flow.step(step);
+        EXPECT_EQ(harness.savedStack(), base + QStringList{some + "|select"});
     }
-    Step untickLast = tick(1, false, none);
-    untickLast.screen = list;
+    FlowStep untickLast = tick(1, false, none, list);
     untickLast.saved = base + QStringList{some + "|select"};
-    Step selectNothing{"select with nothing ticked", [](ControllerHarness& h) { return h.submit(C::SELECT); }, none, list,
-                       false};
+    flow.step(untickLast);
+    FlowStep selectNothing{"select with nothing ticked", [](ControllerHarness& h) { return h.submit(C::SELECT); }, none,
+                           list, false};
     selectNothing.saved = untickLast.saved;
-    selectNothing.check = [&](ControllerHarness&) {
-        EXPECT_EQ(log.matching("WARNING [" + p + "ChapterSelectProductio").filter("No chapters are selected.").size(), 1);
-    };
-    Step retick = tick(1, true, some);
-    retick.screen = list;
-    Step lostSelection{"select after the selection went elsewhere",
-                       [](ControllerHarness& h) {
-                           sessionModel()->unselectChapter(1);
-                           return h.submit(C::SELECT);
-                       },
-                       none, list};
-    lostSelection.check = [&](ControllerHarness& h) {
-        EXPECT_EQ(h.savedStack(), base);
-        EXPECT_TRUE(log.contains("No chapters are selected. Reverting to unselected state."));
-    };
-    int session = 0;
-    Step retick2 = retick;
-    retick2.check = [&](ControllerHarness&) {
-        session = AppModel::it().sessionId();
-        EXPECT_EQ(chapterRows(session), 1);
-    };
+    flow.step(selectNothing);
+    EXPECT_EQ(log.matching("WARNING [" + p + "ChapterSelectProductio").filter("No chapters are selected.").size(), 1);
+
+    flow.step(tick(1, true, some, list));
+    flow.step({"select after the selection went elsewhere",
+               [](ControllerHarness& h) {
+                   sessionModel()->unselectChapter(1);
+                   return h.submit(C::SELECT);
+               },
+               none, list});
+    EXPECT_EQ(harness.savedStack(), base);
+    EXPECT_TRUE(log.contains("No chapters are selected. Reverting to unselected state."));
+
+    flow.step(tick(1, true, some, list));
+    const int session = AppModel::it().sessionId();
+    EXPECT_EQ(chapterRows(session), 1);
     const QString target = suite ? QStringLiteral("Suite App Select") : p + " Splash";
-    Step close = press("close", C::CLOSE, B::CLOSE, target, target);
-    close.check = [&](ControllerHarness& h) {
-        EXPECT_EQ(h.historyNames(), base.mid(0, base.size() - 1));
-        EXPECT_EQ(chapterRows(session), 0);
-    };
-    steps << untickLast << selectNothing << retick << lostSelection << retick2 << close;
-    run(harness, steps);
+    flow.step(press("close", C::CLOSE, B::CLOSE, target, target));
+    EXPECT_EQ(harness.historyNames(), base.mid(0, base.size() - 1));
+    EXPECT_EQ(chapterRows(session), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
