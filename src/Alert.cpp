@@ -23,14 +23,15 @@ Alert::Alert(QWidget* parent)
     bold.setBold(true);
     _title->setFont(bold);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    _button = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    _buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    _button = _buttons->button(QDialogButtonBox::Ok);
+    connect(_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(_title);
     layout->addWidget(_message, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(_buttons);
 
     setTitle(QStringLiteral("Attention"));
     setMessage(QStringLiteral("Message"));
@@ -55,6 +56,14 @@ QString Alert::message() const
 void Alert::setMessage(const QString& message)
 {
     _message->setText(message);
+}
+
+void Alert::setChoices(const QString& acceptCaption, const QString& rejectCaption)
+{
+    _button->setText(acceptCaption);
+    if (!_reject)
+        _reject = _buttons->addButton(rejectCaption, QDialogButtonBox::RejectRole);
+    _reject->setText(rejectCaption);
 }
 
 void Alert::openOver()

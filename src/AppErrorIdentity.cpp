@@ -31,6 +31,10 @@ const AppErrorIdentity* AppErrorIdentity::FAILED_DATABASE_DELETE = nullptr;
 const AppErrorIdentity* AppErrorIdentity::SECOND_PROGRAM_INSTANCE = nullptr;
 const AppErrorIdentity* AppErrorIdentity::PROBLEMS_ENCOUNTERED = nullptr;
 const AppErrorIdentity* AppErrorIdentity::NO_INTERNET_CONNECTION = nullptr;
+const AppErrorIdentity* AppErrorIdentity::USER_DB_NOT_WRITABLE = nullptr;
+const AppErrorIdentity* AppErrorIdentity::USER_DB_FULL = nullptr;
+const AppErrorIdentity* AppErrorIdentity::USER_DB_DAMAGED = nullptr;
+const AppErrorIdentity* AppErrorIdentity::STORAGE_FOLDER_UNUSABLE = nullptr;
 
 AppErrorIdentity::AppErrorIdentity(const QString& name)
     : NamedIdentity(name)
@@ -65,6 +69,10 @@ void AppErrorIdentity::registerAll()
     SECOND_PROGRAM_INSTANCE = new AppErrorIdentity(QStringLiteral("error.secondProgramInstance"));
     PROBLEMS_ENCOUNTERED = new AppErrorIdentity(QStringLiteral("error.problemsEncountered"));
     NO_INTERNET_CONNECTION = new AppErrorIdentity(QStringLiteral("error.noInternetConnection"));
+    USER_DB_NOT_WRITABLE = new AppErrorIdentity(QStringLiteral("error.userDBNotWritable"));
+    USER_DB_FULL = new AppErrorIdentity(QStringLiteral("error.userDBFull"));
+    USER_DB_DAMAGED = new AppErrorIdentity(QStringLiteral("error.userDBDamaged"));
+    STORAGE_FOLDER_UNUSABLE = new AppErrorIdentity(QStringLiteral("error.storageFolderUnusable"));
 }
 
 const QList<const AppErrorIdentity*>& AppErrorIdentity::all()

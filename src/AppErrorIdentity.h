@@ -29,6 +29,12 @@ public:
     static const AppErrorIdentity* SECOND_PROGRAM_INSTANCE;
     static const AppErrorIdentity* PROBLEMS_ENCOUNTERED;
     static const AppErrorIdentity* NO_INTERNET_CONNECTION;
+    // What the engine reports of user.db itself; each message names the file ({0}).
+    static const AppErrorIdentity* USER_DB_NOT_WRITABLE;
+    static const AppErrorIdentity* USER_DB_FULL;
+    static const AppErrorIdentity* USER_DB_DAMAGED;
+    // The storage folder ({0}) cannot be made or written.
+    static const AppErrorIdentity* STORAGE_FOLDER_UNUSABLE;
 
     // Creates the constants once; called from registerIdentities().
     static void registerAll();
