@@ -71,12 +71,18 @@ public:
     void endStep();
     // True when a write of the current step failed (or was refused after one did).
     bool stepWriteFailed() const { return _stepWriteFailed; }
+    // The fault of the step's first failed write, else of the last statement.
+    StorageFault stepFault() const { return _stepWriteFailed ? _refusalFault : _lastFault; }
 
     // The error a record raises after its statement here failed or found nothing: the
     // database's own error for a storage fault the engine reported (see faultError), else
     // the record's error. The record's arguments (its kind and key) and the engine's text go
     // to the error's detail, for the log line only.
     AppError failure(const QString& location, const AppErrorIdentity* identity, const QStringList& arguments) const;
+
+    // The identity of the error a record raises for a storage fault of this database, which
+    // names the file; nullptr keeps the record's own error.
+    virtual const AppErrorIdentity* faultError(StorageFault fault) const;
 
     bool isOpen() const { return _connection.isOpen(); }
     const QString& filePath() const { return _filePath; }
@@ -100,9 +106,6 @@ protected:
                              const QString& sku, const QString& app);
     static QByteArray generateKey(const QByteArray& seed);
     static int hexToInt(int n);
-    // The identity of the error a record raises for a storage fault of this database, which
-    // names the file; nullptr keeps the record's own error.
-    virtual const AppErrorIdentity* faultError(StorageFault fault) const;
     // True when the held connection could only open the file for reading.
     bool isReadOnly() const { return _connection.isReadOnly(); }
 

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "CommandIdentity.h"
 #include "Log.h"
+#include "Resource.h"
 #include "controller/Animation.h"
 #include "controller/INavigator.h"
 #include "controller/StandardAnimationIdentity.h"
@@ -60,8 +61,10 @@
 #include "suite/controller/production/RNStartProduction.h"
 #include "suite/controller/production/RNWhatsNextProduction.h"
 #include "suite/model/AppModel.h"
+#include "suite/model/user/UserDB.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 
+#include <QFileInfo>
 #include <utility>
 
 using S = JRVSuiteStateIdentity;
@@ -365,6 +368,9 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
     if (navigator)
         Animation::setInnerNavigator(navigator);
     const bool outermost = _submitDepth == 0;
+    // Every write of the step stops at its first failure, up to the save that ends it.
+    if (outermost && !_stateMachine->isInProgress())
+        UserDB::it().beginStep();
     ++_submitDepth;
     bool result = false;
     try {
@@ -373,7 +379,15 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
         --_submitDepth;
         if (!outermost)
             throw;
-        recoverFromError(error.context(), error.message());
+        if (UserDB::it().stepWriteFailed()) {
+            // A write of the step did not reach the file: the step is not saved.
+            Log::it().error(error.context(), error.logText());
+            _stateMachine->returnToIdle();
+            Animation::setInnerNavigator(nullptr);
+            recoverFromFailedSave();
+        } else {
+            recoverFromError(error.context(), error.message());
+        }
         return false;
     } catch (const std::exception& error) {
         --_submitDepth;
@@ -385,8 +399,10 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
     --_submitDepth;
     // A refused input or a step without animation must not leave the inner navigator
     // designated for the next, unrelated input.
-    if (outermost && !_stateMachine->isInProgress())
+    if (outermost && !_stateMachine->isInProgress()) {
         Animation::setInnerNavigator(nullptr);
+        UserDB::it().endStep();
+    }
     return result;
 }
 
@@ -395,24 +411,50 @@ void JRVSuite::recoverFromError(const QString& location, const QString& message)
     Log::it().error(SUBMIT_LOCATION, QStringLiteral("[") + location + QStringLiteral("] ") + message);
     _stateMachine->returnToIdle();
     Animation::setInnerNavigator(nullptr);
+    UserDB::it().endStep();
 
     // Never leave the user on a blank transit screen: go back to the last saved stack.
     const StateIdentity* top = _stateMachine->currentState();
     const State* state = top ? _stateMachine->lookupState(top) : nullptr;
     const ViewClass* blank = viewClass(V::NONE);
-    if (!state || !state->view() || state->view() == blank) {
-        _stateMachine->setHistory(_lastSaved.isEmpty() ? std::nullopt : std::optional(_lastSaved));
-        const StateIdentity* restored = _stateMachine->currentState();
-        const State* shown = restored ? _stateMachine->lookupState(restored) : nullptr;
-        if (shown && shown->view() && _navigator) {
-            while (_navigator->viewCount() > 1)
-                _navigator->popView();
-            if (_navigator->viewCount() == 1)
-                _navigator->replaceView(shown->view(), this);
-            else
-                _navigator->pushView(shown->view(), this);
-        }
+    if (!state || !state->view() || state->view() == blank)
+        showLastSaved();
+    emit errorRaised(location, message);
+}
+
+void JRVSuite::showLastSaved()
+{
+    _stateMachine->setHistory(_lastSaved.isEmpty() ? std::nullopt : std::optional(_lastSaved));
+    const StateIdentity* restored = _stateMachine->currentState();
+    const State* shown = restored ? _stateMachine->lookupState(restored) : nullptr;
+    if (shown && shown->view() && _navigator) {
+        while (_navigator->viewCount() > 1)
+            _navigator->popView();
+        if (_navigator->viewCount() == 1)
+            _navigator->replaceView(shown->view(), this);
+        else
+            _navigator->pushView(shown->view(), this);
     }
+}
+
+void JRVSuite::recoverFromFailedSave()
+{
+    const QString location = QStringLiteral("JRVSuite:onStateMachineFinished");
+    UserDB& db = UserDB::it();
+    // Why, when the engine said: no space, a file that refuses changes, damage.
+    const AppErrorIdentity* cause = db.faultError(db.stepFault());
+    db.endStep();
+    QString message = Resource::it().getString(QStringLiteral("error.stepNotSaved"));
+    if (cause)
+        message += QLatin1Char(' ')
+                   + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message();
+    Log::it().error(location, QStringLiteral("The step was not saved; back to the last saved history"));
+    // The models as a restart would find them: what the step wrote before it failed stays.
+    AppModel::it().restoreSavedSession();
+    if (_sessionStates.contains(_lastSaved.isEmpty() ? nullptr : _lastSaved.last().state())
+        && AppModel::it().sessionId() == 0)
+        _lastSaved.clear();
+    showLastSaved();
     emit errorRaised(location, message);
 }
 
@@ -443,8 +485,17 @@ void JRVSuite::pushInitialView(const ViewEvent& event)
 void JRVSuite::onStateMachineFinished()
 {
     const QList<BackTrack> history = _stateMachine->history();
-    if (AppModel::it().saveAppState(history))
+    if (AppModel::it().saveAppState(history)) {
         _lastSaved = history;
+        UserDB::it().endStep();
+        return;
+    }
+    // Without an open file nothing was ever saved here; there is nothing to go back to.
+    if (!UserDB::it().isOpen()) {
+        UserDB::it().endStep();
+        return;
+    }
+    recoverFromFailedSave();
 }
 
 void JRVSuite::onExitApp()

@@ -96,6 +96,11 @@ private:
     void onStateMachineFinished();
     std::optional<QList<BackTrack>> checkedSavedStack(std::optional<QList<BackTrack>> stack) const;
     void recoverFromError(const QString& location, const QString& message);
+    // A step whose save failed: back to the last saved history and the study model as user.db
+    // holds it, that screen shown, and the person told.
+    void recoverFromFailedSave();
+    // Puts the last saved history back on the state machine and shows its screen.
+    void showLastSaved();
 
     const JRVSuiteApplicationIdentity* _appId;
     INavigator* _navigator;

@@ -49,7 +49,6 @@ public:
     // The number of pages the file holds now.
     int pageCount();
 
-protected:
     const AppErrorIdentity* faultError(StorageFault fault) const override;
 
 private:
