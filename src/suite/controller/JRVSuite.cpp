@@ -381,10 +381,10 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
             throw;
         if (UserDB::it().stepWriteFailed()) {
             // A write of the step did not reach the file: the step is not saved.
-            Log::it().error(error.context(), error.logText());
+            Log::it().error(SUBMIT_LOCATION, QStringLiteral("[") + error.context() + QStringLiteral("] ") + error.logText());
             _stateMachine->returnToIdle();
             Animation::setInnerNavigator(nullptr);
-            recoverFromFailedSave();
+            recoverFromFailedSave(SUBMIT_LOCATION);
         } else {
             recoverFromError(error.context(), error.message());
         }
@@ -437,9 +437,8 @@ void JRVSuite::showLastSaved()
     }
 }
 
-void JRVSuite::recoverFromFailedSave()
+void JRVSuite::recoverFromFailedSave(const QString& location)
 {
-    const QString location = QStringLiteral("JRVSuite:onStateMachineFinished");
     UserDB& db = UserDB::it();
     // Why, when the engine said: no space, a file that refuses changes, damage.
     const AppErrorIdentity* cause = db.faultError(db.stepFault());
@@ -448,7 +447,7 @@ void JRVSuite::recoverFromFailedSave()
     if (cause)
         message += QLatin1Char(' ')
                    + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message();
-    Log::it().error(location, QStringLiteral("The step was not saved; back to the last saved history"));
+    Log::it().warning(location, QStringLiteral("The step was not saved; back to the last saved history"));
     // The models as a restart would find them: what the step wrote before it failed stays.
     AppModel::it().restoreSavedSession();
     if (_sessionStates.contains(_lastSaved.isEmpty() ? nullptr : _lastSaved.last().state())
@@ -495,7 +494,7 @@ void JRVSuite::onStateMachineFinished()
         UserDB::it().endStep();
         return;
     }
-    recoverFromFailedSave();
+    recoverFromFailedSave(QStringLiteral("JRVSuite:onStateMachineFinished"));
 }
 
 void JRVSuite::onExitApp()

@@ -98,7 +98,7 @@ private:
     void recoverFromError(const QString& location, const QString& message);
     // A step whose save failed: back to the last saved history and the study model as user.db
     // holds it, that screen shown, and the person told.
-    void recoverFromFailedSave();
+    void recoverFromFailedSave(const QString& location);
     // Puts the last saved history back on the state machine and shows its screen.
     void showLastSaved();
 
