@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -296,4 +297,58 @@ TEST(AppNotice, AFailedNoticeCheckLogsOneWarningAndShowsNothing)
     ScreenTest::pump(100);
     EXPECT_EQ(log.matching(QStringLiteral("App:httpFault")).size(), 1);
     EXPECT_EQ(Tell::it().lastPopup(), nullptr);
+}
+
+// A storage folder that cannot be used ends the start with a fatal alert that names it, before
+// the guard is taken, and a failure code once the alert is dismissed; what stands there stays.
+TEST(AppStorageFolder, AFolderThatCannotBeUsedIsAFatalAlertNamingIt)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString blocker = QDir(root.path()).filePath("blocker");
+    const QString locked = QDir(root.path()).filePath("locked");
+    const struct {
+        const char* name;
+        QString folder;
+    } cases[] = {
+        {"a file in its place", blocker},
+        {"its parent a file", QDir(blocker).filePath("jrvnalve-DOV")},
+        {"a folder that refuses writes", locked},
+    };
+    ASSERT_TRUE(BrokenFiles::writeBytes(blocker, "not a folder"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    BrokenFiles::Unwritable refusing(locked);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folder == locked && !refusing.holds()) {
+            ADD_FAILURE() << "the folder could not be made to refuse writes";
+            continue;
+        }
+        AppPaths::setStorageFolder(c.folder);
+        LogCapture log;
+        QString seen;
+        bool guardHeld = true;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            Alert* alert = Tell::it().lastPopup();
+            if (!alert || !alert->isVisible() || !seen.isEmpty())
+                return;
+            seen = alert->message();
+            guardHeld = TvxApplicationMutex::it().owned();
+            QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
+        });
+        poll.start(20);
+        const int code = App::launch(QStringLiteral("jrvnalve"));
+        poll.stop();
+        const QString expected
+            = Resource::it().getString(QStringLiteral("error.storageFolderUnusable"), {QDir::toNativeSeparators(c.folder)});
+        EXPECT_EQ(seen, expected);
+        EXPECT_FALSE(guardHeld) << "told before the guard";
+        EXPECT_EQ(code, App::EXIT_FAILED);
+        EXPECT_TRUE(log.contains(expected)) << log.lines().join('\n').toStdString();
+        QFile b(blocker);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(b.readAll(), "not a folder");
+        EXPECT_TRUE(QDir(locked).isEmpty());
+    }
 }
