@@ -352,3 +352,57 @@ TEST(AppStorageFolder, AFolderThatCannotBeUsedIsAFatalAlertNamingIt)
         EXPECT_TRUE(QDir(locked).isEmpty());
     }
 }
+
+// Damage found while the app runs: a fatal alert, a failure code after OK, nothing more written,
+// and the next start offers to set the file aside.
+TEST(AppStartupError, DamageFoundWhileRunningEndsTheAppAndTheNextStartOffersTheChoice)
+{
+    const QString sku = BuildSettings::sku();
+    UserDB::it().install(sku, JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
+    UserDB::it().close();
+    Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), sku);
+    QByteArray damaged;
+    {
+        ASSERT_TRUE(TvxApplicationMutex::it().capture());
+        App app;
+        bool exited = false;
+        QObject::connect(&app, &App::exited, [&] { exited = true; });
+        app.resize(480, 800);
+        app.show();
+        app.onInitialize();
+        ASSERT_NE(app.controller(), nullptr);
+        ScreenTest::pump(50);
+
+        // A page goes bad under the running app; the engine's cache is let go so it reads again.
+        for (int page = 1; page < QFileInfo(userDbPath()).size() / 2048; ++page)
+            ASSERT_TRUE(BrokenFiles::damagePage(userDbPath(), page));
+        damaged = BrokenFiles::digest(userDbPath());
+        LogCapture log;
+        UserDB::it().commonPlainQuery(QStringLiteral("PRAGMA cache_size = 0"));
+        UserDB::it().commonPlainQuery(QStringLiteral("PRAGMA shrink_memory"));
+        EXPECT_FALSE(UserDB::it().commonPlainQuery(QStringLiteral("SELECT count(*), sum(chapter_id) FROM question_reference")));
+        EXPECT_TRUE(UserDB::it().isDamaged());
+        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return Tell::it().lastPopup() && Tell::it().lastPopup()->isVisible(); }));
+        Alert* alert = Tell::it().lastPopup();
+        EXPECT_EQ(alert->title(), Resource::it().getString(QStringLiteral("title.fatalError")));
+        EXPECT_EQ(alert->message(), Resource::it().getString(QStringLiteral("error.userDBDamaged"), {userDbPath()}));
+        EXPECT_TRUE(log.contains(alert->message())) << log.lines().join('\n').toStdString();
+        // Writing on would only spread the damage.
+        EXPECT_FALSE(UserDB::it().commonPlainQuery(QStringLiteral("DELETE FROM app_state")));
+        QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
+        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return exited; }, 2000));
+        EXPECT_EQ(app.exitCode(), App::EXIT_FAILED);
+        UserDB::it().close();
+    }
+    EXPECT_EQ(BrokenFiles::digest(userDbPath()), damaged);
+
+    ASSERT_TRUE(TvxApplicationMutex::it().capture());
+    App next;
+    next.resize(480, 800);
+    next.show();
+    next.onInitialize();
+    Alert* offer = Tell::it().lastPopup();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->message(), Resource::it().getString(QStringLiteral("error.userDBDamagedChoice"), {userDbPath()}));
+    EXPECT_NE(offer->rejectButton(), nullptr);
+}
