@@ -123,6 +123,7 @@ App::App(QWidget* parent) : QWidget(parent), _content(new QWidget(this)), _schem
     column->addWidget(_navigator, 1);
     column->addWidget(_toolbars->bottomToolbar());
     _toolbars->setNavigator(_navigator);
+    connect(_toolbars, &AppToolbars::bottomCoverChanged, _navigator, &ViewNavigator::setBottomCover);
     _toolbars->setKeyWindow(this);
     _toolbars->setExitHandler([this] { applicationExit(); });
 }

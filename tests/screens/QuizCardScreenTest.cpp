@@ -20,6 +20,7 @@
 #include "view/TvxTextField.h"
 #include "view/TvxTextFieldHtmlImporter.h"
 #include "gui/FastAnimationClock.h"
+#include "gui/CardMarks.h"
 #include "gui/PixelProbe.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -36,13 +37,6 @@ using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 
-const QColor RED(QRgb(TvxTextField::INCORRECT_COLOR));
-const QColor BLUE(QRgb(TvxTextField::CORRECT_COLOR));
-const QColor GREEN(QRgb(TvxTextField::UNANSWERED_COLOR));
-constexpr int TOLERANCE = 40;
-// Enough pixels of a colour for a bold answer of a few letters.
-constexpr int INK = 12;
-
 QuizCardView* card(const LiveApp& live)
 {
     return live.page<QuizCardView>();
@@ -55,102 +49,31 @@ CommonModel& model(const LiveApp& live)
 
 QList<int> storedOrder(const LiveApp& live)
 {
-    return AnswerOrderData::fetch(AppModel::it().sessionId(), model(live).currentQuestionId()).answer();
+    return CardMarks::storedOrder(*card(live));
 }
 
-// The band of the card's text (field coordinates) that the answer's line covers.
-QRectF answerLine(const LiveApp& live, const QString& className)
-{
-    TvxTextField* field = card(live)->pageText();
-    const QTextDocument* doc = field->document();
-    if (!doc)
-        return {};
-    for (const TvxTextFieldHtmlImporter::Element& e : field->elements()) {
-        if (e.styleName.compare(className, Qt::CaseInsensitive) != 0)
-            continue;
-        QTextCursor cursor(const_cast<QTextDocument*>(doc));
-        cursor.setPosition(e.start);
-        return doc->documentLayout()->blockBoundingRect(cursor.block()).translated(0, -field->scrollPosition());
-    }
-    return {};
-}
-
-// Drags the card's text, as a finger would, until the answer's line shows whole.
-void dragIntoView(const LiveApp& live, const QString& className)
-{
-    TvxTextField* field = card(live)->pageText();
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const QRectF line = answerLine(live, className);
-        qreal step = 0;
-        if (line.bottom() > field->height())
-            step = -std::min(line.bottom() - field->height() + 4, field->height() - 10.0);
-        else if (line.top() < 0)
-            step = std::min(-line.top() + 4, field->height() - 10.0);
-        if (step == 0)
-            return;
-        const QPointF from = field->mapToGlobal(QPointF(field->width() / 2, step < 0 ? field->height() - 5 : 5));
-        field->mouseDownHandler(from);
-        field->mouseMoveHandler(from + QPointF(0, step));
-        field->mouseUpHandler(from + QPointF(0, step));
-    }
-}
-
-// "I", "C" or "U" by the colour the answer's line is drawn in, "-" when it is black.
-QString markOf(const QImage& image, const QRect& band)
-{
-    if (band.isEmpty())
-        return QStringLiteral("?");
-    if (PixelProbe::countNear(image, RED, TOLERANCE, band) >= INK)
-        return QStringLiteral("I");
-    if (PixelProbe::countNear(image, BLUE, TOLERANCE, band) >= INK)
-        return QStringLiteral("C");
-    if (PixelProbe::countNear(image, GREEN, TOLERANCE, band) >= INK)
-        return QStringLiteral("U");
-    return QStringLiteral("-");
-}
-
-// The mark of every answer on the card, position A first ("I--C"), each dragged into view
-// and read from a grab of the window; the first grab is saved as test-output/<name>.png.
+// The mark of every answer on the card, position A first ("I--C"), read from grabs of the
+// window; the first grab is saved as test-output/<name>.png.
 QString marksOn(const LiveApp& live, const QString& name = QString())
 {
     if (!name.isEmpty())
         live.save(name);
-    TvxTextField* field = card(live)->pageText();
-    QString marks;
-    for (int i = 0; i < storedOrder(live).size(); ++i) {
-        const QString className = QuizCardHtml::answerClass(i);
-        dragIntoView(live, className);
-        const QRectF line = answerLine(live, className).intersected(QRectF(field->rect()));
-        const QRect band(field->mapTo(live.app.get(), line.topLeft().toPoint()), line.size().toSize());
-        marks += markOf(live.grab(), band);
-    }
-    return marks;
+    return CardMarks::marksOn(*live.app, *card(live));
 }
 
-// What a person would expect: the chosen answer red unless right, the solution blue (green
-// where it shows a question left out).
 QString expectedMarks(const LiveApp& live, int chosen, bool green)
 {
-    const int solution = QuestionData::fetchById(model(live).currentQuestionId()).solutionId();
-    QString marks;
-    for (int id : storedOrder(live))
-        marks += id == solution ? (green ? "U" : "C") : id == chosen ? "I" : "-";
-    return marks;
+    return CardMarks::expectedMarks(*card(live), chosen, green);
 }
 
 int solutionOf(const LiveApp& live)
 {
-    return QuestionData::fetchById(model(live).currentQuestionId()).solutionId();
+    return CardMarks::solutionOf(*card(live));
 }
 
-// An answer the choice buttons can reach that is not the solution.
 int wrongAnswerOf(const LiveApp& live)
 {
-    const QList<int> order = storedOrder(live);
-    for (int i = 0; i < order.size() && i < 4; ++i)
-        if (order[i] != solutionOf(live))
-            return order[i];
-    return 0;
+    return CardMarks::wrongAnswerOf(*card(live));
 }
 
 // The choice button that carries the answer: "btnMC_B".

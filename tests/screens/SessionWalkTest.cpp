@@ -1,15 +1,19 @@
 // Each study app run in this process from its launch screen through the session screens,
-// with the real shell, toolbars, navigator, controller and models on the sample guide: the
-// chapter list, breakdown and summary are tapped as a person would, the studies in between
-// are driven through the shell's road to the controller, and what each screen shows is
-// checked against the rows of user.db. The grabs go to test-output/walk/.
+// with the real shell, toolbars, navigator, controller and models on the sample guide, all of
+// it tapped as a person would: the visible toolbar buttons (each shown and enabled when
+// tapped), the rows, tiles and screen buttons, and a few swipes across the study screen.
+// What each screen shows is checked against the rows of user.db: the counts and figures, the
+// page's text in its field, the titles and counters in the top bar, and the answer marks'
+// colours on a grab of the window. The grabs go to test-output/walk/.
 #include "App.h"
 #include "BuildSettings.h"
 #include "LogCapture.h"
 #include "QtPrinters.h"
 #include "StudyScreens.h"
 #include "TestPaths.h"
+#include "gui/CardMarks.h"
 #include "gui/FastAnimationClock.h"
+#include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
 #include "model/ModelFixture.h"
 
@@ -34,11 +38,19 @@
 #include "suite/view/ChapterView.h"
 #include "suite/view/OrderedBreakdownView.h"
 #include "suite/view/PictureSummaryView.h"
+#include "suite/view/QuizCardView.h"
 #include "suite/view/RNBreakdownView.h"
 #include "suite/view/ScoreSummaryView.h"
 #include "suite/view/StudyOuterView.h"
+#include "suite/view/StudyPageView.h"
 #include "suite/view/SuiteAppView.h"
+#include "suite/model/content/AnswerData.h"
+#include "suite/model/content/ChapterData.h"
+#include "suite/model/content/QuestionData.h"
+#include "view/SwipeClock.h"
+#include "view/TvxTextField.h"
 #include "view/ViewNavigator.h"
+#include "view/skin/ArtworkButton.h"
 #include "view/skin/SkinnedButton.h"
 
 #include <QAbstractButton>
@@ -46,6 +58,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 using S = JRVSuiteToolbarStateIdentity;
@@ -54,11 +68,26 @@ using C = JRVSuiteCommandIdentity;
 using Type = QuestionTypeIdentity;
 
 namespace {
+// The swipes' time, stepped by the test.
+class StepClock : public SwipeClock {
+public:
+    qint64 nowMs() const override { return now; }
+    qint64 now = 0;
+};
+
 class SessionWalk : public ::testing::Test {
 protected:
+    ~SessionWalk() override { SuiteView::setSwipeClock(nullptr); }
+
+    void TearDown() override
+    {
+        EXPECT_FALSE(log.contains(QStringLiteral("Unhandled state"))) << log.lines().join('\n').toStdString();
+    }
+
     void start(const char* appType)
     {
         _app = QLatin1String(appType);
+        SuiteView::setSwipeClock(&swipeClock);
         Config::setBuiltInDefaults(_app, BuildSettings::sku());
         AppPaths::setAppIdentity(_app, BuildSettings::sku());
         ASSERT_TRUE(TvxApplicationMutex::it().capture());
@@ -112,11 +141,13 @@ protected:
         ScreenTest::pump(20);
     }
 
+    // A toolbar button as a finger taps it: it must show and be enabled.
     void tapToolbar(const char* id)
     {
         auto* b = qobject_cast<QAbstractButton*>(app->toolbars()->component(QLatin1String(id)));
         ASSERT_NE(b, nullptr) << id;
-        ASSERT_TRUE(b->isVisible()) << id;
+        ASSERT_TRUE(b->isVisible()) << id << " in " << state().toStdString();
+        ASSERT_TRUE(b->isEnabled()) << id << " in " << state().toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
@@ -127,20 +158,105 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
-    // A study page's button through the shell's road: the active screen takes the press, names
-    // its navigator, and the command goes to the controller.
-    void press(const JRVSuiteCommandIdentity* command, const JRVSuiteButtonIdentity* button, const QVariant& info = {})
+    // Taps and waits until the change it starts has settled.
+    void tapAndSettle(const char* id)
     {
-        ASSERT_TRUE(app->toolbars()->handleButtonPress(app->toolbars()->currentToolbar(), button, command, info))
-            << command->name().toStdString() << " in " << state().toStdString();
+        ASSERT_NO_FATAL_FAILURE(tapToolbar(id));
+        ASSERT_TRUE(settle()) << "after " << id << " in " << state().toStdString();
     }
 
-    void choose(int answerId)
+    void mouse(QEvent::Type type, const QPointF& inWindow)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, inWindow, QPointF(app->mapToGlobal(inWindow.toPoint())), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(app->windowHandle(), &e);
+    }
+
+    // A finger drawn across the middle of the study screen by (dx, dy), in steps of 10 ms;
+    // then the change it starts settles.
+    void swipe(int dx, int dy)
+    {
+        auto* outer = as<StudyOuterView>();
+        ASSERT_NE(outer, nullptr) << state().toStdString();
+        const QPointF from = QPointF(outer->mapTo(app.get(), outer->rect().center())) - QPointF(dx, dy) / 2;
+        mouse(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 5; ++i) {
+            swipeClock.now += 10;
+            mouse(QEvent::MouseMove, from + QPointF(dx, dy) * (i / 5.0));
+        }
+        swipeClock.now += 10;
+        mouse(QEvent::MouseButtonRelease, from + QPointF(dx, dy));
+        ASSERT_TRUE(settle()) << "after a swipe in " << state().toStdString();
+    }
+
+    // The page inside the study screen.
+    template <typename T = StudyPageView>
+    T* page() const
+    {
+        auto* outer = as<StudyOuterView>();
+        return outer ? qobject_cast<T*>(outer->activePage()) : nullptr;
+    }
+
+    // The page shows `html` in its text field, drawn there in dark ink; and the place in the
+    // study ("3 of 8") or the instructions' title in the top bar.
+    void expectPageShows(const QString& html)
+    {
+        StudyPageView* p = page();
+        ASSERT_NE(p, nullptr);
+        ASSERT_FALSE(p->showsInstructions());
+        TvxTextField* field = p->pageText();
+        ASSERT_NE(field->document(), nullptr);
+        const QString shown = field->document()->toPlainText().simplified();
+        const QString stored = QTextDocumentFragment::fromHtml(html).toPlainText().simplified().left(40);
+        EXPECT_TRUE(shown.startsWith(stored)) << shown.toStdString() << "\n / " << stored.toStdString();
+        const QRect area(field->mapTo(app.get(), QPoint(0, 0)), field->size());
+        EXPECT_GT(PixelProbe::countNear(app->grab().toImage(), Qt::black, 90, area), 100);
+        const CommonModel& m = model();
+        EXPECT_EQ(title(), QStringLiteral("%1 of %2").arg(m.currentQuestionIndex() + 1).arg(m.sessionQuestionCount()));
+        const QuestionData q = m.currentQuestion();
+        EXPECT_EQ(p->chapterLabel()->text(), "Chapter: " + ChapterData::fetchById(q.chapterId()).chapterNum());
+    }
+
+    // The instructions page, its text whole in sight: a note page cannot scroll it.
+    void expectInstructions()
+    {
+        ASSERT_NE(page(), nullptr);
+        EXPECT_TRUE(page()->showsInstructions());
+        EXPECT_TRUE(page()->directions()->isVisible());
+        EXPECT_EQ(title(), Resource::it().getString(QStringLiteral("toolbar.instructions")));
+        const TvxTextField* text = page()->instructionsText();
+        EXPECT_LE(text->contentHeight(), text->height()) << page()->metaObject()->className();
+    }
+
+    // The choice button of the toolbar that carries the answer: "btnMC_B".
+    void choose(const char* prefix, int answerId)
     {
         const JRVSuiteAnswerChoiceIdentity* letter = StudyScreens::letterOf(answerId);
         ASSERT_NE(letter, nullptr);
-        const JRVSuiteButtonIdentity* buttons[] = {B::CHOICE_A, B::CHOICE_B, B::CHOICE_C, B::CHOICE_D};
-        press(C::NEXT, buttons[JRVSuiteAnswerChoiceIdentity::all().indexOf(letter)], QVariant::fromValue(letter));
+        const QString id = QStringLiteral("btn%1_%2").arg(QLatin1String(prefix)).arg(QChar(char16_t(u'A' + JRVSuiteAnswerChoiceIdentity::all().indexOf(letter))));
+        ASSERT_NO_FATAL_FAILURE(tapAndSettle(qPrintable(id)));
+    }
+
+    // The answer card's marks as drawn: the chosen answer red unless right, the solution blue
+    // (green for a question left out in a review).
+    void expectMarks(int chosen, bool leftOut = false)
+    {
+        auto* card = page<QuizCardView>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(CardMarks::marksOn(*app, *card), CardMarks::expectedMarks(*card, chosen, leftOut));
+    }
+
+    QString label(const char* id) const
+    {
+        auto* l = qobject_cast<QLabel*>(app->toolbars()->component(QLatin1String(id)));
+        return l && l->isVisible() ? l->text() : QString();
+    }
+
+    bool shows(const char* id) const
+    {
+        QWidget* w = app->toolbars()->component(QLatin1String(id));
+        return w && w->isVisible();
     }
 
     void shot(const QString& name)
@@ -297,6 +413,7 @@ protected:
     }
 
     FastAnimationClock clock{10};
+    StepClock swipeClock;
     LogCapture log;
     std::unique_ptr<App> app;
     QString _app;
@@ -314,12 +431,31 @@ TEST_F(SessionWalk, ReviewNotesTwoStudiesFromTheChapterListToQuit)
         const int notes = int(stored(chapter, Type::REVIEWNOTE)["U"] + stored(chapter, Type::REVIEWNOTE)["S"]);
         ASSERT_TRUE(ScreenTest::pumpUntil([&] { return state().startsWith("RN ") && state().endsWith(" Note") && idle(); }, 8000));
         EXPECT_EQ(model().sessionQuestionCount(), notes);
-        if (round == 0)
-            shot("study");
-        // The instructions first, then every note: past the last comes the summary.
-        for (int page = 0; page <= notes && state() != "RN Summary"; ++page) {
-            press(C::NEXT, B::NEXT);
-            ASSERT_TRUE(ScreenTest::pumpUntil([&] { return idle(); }, 8000));
+        if (round == 0) {
+            // The instructions first; Previous hides on them and on the first note.
+            expectInstructions();
+            EXPECT_FALSE(shows("RN_btnPrev"));
+            shot("instructions");
+            tapAndSettle("RN_btnNext");
+        }
+        // Every note in turn, turned by Next or by a swipe to the left; past the last comes
+        // the summary.
+        for (int page = 0; page < notes; ++page) {
+            ASSERT_NO_FATAL_FAILURE(expectPageShows(model().currentQuestion().questionText()));
+            EXPECT_EQ(shows("RN_btnPrev"), page > 0);
+            if (round == 0 && page < 2)
+                shot(QStringLiteral("note-%1").arg(page + 1));
+            if (page == 1) {
+                // Back and forth again: a swipe to the right, then one to the left.
+                ASSERT_NO_FATAL_FAILURE(swipe(200, 0));
+                EXPECT_EQ(model().currentQuestionIndex(), 0);
+                ASSERT_NO_FATAL_FAILURE(swipe(-200, 0));
+                EXPECT_EQ(model().currentQuestionIndex(), 1);
+            }
+            if (page % 2)
+                ASSERT_NO_FATAL_FAILURE(swipe(-200, 0));
+            else
+                ASSERT_NO_FATAL_FAILURE(tapAndSettle("RN_btnNext"));
         }
         expectState("RN Summary");
         expectNoToolbars();
@@ -347,19 +483,53 @@ TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
     for (int round = 0; round < 2; ++round) {
         tap(as<OrderedBreakdownView>()->vertButton(3));
         expectState("FC Question");
-        if (round == 0)
-            shot("study");
-        // Flip every card and drop it, good and bad in turn; the first drop only dismisses the
-        // instructions and brings the same card back.
+        const int cards = model().sessionQuestionCount();
+        if (round == 0) {
+            // Both faces show their instructions; the first drop only dismisses them and
+            // brings the same card back, the piles untouched.
+            expectInstructions();
+            shot("instructions-question");
+            tapAndSettle("btnSAQuestionFlip");
+            expectState("FC Answer");
+            expectInstructions();
+            shot("instructions-answer");
+            tapAndSettle("btnSAAnswerGood");
+            expectState("FC Question");
+            EXPECT_EQ(model().currentQuestionIndex(), 0);
+            EXPECT_EQ(label("lblGoodPile"), "0");
+        }
+        // Flip every card and drop it, good and bad in turn: by the buttons, and every third
+        // card by swipes (left to flip, up and to the right or left to drop).
         bool good = true;
-        for (int step = 0; step < 4 * model().sessionQuestionCount() + 4 && state() != "FC Summary"; ++step) {
-            if (state() == "FC Question") {
-                press(C::NEXT, B::FLIP);
-            } else {
-                press(good ? C::GOOD_PILE : C::BAD_PILE, good ? B::CHECKMARK : B::RED_X);
-                good = !good;
-            }
-            ASSERT_TRUE(ScreenTest::pumpUntil([&] { return idle(); }, 8000));
+        int goods = 0;
+        int bads = 0;
+        for (int card = 0; card < cards; ++card) {
+            SCOPED_TRACE(card);
+            const bool swiping = card % 3 == 1;
+            const QuestionData question = model().currentQuestion();
+            ASSERT_NO_FATAL_FAILURE(expectPageShows(question.questionText()));
+            EXPECT_EQ(shows("SA_btnPrev"), card > 0);
+            if (swiping)
+                ASSERT_NO_FATAL_FAILURE(swipe(-200, 0));
+            else
+                ASSERT_NO_FATAL_FAILURE(tapAndSettle("btnSAQuestionFlip"));
+            expectState("FC Answer");
+            // The answer face shows the card's answer of lowest ordinal.
+            ASSERT_NO_FATAL_FAILURE(expectPageShows(AnswerData::fetchByQuestionId(question.questionId()).first().answer()));
+            if (round == 0 && card < 2)
+                shot(QStringLiteral("card-%1-answer").arg(card + 1));
+            if (swiping)
+                ASSERT_NO_FATAL_FAILURE(swipe(good ? 200 : -200, -200));
+            else
+                ASSERT_NO_FATAL_FAILURE(tapAndSettle(good ? "btnSAAnswerGood" : "btnSAAnswerBad"));
+            (good ? goods : bads) += 1;
+            good = !good;
+            if (state() == "FC Summary")
+                break;
+            expectState("FC Question");
+            // The piles in the top bar count this deck's drops.
+            EXPECT_EQ(label("lblGoodPile"), QString::number(goods));
+            EXPECT_EQ(label("lblBadPile"), QString::number(bads));
         }
         expectState("FC Summary");
         expectNoToolbars();
@@ -370,8 +540,8 @@ TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
             expectState("FC Breakdown Ordered");
             expectOrderedCounts(chapter, Type::SINGLE_ANSWER);
             const QMap<QString, int> t = stored(chapter, Type::SINGLE_ANSWER);
-            EXPECT_GT(t["C"], 0);
-            EXPECT_GT(t["I"], 0);
+            EXPECT_EQ(t["C"], (cards + 1) / 2);
+            EXPECT_EQ(t["I"], cards / 2);
             shot("breakdown-again");
         }
     }
@@ -389,31 +559,64 @@ TEST_F(SessionWalk, MultipleChoiceStudiesReviewsBothWaysAndQuits)
         tap(as<OrderedBreakdownView>()->vertButton(3));
         expectState("MC Question");
         if (round == 0) {
-            // The study instructions first.
-            press(C::NEXT, B::NEXT);
+            // The study instructions first: Setup and Close on top, Next below; a swipe to
+            // the left brings the first question.
+            expectInstructions();
+            EXPECT_TRUE(shows("btnTopSetup") && shows("btnTopClose"));
+            EXPECT_FALSE(shows("btnTopSubmit"));
+            shot("instructions");
+            ASSERT_NO_FATAL_FAILURE(swipe(-200, 0));
             expectState("MC Question");
         }
-        choose(StudyScreens::solutionOfCurrent());
-        expectState("MC Answer");
-        if (round == 0)
-            shot("answer");
-        press(C::NEXT, B::NEXT);
+        ASSERT_NO_FATAL_FAILURE(expectPageShows(model().currentQuestion().questionText()));
+        EXPECT_FALSE(shows("btnTopSubmit"));
+        // A swipe on a question card answers nothing.
+        ASSERT_NO_FATAL_FAILURE(swipe(-200, 0));
         expectState("MC Question");
-        choose(StudyScreens::wrongAnswerOfCurrent());
-        expectState("MC Answer");
-        press(C::CLOSE, B::CLOSE);
+        if (round == 0)
+            shot("question");
+        // An answer, its card's marks and the counters in the top bar, which count this
+        // study's answers.
+        const auto answer = [&](int chosen, const char* correct, const char* incorrect, const char* name) {
+            ASSERT_NO_FATAL_FAILURE(choose("MC", chosen));
+            expectState("MC Answer");
+            expectMarks(chosen);
+            EXPECT_EQ(label("lblCorrectCounter"), correct);
+            EXPECT_EQ(label("lblIncorrectCounter"), incorrect);
+            if (round == 0)
+                shot(QLatin1String(name));
+        };
+        ASSERT_NE(page<QuizCardView>(), nullptr);
+        const int right = CardMarks::solutionOf(*page<QuizCardView>());
+        answer(right, "1", "0", "answer-right");
+        tapAndSettle("btnMCNext");
+        expectState("MC Question");
+        ASSERT_NO_FATAL_FAILURE(expectPageShows(model().currentQuestion().questionText()));
+        const int wrong = CardMarks::wrongAnswerOf(*page<QuizCardView>());
+        answer(wrong, "1", "1", "answer-wrong");
+        tapAndSettle("btnTopClose");
         expectState("MC Summary");
         expectNoToolbars();
         expectFigures(false);
         shot(QStringLiteral("summary-%1").arg(round + 1));
         if (round == 1)
             break;
-        // Both reviews and back: a review records nothing, so the figures stay.
-        for (const char* review : {"btnReviewIncorrect", "btnReviewAll"}) {
+        // Both reviews and back: the first shows the review instructions; the incorrect
+        // review shows the wrong answer, the full one starts with the right one. A review
+        // records nothing, so the figures stay.
+        for (const auto& [review, chosen] : {std::pair{"btnReviewIncorrect", wrong}, std::pair{"btnReviewAll", right}}) {
             tap(child(review));
             expectState("MC Answer");
+            if (page()->showsInstructions()) {
+                expectInstructions();
+                shot(QLatin1String(review) + QStringLiteral("-instructions"));
+                tapAndSettle("btnMCReviewNext");
+                expectState("MC Answer");
+            }
+            EXPECT_FALSE(page()->showsInstructions());
+            expectMarks(chosen);
             shot(QLatin1String(review));
-            press(C::CLOSE, B::CLOSE);
+            tapAndSettle("btnTopClose");
             expectState("MC Summary");
             expectFigures(false);
         }
@@ -434,23 +637,42 @@ TEST_F(SessionWalk, TheFinalExamFromItsTileToTheSummaryBothReviewsAndOut)
     start("jrvsuite");
     tapToolbar("btnSplashStart");
     expectState("Suite App Select");
-    as<SuiteAppView>()->btnTemric_clickHandler();
+    shot("tiles");
+    tap(as<SuiteAppView>()->portraitTiles().at(3));
     expectState("FE Question");
+    // During the exam: Setup and Submit on top, no Close; the question right away.
+    EXPECT_TRUE(shows("btnTopSetup") && shows("btnTopSubmit"));
+    EXPECT_FALSE(shows("btnTopClose"));
+    ASSERT_NO_FATAL_FAILURE(expectPageShows(model().currentQuestion().questionText()));
     shot("exam");
-    choose(StudyScreens::solutionOfCurrent());
+    const int right = CardMarks::solutionOf(*page<QuizCardView>());
+    ASSERT_NO_FATAL_FAILURE(choose("FE", right));
     expectState("FE Question");
-    choose(StudyScreens::wrongAnswerOfCurrent());
+    EXPECT_EQ(model().currentQuestionIndex(), 1);
+    ASSERT_NO_FATAL_FAILURE(expectPageShows(model().currentQuestion().questionText()));
+    const int wrong = CardMarks::wrongAnswerOf(*page<QuizCardView>());
+    ASSERT_NO_FATAL_FAILURE(choose("FE", wrong));
     expectState("FE Question");
-    press(C::CLOSE, B::SUBMIT);
+    tapAndSettle("btnTopSubmit");
     expectState("FE Summary");
     expectNoToolbars();
     expectFigures(true);
     shot("summary");
-    for (const char* review : {"btnReviewIncorrect", "btnReviewAll"}) {
+    for (const auto& [review, chosen] : {std::pair{"btnReviewIncorrect", wrong}, std::pair{"btnReviewAll", right}}) {
         tap(child(review));
         expectState("FE Answer");
+        if (page()->showsInstructions()) {
+            expectInstructions();
+            shot(QLatin1String(review) + QStringLiteral("-instructions"));
+            tapAndSettle("btnFEReviewNext");
+            expectState("FE Answer");
+        }
+        // In review Close shows again and Submit hides.
+        EXPECT_TRUE(shows("btnTopClose"));
+        EXPECT_FALSE(shows("btnTopSubmit"));
+        expectMarks(chosen);
         shot(QLatin1String(review));
-        press(C::CLOSE, B::CLOSE);
+        tapAndSettle("btnTopClose");
         expectState("FE Summary");
         expectFigures(true);
     }

@@ -344,6 +344,32 @@ TEST(StudyOuterView, TheScreensTouchesScrollThePagesText)
     EXPECT_FALSE(outer.isDragging());
 }
 
+// On a short screen the review notes' instructions run past the page: a drag scrolls them,
+// while taps still go to the (hidden) note text.
+TEST(StudyOuterView, ADragScrollsTheReviewNotesInstructions)
+{
+    PageFixture::open();
+    PageFixture::study(JRVSuiteApplicationIdentity::JRV_NALVE, 1);
+    SuiteScreens::bindAll();
+    ScreenTest::FakeController controller;
+    SwipeRN outer(&controller);
+    showPage(outer, controller, V::RN_ODD_NOTE);
+    outer.resize(800, 330);
+    QCoreApplication::processEvents();
+    auto* page = qobject_cast<StudyPageView*>(outer.activePage());
+    TvxTextField* field = page->instructionsText();
+    ASSERT_TRUE(field->isVisible());
+    EXPECT_EQ(page->tvxTextField(), page->pageText());
+    ASSERT_GT(field->contentHeight(), field->height());
+
+    const QPoint start = field->mapTo(&outer, QPoint(field->width() / 2, field->height() - 10));
+    outer.pointerDown(start);
+    outer.pointerMove(start - QPoint(0, 30));
+    outer.pointerUp(start - QPoint(0, 30));
+    EXPECT_EQ(field->scrollPosition(), 30);
+    EXPECT_EQ(page->pageText()->scrollPosition(), 0);
+}
+
 // Writing the processing flag on the outer screen writes it on the page too.
 TEST(StudyOuterView, TheProcessingFlagGoesToThePage)
 {

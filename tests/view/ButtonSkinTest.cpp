@@ -182,6 +182,34 @@ TEST(ButtonSkins, TintFollowsTheChromeColourOnEveryFace)
     }
 }
 
+// A disabled button dimmed only its caption, so its face looked as tappable as ever.
+TEST(ButtonSkins, ADisabledButtonIsDimmedFaceAndCaption)
+{
+    for (const SkinCase& c : skinCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget screen;
+        screen.setAutoFillBackground(true);
+        QPalette pal = screen.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        screen.setPalette(pal);
+        auto b = makeButton(c.skin);
+        b->setChecked(false);
+        b->setParent(&screen);
+        screen.resize(b->size());
+        const QPoint at = facePoint(b->size());
+        const QColor face = screen.grab().toImage().pixelColor(at);
+        const int caption = countNear(screen.grab().toImage(), c.caption.isValid() ? c.caption : PLATFORM_CAPTION, 24,
+                                      captionArea(b->size()));
+        b->setEnabled(false);
+        const QImage dimmed = screen.grab().toImage();
+        dimmed.save(outputFolder() + c.name + "-disabled.png");
+        const QColor halfway((face.red() + 255) / 2, (face.green() + 255) / 2, (face.blue() + 255) / 2);
+        EXPECT_TRUE(near(dimmed.pixelColor(at), halfway, 4)) << dimmed.pixelColor(at).name().toStdString();
+        EXPECT_GT(caption, 40);
+        EXPECT_EQ(countNear(dimmed, c.caption.isValid() ? c.caption : PLATFORM_CAPTION, 24, captionArea(b->size())), 0);
+    }
+}
+
 TEST(ButtonSkins, CaptionTooWideForItsButtonIsDrawnSmallerInside)
 {
     auto b = makeButton(RedXButtonSkin::instance(), QStringLiteral("Missed It"));

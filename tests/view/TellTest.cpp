@@ -4,6 +4,8 @@
 #include "Tell.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -130,6 +132,30 @@ TEST(Tell, AcroShowsDefinitionsUnchangedAndLogsThem)
     EXPECT_EQ(messageLabel(a)->textFormat(), Qt::PlainText);
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines()[0].contains(" NORMAL  [Displaying Acro: ] EMS definitions: Emergency Medical Services\n\n"));
+}
+
+// The popup was the platform's small dialog in a 12-pixel font, sized to a message wrapped
+// narrow, with a blank band under the breaks that end every definition.
+TEST(Tell, APopupTakesMostOfAPhonesWidthAndTheHeightOfItsWrappedText)
+{
+    MainWindow main;
+    for (const QString& text : {QStringLiteral("Operational risk management\n\n"),
+                                QStringLiteral("Observe, orient, decide, act\n\nThe OODA loop, a rapid decision cycle that "
+                                               "a team runs again and again while the situation changes around it\n\n")}) {
+        Tell::it().acro("OODA", text);
+        Alert* a = Tell::it().lastPopup();
+        ASSERT_NE(a, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(a->width(), 480 * 4 / 5);
+        QLabel* message = messageLabel(a);
+        EXPECT_EQ(a->message(), text);
+        EXPECT_EQ(message->text(), text.trimmed());
+        EXPECT_EQ(QFontInfo(message->font()).pixelSize(), Alert::MESSAGE_PIXEL_SIZE);
+        EXPECT_GE(message->height(), message->heightForWidth(message->width())) << "the text is cut";
+        EXPECT_EQ(a->height(), a->layout()->totalHeightForWidth(a->width())) << "a blank band under the text";
+        EXPECT_GE(a->closeButton()->height(), Alert::BUTTON_MIN_HEIGHT);
+        a->closeButton()->click();
+    }
 }
 
 TEST(Tell, ConstructorRefusesAnyOtherLock)

@@ -210,7 +210,8 @@ TEST_F(ContactPage, WithoutANetworkInterfaceTheMessageAndNoRequest)
     EXPECT_EQ(contact()->messageLabel()->text(), Resource::it().getString(QStringLiteral("error.noInternetConnection")));
     EXPECT_EQ(contact()->webView(), nullptr);
     EXPECT_TRUE(site().requests.isEmpty());
-    if (!loadedBefore)
+    if (!loadedBefore) {
         EXPECT_FALSE(mapped("libQt6WebEngineCore"));
+    }
     save("offline");
 }

@@ -31,6 +31,8 @@ protected:
     void setAppIdentity(const JRVSuiteApplicationIdentity* app) { _appIdentity = app; }
     void setNoteDisplayName(const QString& word) { _noteDisplayName = word; }
     void resizeEvent(QResizeEvent* event) override;
+    // The list scrolls its last row clear of the raised buttons.
+    void onHasRotated() override;
 
 private:
     // The model of the screen's app, once it could be read; none before.

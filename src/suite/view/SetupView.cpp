@@ -57,6 +57,7 @@ SetupView::SetupView(IInputSink* data, const Member& member, QWidget* parent)
     , _member(member)
 {
     setTitleKey(QStringLiteral("toolbar.setup"));
+    setKeepsClearOfToolbars(true);
     // The entries are the names the study pages look up, in their order.
     for (const FontNameIdentity* name : FontNameIdentity::all())
         _fontNames << name->name();
@@ -250,8 +251,8 @@ void SetupView::place(const Copy& c, bool portrait)
     // The arrangement at its design size, or as much of it as the screen holds.
     const double designW = portrait ? SPINNER_WIDTH : LANDSCAPE_MAX_DIMENSION;
     const double designH = portrait ? PORTRAIT_MAX_DIMENSION : SPINNER_LANDSCAPE_HEIGHT;
-    const double gw = std::min(designW, double(width()));
-    const double gh = std::min(designH, double(height()));
+    const double gw = std::min(designW, double(contentRoom().width()));
+    const double gh = std::min(designH, double(contentRoom().height()));
     const double k = std::max(0.0, std::min(gw / designW, gh / designH));
     c.group->resize(qRound(gw), qRound(gh));
     QRectF first;

@@ -216,9 +216,10 @@ void StudyPageView::layoutGroups(const QRectF& area, const QSizeF& pictureRoom)
 {
     const qreal pad = padding();
     const qreal w = area.width();
-    const qreal h = area.height();
     UILayout::setExactGeometry(_directions, area);
     UILayout::setExactGeometry(_noteContents, area);
+    // The groups' parts end above the raised toolbar buttons; the face runs on beneath them.
+    const qreal h = qMax<qreal>(0, qMin(area.bottom(), qreal(height() - bottomCover())) - area.top());
 
     // The picture as large as fits within half the room, with its own proportions.
     const QSizeF natural = _directionsGraphic->naturalSize();

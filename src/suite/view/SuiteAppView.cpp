@@ -35,6 +35,7 @@ SuiteAppView::SuiteAppView(IInputSink* data, QWidget* parent)
     : TitledView(data, JRVSuiteToolbarStateIdentity::APP_SELECT, parent)
 {
     setTitleKey(QStringLiteral("toolbar.suiteAppSelect"));
+    setKeepsClearOfToolbars(true);
     nalve = tile(QStringLiteral("Suite/Breakdown/NalveVertLg"), &SuiteAppView::btnNalve_clickHandler);
     breskApp = tile(QStringLiteral("Suite/Breakdown/BreskVertLg"), &SuiteAppView::btnBresk_clickHandler);
     osket = tile(QStringLiteral("Suite/Breakdown/OsketVertLg"), &SuiteAppView::btnOsket_clickHandler);
