@@ -110,6 +110,14 @@ void Alert::position()
     // Most of the window's width on a phone, a readable line on a larger screen; the height
     // follows the wrapped text.
     setFixedWidth(std::max(std::min(MAX_WIDTH, area.width() * 4 / 5), std::min(MIN_WIDTH, area.width())));
+    if (_reject) {
+        // Two choices side by side while both captions fit, else one above the other.
+        const QMargins margins = layout()->contentsMargins();
+        const int room = width() - margins.left() - margins.right();
+        const auto wide = [](const QPushButton* b) { return std::max(b->sizeHint().width(), b->minimumWidth()); };
+        const int needed = wide(_button) + wide(_reject) + 2 * layout()->spacing();
+        _buttons->setOrientation(needed > room ? Qt::Vertical : Qt::Horizontal);
+    }
     resize(width(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
     QRect box = frameGeometry();
     box.moveCenter(area.center());

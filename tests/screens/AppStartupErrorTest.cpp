@@ -204,6 +204,22 @@ TEST(AppStartupError, SettingADamagedUserDatabaseAsideStartsAfresh)
     Alert* alert = Tell::it().lastPopup();
     ASSERT_NE(alert, nullptr);
     ASSERT_NE(alert->rejectButton(), nullptr);
+    for (const QSize size : {QSize(480, 800), QSize(320, 480), QSize(800, 480)}) {
+        app.resize(size);
+        alert->position();
+        ScreenTest::pump(20);
+        // Both choices whole inside the popup, and the popup inside the window.
+        EXPECT_TRUE(alert->rect().contains(alert->rejectButton()->geometry()));
+        EXPECT_GE(alert->closeButton()->x(), 0);
+        for (const QPushButton* b : {alert->closeButton(), alert->rejectButton()}) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << b->text().toStdString() << " at " << size.width();
+        }
+        EXPECT_LE(alert->width(), size.width());
+        EXPECT_LE(alert->height(), size.height());
+        ASSERT_TRUE(alert->grab().save(
+            TestPaths::outputDir() + QStringLiteral("/damaged-choice-%1x%2.png").arg(size.width()).arg(size.height())));
+    }
+    app.resize(480, 800);
     QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return app.controller() != nullptr; }, 5000));
 
