@@ -6,9 +6,11 @@
 //
 //   bench_check [rounds]        (21 by default)
 #include "ConsoleTool.h"
+#include "BareConnection.h"
 #include "ContentWriter.h"
 #include "Identities.h"
 #include "SyntheticGuide.h"
+#include "Timing.h"
 #include "model/DatabaseBase.h"
 #include "model/SqlConnection.h"
 #include "model/Transaction.h"
@@ -31,31 +33,6 @@
 namespace {
 constexpr const char* SKU = "DOV";
 constexpr const char* APP = "android_MC";
-
-// The key of the app's files, for a bare connection of the bench's own.
-class KeySource : public DatabaseBase {
-public:
-    using DatabaseBase::DatabaseBase;
-    static QByteArray key() { return generateKey(KeySource(QString())._theSeed); }
-};
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double ms(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
-}
-
-void must(bool ok, const char* what)
-{
-    if (!ok)
-        throw std::runtime_error(what);
-}
 
 // Answered rows of one study, as a session of that many questions leaves them.
 void answer(int count)

@@ -24,7 +24,6 @@
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -40,26 +39,30 @@ QString userDbPath()
     return QDir(AppPaths::storageFolder()).filePath(UserDB::fileNameOnDisk());
 }
 
-QByteArray digest(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using BrokenFiles::digest;
+
+// The review-notes app started over whatever user.db the test left, as a process starts it.
+struct StartedApp {
+    App app;
+    bool exited = false;
+    StartedApp()
+    {
+        Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), BuildSettings::sku());
+        EXPECT_TRUE(TvxApplicationMutex::it().capture());
+        QObject::connect(&app, &App::exited, [this] { exited = true; });
+        app.resize(480, 800);
+        app.show();
+        app.onInitialize();
+    }
+};
 
 // Starts the review-notes app over whatever user.db the test left, and expects the fatal alert.
 void expectFatalStart(const QString& expectedMessage)
 {
     const QByteArray before = digest(userDbPath());
-    Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), BuildSettings::sku());
-    ASSERT_TRUE(TvxApplicationMutex::it().capture());
-    App app;
-    bool exited = false;
-    QObject::connect(&app, &App::exited, [&] { exited = true; });
-    app.resize(480, 800);
-    app.show();
-    app.onInitialize();
+    StartedApp started;
+    App& app = started.app;
+    const bool& exited = started.exited;
     EXPECT_EQ(app.controller(), nullptr);
     Alert* alert = Tell::it().lastPopup();
     ASSERT_NE(alert, nullptr);
@@ -138,14 +141,9 @@ TEST(AppStartupError, ABrokenUserDatabaseIsToldAndStaysAsItWas)
         const QByteArray journal = BrokenFiles::digest(userDbPath() + "-journal");
 
         LogCapture log;
-        Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), sku);
-        ASSERT_TRUE(TvxApplicationMutex::it().capture());
-        App app;
-        bool exited = false;
-        QObject::connect(&app, &App::exited, [&] { exited = true; });
-        app.resize(480, 800);
-        app.show();
-        app.onInitialize();
+        StartedApp started;
+        App& app = started.app;
+        const bool& exited = started.exited;
         EXPECT_EQ(app.controller(), nullptr);
         Alert* alert = Tell::it().lastPopup();
         ASSERT_NE(alert, nullptr);
@@ -195,12 +193,8 @@ TEST(AppStartupError, SettingADamagedUserDatabaseAsideStartsAfresh)
     const QString earlier = QDir(AppPaths::storageFolder()).filePath("user-20240501-153012.db");
     ASSERT_TRUE(BrokenFiles::writeBytes(earlier, "kept before"));
 
-    Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), sku);
-    ASSERT_TRUE(TvxApplicationMutex::it().capture());
-    App app;
-    app.resize(480, 800);
-    app.show();
-    app.onInitialize();
+    StartedApp started;
+    App& app = started.app;
     Alert* alert = Tell::it().lastPopup();
     ASSERT_NE(alert, nullptr);
     ASSERT_NE(alert->rejectButton(), nullptr);
@@ -376,16 +370,11 @@ TEST(AppStartupError, DamageFoundWhileRunningEndsTheAppAndTheNextStartOffersTheC
     const QString sku = BuildSettings::sku();
     UserDB::it().install(sku, JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
     UserDB::it().close();
-    Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), sku);
     QByteArray damaged;
     {
-        ASSERT_TRUE(TvxApplicationMutex::it().capture());
-        App app;
-        bool exited = false;
-        QObject::connect(&app, &App::exited, [&] { exited = true; });
-        app.resize(480, 800);
-        app.show();
-        app.onInitialize();
+        StartedApp started;
+        App& app = started.app;
+        const bool& exited = started.exited;
         ASSERT_NE(app.controller(), nullptr);
         ScreenTest::pump(50);
 
@@ -412,11 +401,7 @@ TEST(AppStartupError, DamageFoundWhileRunningEndsTheAppAndTheNextStartOffersTheC
     }
     EXPECT_EQ(BrokenFiles::digest(userDbPath()), damaged);
 
-    ASSERT_TRUE(TvxApplicationMutex::it().capture());
-    App next;
-    next.resize(480, 800);
-    next.show();
-    next.onInitialize();
+    StartedApp next;
     Alert* offer = Tell::it().lastPopup();
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->message(), Resource::it().getString(QStringLiteral("error.userDBDamagedChoice"), {userDbPath()}));
