@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AccessGuard.h"
 #include "Alert.h"
 #include "AppError.h"
 #include "AppErrorIdentity.h"
@@ -128,7 +129,12 @@ App::App(QWidget* parent) : QWidget(parent), _content(new QWidget(this)), _schem
     _toolbars->setExitHandler([this] { applicationExit(); });
 }
 
-App::~App() = default;
+App::~App()
+{
+    // The database may outlive this window (tests make several in one process).
+    if (SingleInstance<UserDB>::exists())
+        UserDB::it().setDamageListener({});
+}
 
 void App::showForDevice()
 {

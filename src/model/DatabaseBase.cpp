@@ -91,7 +91,7 @@ void DatabaseBase::noteFailure(const QString& message, bool write)
         _damaged = true;
         _refusalFault = StorageFault::Damaged;
         _connection.refuseWrites(QStringLiteral("Not written: the file is damaged"));
-        if (const DamageListener listener = _damageListener)
+        if (const DamageListener listener = _opening ? DamageListener() : _damageListener)
             listener();
     }
 }

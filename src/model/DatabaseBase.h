@@ -106,6 +106,9 @@ protected:
                              const QString& sku, const QString& app);
     static QByteArray generateKey(const QByteArray& seed);
     static int hexToInt(int n);
+    // While on, damage a statement finds is only raised, not told to the listener: opening
+    // and its checks raise their own errors.
+    void setOpening(bool opening) { _opening = opening; }
     // True when the held connection could only open the file for reading.
     bool isReadOnly() const { return _connection.isReadOnly(); }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -163,6 +164,8 @@ void UserDB::install(const QString& sku, const QString& app)
 void UserDB::open(const QString& sku, const QString& app)
 {
     const QString location = QStringLiteral("UserDB:open");
+    setOpening(true);
+    const std::unique_ptr<UserDB, void (*)(UserDB*)> opened(this, [](UserDB* db) { db->setOpening(false); });
     const QStringList file{QFileInfo(filePath()).absoluteFilePath()};
     const QFileInfo info(filePath());
     // Never made so: an install renames only a complete file into place.
