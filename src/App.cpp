@@ -68,7 +68,6 @@ int App::launch(const QString& appType)
     // The exit sequence ends the app, not the last window closing (an alert may be the last).
     QApplication::setQuitOnLastWindowClosed(false);
     Config::setBuiltInDefaults(appType, BuildSettings::sku());
-    AppPaths::setAppIdentity(appType, BuildSettings::sku());
 
     // Without its folder the app has neither a guard nor a place for the person's progress;
     // that is told, where a second copy is not.

@@ -24,7 +24,7 @@ class ViewClass;
 
 // Base of every screen and of the pages of an outer study screen. Its data is the
 // controller. The navigator tells it when it is added, activated, being removed and
-// deactivated; each of the four hooks runs at most once, in that order, and after
+// deactivated; each hook runs at most once, in that order, and after
 // deactivation the screen reacts to nothing. It answers the shell's toolbar questions,
 // announces its toolbar state once it has appeared, feeds its touches to a swipe
 // recognizer and lays itself out by aspect at every resize.
@@ -91,7 +91,7 @@ public:
     // Gives the clock it replaced.
     static const SwipeClock* setSwipeClock(const SwipeClock* clock);
 
-    // The five gestures that call showDebugInfo().
+    // The gestures that call showDebugInfo().
     static const QList<const SwipeTypeIdentity*>& debugGesture();
     int debugGesturePosition() const { return _debugGesturePosition; }
 

@@ -61,7 +61,7 @@ public:
     // A component of the layout by its id (its object name): a container, button or label.
     QWidget* component(const QString& id) const { return _components.value(id); }
 
-    // Start-up: the listener, then the nineteen toolbars; then the eighteen sets.
+    // Start-up: the listener, then every toolbar; then the toolbar sets.
     void defineToolbars();
     void defineToolbarSets();
     ViewToolbarSet* createToolbarSet(const JRVSuiteToolbarStateIdentity* state,

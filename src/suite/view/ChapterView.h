@@ -7,7 +7,7 @@ class CommonModel;
 class JRVSuiteApplicationIdentity;
 class QListView;
 
-// The common ground of the three chapter lists: the chapters of the app's model, one row
+// The common ground of the chapter lists: the chapters of the app's model, one row
 // each, ticked where the session's selection holds them. A tap on a row changes the model's
 // selection first, then tells the controller, then announces the toolbar state again, so that
 // the title counts the items and Study shows while something is selected.

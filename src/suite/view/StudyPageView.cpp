@@ -175,6 +175,7 @@ bool StudyPageView::isShownPastTheFirst(const JRVSuiteButtonIdentity* button) co
     try {
         return model().currentQuestionIndex() > 0;
     } catch (const std::exception&) {
+        // Silent: without a position there is nothing to step back to.
         return false;
     }
 }
@@ -184,6 +185,7 @@ QString StudyPageView::stateTotal(const QString& letter) const
     try {
         return QString::number(model().sessionQuestionStateTotals().value(letter));
     } catch (const std::exception&) {
+        // Silent: a counter without its session stays empty; the page itself still shows.
         return QString();
     }
 }
