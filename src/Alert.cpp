@@ -30,14 +30,15 @@ Alert::Alert(QWidget* parent)
     messageFont.setPixelSize(MESSAGE_PIXEL_SIZE);
     _message->setFont(messageFont);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->setCenterButtons(true);
-    _button = buttons->button(QDialogButtonBox::Ok);
+    _buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    _buttons->setCenterButtons(true);
+    _button = _buttons->button(QDialogButtonBox::Ok);
     _button->setFont(messageFont);
     _button->setIcon(QIcon());
     // A target a finger hits.
     _button->setMinimumSize(BUTTON_MIN_WIDTH, BUTTON_MIN_HEIGHT);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     // The height follows the text wrapped at the popup's width (position()), not the taller
@@ -47,7 +48,7 @@ Alert::Alert(QWidget* parent)
     layout->setSpacing(12);
     layout->addWidget(_title);
     layout->addWidget(_message);
-    layout->addWidget(buttons);
+    layout->addWidget(_buttons);
 
     setTitle(QStringLiteral("Attention"));
     setMessage(QStringLiteral("Message"));
@@ -80,6 +81,18 @@ void Alert::setMessage(const QString& message)
     _message->setText(message.left(end));
 }
 
+void Alert::setChoices(const QString& acceptCaption, const QString& rejectCaption)
+{
+    _button->setText(acceptCaption);
+    if (!_reject) {
+        _reject = _buttons->addButton(rejectCaption, QDialogButtonBox::RejectRole);
+        _reject->setFont(_button->font());
+        _reject->setIcon(QIcon());
+        _reject->setMinimumSize(BUTTON_MIN_WIDTH, BUTTON_MIN_HEIGHT);
+    }
+    _reject->setText(rejectCaption);
+}
+
 void Alert::openOver()
 {
     // open() is window-modal and returns at once; exec() would run a nested event loop in
@@ -97,6 +110,14 @@ void Alert::position()
     // Most of the window's width on a phone, a readable line on a larger screen; the height
     // follows the wrapped text.
     setFixedWidth(std::max(std::min(MAX_WIDTH, area.width() * 4 / 5), std::min(MIN_WIDTH, area.width())));
+    if (_reject) {
+        // Two choices side by side while both captions fit, else one above the other.
+        const QMargins margins = layout()->contentsMargins();
+        const int room = width() - margins.left() - margins.right();
+        const auto wide = [](const QPushButton* b) { return std::max(b->sizeHint().width(), b->minimumWidth()); };
+        const int needed = wide(_button) + wide(_reject) + 2 * layout()->spacing();
+        _buttons->setOrientation(needed > room ? Qt::Vertical : Qt::Horizontal);
+    }
     resize(width(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
     QRect box = frameGeometry();
     box.moveCenter(area.center());

@@ -1,10 +1,12 @@
 #pragma once
 #include <QDialog>
 
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 
-// A modal popup over the main window with a title, a message and one button that closes it.
+// A modal popup over the main window with a title, a message and one button that closes it,
+// or two buttons for a choice.
 // Both texts are shown as plain text: they may come from the network or the content database.
 // It never runs an event loop of its own; openOver() returns at once.
 class Alert : public QDialog {
@@ -22,7 +24,13 @@ public:
     // Centres the popup over its parent's window.
     void position();
 
+    // Two choices in place of the one button: the first accepts the popup, the second (like
+    // Escape) rejects it. Both close it.
+    void setChoices(const QString& acceptCaption, const QString& rejectCaption);
+
     QPushButton* closeButton() const { return _button; }
+    // The second choice's button; nullptr for a popup with one button.
+    QPushButton* rejectButton() const { return _reject; }
 
     static constexpr int TITLE_PIXEL_SIZE = 24;
     static constexpr int MESSAGE_PIXEL_SIZE = 20;
@@ -34,6 +42,8 @@ public:
 private:
     QLabel* _title;
     QLabel* _message;
+    QDialogButtonBox* _buttons;
     QString _messageText;
     QPushButton* _button;
+    QPushButton* _reject = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "App.h"
 
+#include "AccessGuard.h"
 #include "Alert.h"
 #include "AppError.h"
+#include "AppErrorIdentity.h"
+#include "Resource.h"
 #include "BuildSettings.h"
 #include "Identities.h"
 #include "JRVSplashScreen.h"
@@ -27,6 +30,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
@@ -52,13 +57,30 @@ int App::run(int argc, char** argv, const QString& appType)
         qputenv("QT_SCALE_FACTOR", "0.6667");
 #endif
     QApplication application(argc, argv);
+    registerIdentities();
+    registerViewIdentities();
+    return launch(appType);
+}
+
+int App::launch(const QString& appType)
+{
     QApplication::setApplicationVersion(BuildSettings::version());
     // The exit sequence ends the app, not the last window closing (an alert may be the last).
     QApplication::setQuitOnLastWindowClosed(false);
-    registerIdentities();
-    registerViewIdentities();
     Config::setBuiltInDefaults(appType, BuildSettings::sku());
 
+    // Without its folder the app has neither a guard nor a place for the person's progress;
+    // that is told, where a second copy is not.
+    if (!AppPaths::prepareStorageFolder()) {
+        auto* app = new App();
+        app->showForDevice();
+        const AppError error(QStringLiteral("App:launch"), AppErrorIdentity::STORAGE_FOLDER_UNUSABLE,
+                             {QDir::toNativeSeparators(AppPaths::storageFolder())});
+        app->showFatalAndExit(error.message(), error.context());
+        const int code = QApplication::exec();
+        delete app;
+        return code;
+    }
     // Before any window, the launch image included: a second instance shows nothing.
     if (!TvxApplicationMutex::it().capture())
         return 0;
@@ -106,7 +128,12 @@ App::App(QWidget* parent) : QWidget(parent), _content(new QWidget(this)), _schem
     _toolbars->setExitHandler([this] { applicationExit(); });
 }
 
-App::~App() = default;
+App::~App()
+{
+    // The database may outlive this window (tests make several in one process).
+    if (SingleInstance<UserDB>::exists())
+        UserDB::it().setDamageListener({});
+}
 
 void App::showForDevice()
 {
@@ -131,10 +158,21 @@ void App::onInitialize()
     if (_initialized)
         return;
     _initialized = true;
+    runStartStep([this] { initialize(); });
+}
+
+void App::runStartStep(const std::function<void()>& step)
+{
     try {
-        initialize();
+        step();
     } catch (const AppError& error) {
-        showFatalAndExit(error.message(), error.context().isEmpty() ? INIT_LOCATION : error.context());
+        const QString location = error.context().isEmpty() ? INIT_LOCATION : error.context();
+        if (!error.detail().isEmpty())
+            Log::it().error(location, error.logText());
+        if (error.identity() == AppErrorIdentity::USER_DB_DAMAGED)
+            offerSetAside();
+        else
+            showFatalAndExit(error.message(), location);
     } catch (const std::exception& error) {
         showFatalAndExit(QString::fromUtf8(error.what()), INIT_LOCATION);
     }
@@ -144,13 +182,15 @@ void App::initialize()
 {
     Tell::it().setMainApp(this);
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    ErrorBoundary::setPresenter([](const QString& message, const QString& location) {
-        Tell::it().error(message, location);
+    ErrorBoundary::setPresenter([this](const QString& message, const QString& location) {
+        // Under a fatal alert nothing else is shown: the app is closing.
+        if (!_ending)
+            Tell::it().error(message, location);
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { TvxApplicationMutex::it().release(); });
     _toolbars->listenToKeys();
 
-    // Taken already before the window (run()); a second capture in one process holds it.
+    // Taken already before the window (launch()); a second capture in one process holds it.
     if (!TvxApplicationMutex::it().capture()) {
         applicationExit();
         return;
@@ -159,15 +199,20 @@ void App::initialize()
     _toolbars->defineToolbars();
     _toolbars->defineToolbarSets();
 
-    const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType();
     const QString sku = Config::it().value(Config::SKU);
     _scheme = schemeFor(sku);
     _toolbars->setColors(QColor(_scheme.toolbarDark), QColor(_scheme.toolbarLight));
+    startWithUserData();
+}
 
+void App::startWithUserData()
+{
     // Installing opens and checks the file as well: a second opening would derive the key
     // again for nothing (a first start derives it for the new file and for the renamed one).
-    if (databaseType)
-        UserDB::it().install(sku, databaseType->name());
+    if (const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType()) {
+        UserDB::it().install(Config::it().value(Config::SKU), databaseType->name());
+        UserDB::it().setDamageListener([this] { onUserDataDamaged(); });
+    }
 
     // The screens and the drivers before the controller: it builds its tables from them and
     // asks for its first screen while it is being made (the navigator builds it later).
@@ -189,16 +234,54 @@ void App::initialize()
     sendNoticeCheck();
 }
 
+void App::offerSetAside()
+{
+    const QString location = QStringLiteral("App:offerSetAside");
+    const QString file = QDir::toNativeSeparators(QFileInfo(UserDB::it().filePath()).absoluteFilePath());
+    Alert* choice = Tell::it().choose(Resource::it().getString(QStringLiteral("error.userDBDamagedChoice"), {file}),
+                                      location, QStringLiteral("error.userDBDamagedSetAside"),
+                                      QStringLiteral("button.quit"));
+    // After the popup has gone: the start-up goes on (or the app ends) outside its signal.
+    connect(choice, &QDialog::accepted, this, [this, location, file] {
+        QTimer::singleShot(0, this, [this, location, file] {
+            if (UserDB::it().setAside().isEmpty()) {
+                showFatalAndExit(Resource::it().getString(QStringLiteral("error.userDBSetAsideFailed"), {file}), location);
+                return;
+            }
+            runStartStep([this] { startWithUserData(); });
+        });
+    });
+    // Quitting leaves the file as it is.
+    connect(choice, &QDialog::rejected, this, [this] {
+        QTimer::singleShot(0, this, [this] { applicationExit(EXIT_FAILED); });
+    });
+}
+
+void App::onUserDataDamaged()
+{
+    if (_ending)
+        return;
+    // Shown once the statement that found it has been dealt with; nothing more is written.
+    _ending = true;
+    QTimer::singleShot(0, this, [this] {
+        const AppError error(QStringLiteral("App:onUserDataDamaged"), AppErrorIdentity::USER_DB_DAMAGED,
+                             {QDir::toNativeSeparators(QFileInfo(UserDB::it().filePath()).absoluteFilePath())});
+        showFatalAndExit(error.message(), error.context());
+    });
+}
+
 void App::showFatalAndExit(const QString& message, const QString& location)
 {
+    _ending = true;
     Tell::it().setMainApp(this);
     Tell::it().fatal(message, location);
     QPointer<Alert> alert = Tell::it().lastPopup();
     if (!alert) {
-        QTimer::singleShot(0, this, [this] { applicationExit(); });
+        QTimer::singleShot(0, this, [this] { applicationExit(EXIT_FAILED); });
         return;
     }
-    connect(alert, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { applicationExit(); }); });
+    connect(alert, &QDialog::finished, this,
+            [this] { QTimer::singleShot(0, this, [this] { applicationExit(EXIT_FAILED); }); });
 }
 
 void App::setBackground(QRgb color)
@@ -217,7 +300,8 @@ void App::onToolbarEvent(const JRVSuiteToolbarEvent& event)
 
 void App::onControllerError(const QString& location, const QString& message)
 {
-    Tell::it().error(message, location);
+    if (!_ending)
+        Tell::it().error(message, location);
 }
 
 void App::sendNoticeCheck()
@@ -245,7 +329,7 @@ void App::onExitApp()
     applicationExit();
 }
 
-void App::applicationExit()
+void App::applicationExit(int code)
 {
     if (_inExitSequence || _exited)
         return;
@@ -255,9 +339,10 @@ void App::applicationExit()
     if (vetoed)
         return;
     _exited = true;
+    _exitCode = code;
     TvxApplicationMutex::it().release();
     emit exited();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(code);
 }
 
 bool App::onApplicationExiting()

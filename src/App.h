@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class AppToolbars;
 class JRVSuite;
@@ -29,10 +30,19 @@ public:
     // window: a smaller window shrinks the toolbars, and the screens fit the room they get.
     static constexpr QRgb INITIAL_BACKGROUND = 0x222222;
 
-    // Starts the app of the given type in the edition the build was configured for: takes
-    // the guard before any window (a second instance shows nothing and ends at once), shows
-    // the launch image, then the window, and runs the start-up inside the event loop.
+    // The process's exit code: 0 for a normal exit (and for a second copy, which ends at once),
+    // EXIT_FAILED after every fatal alert and when the person quits rather than set a damaged
+    // progress file aside.
+    static constexpr int EXIT_FAILED = 1;
+
+    // Starts the app of the given type in the edition the build was configured for, in an
+    // application object of its own; gives the exit code.
     static int run(int argc, char** argv, const QString& appType);
+    // The same inside the process's application object: makes and tests the storage folder
+    // (a fatal alert when it cannot be used), takes the guard before any other window (a
+    // second instance shows nothing and ends at once), shows the launch image, then the
+    // window, and runs the start-up inside the event loop until the exit sequence ends it.
+    static int launch(const QString& appType);
 
     explicit App(QWidget* parent = nullptr);
     ~App() override;
@@ -41,9 +51,11 @@ public:
     // alert, and the app exits when the alert is dismissed.
     void onInitialize();
     // The exit sequence: closes every window (a window may veto), then releases the guard
-    // and ends the event loop. Nothing is saved here.
-    void applicationExit();
+    // and ends the event loop with the code. Nothing is saved here.
+    void applicationExit(int code = 0);
     void onExitApp();
+    // The code the exit sequence ended the event loop with.
+    int exitCode() const { return _exitCode; }
 
     // Shows the window as the device expects: full screen on a phone or tablet, a
     // phone-sized portrait window that can be resized and turned on a desktop.
@@ -66,6 +78,14 @@ protected:
 
 private:
     void initialize();
+    // The part of the start-up from the user database on; runs again after a damaged file was
+    // set aside.
+    void startWithUserData();
+    // Runs a part of the start-up: an error it raises is a fatal alert, or for a damaged
+    // user.db the offer to set it aside.
+    void runStartStep(const std::function<void()>& step);
+    void offerSetAside();
+    void onUserDataDamaged();
     void showFatalAndExit(const QString& message, const QString& location);
     void setBackground(QRgb color);
     void onToolbarEvent(const JRVSuiteToolbarEvent& event);
@@ -83,4 +103,7 @@ private:
     bool _initialized = false;
     bool _inExitSequence = false;
     bool _exited = false;
+    // A fatal alert is up (or on its way): other errors are logged, not shown over it.
+    bool _ending = false;
+    int _exitCode = 0;
 };

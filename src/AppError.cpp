@@ -16,6 +16,20 @@ AppError::AppError(const QString& context, const AppErrorIdentity* identity, con
                    int errorId)
     : AppError(context, buildMessage(identity, arguments), errorId)
 {
+    _identity = identity;
+    _detail = describe(arguments);
+}
+
+QString AppError::describe(const QStringList& arguments)
+{
+    if (arguments.size() == 2)
+        return arguments.at(0) + QStringLiteral(" (") + arguments.at(1) + QLatin1Char(')');
+    return arguments.join(QStringLiteral(", "));
+}
+
+QString AppError::logText() const
+{
+    return _detail.isEmpty() ? _message : _message + QStringLiteral(" [") + _detail + QLatin1Char(']');
 }
 
 AppError::AppError(const QString& context, const QString& message, int errorId)

@@ -25,7 +25,13 @@
     X(FAILED_DATABASE_DELETE, "error.failedDatabaseDelete")          \
     X(SECOND_PROGRAM_INSTANCE, "error.secondProgramInstance")        \
     X(PROBLEMS_ENCOUNTERED, "error.problemsEncountered")             \
-    X(NO_INTERNET_CONNECTION, "error.noInternetConnection")
+    X(NO_INTERNET_CONNECTION, "error.noInternetConnection")          \
+    /* what the engine reports of user.db itself; each names the file ({0}) */ \
+    X(USER_DB_NOT_WRITABLE, "error.userDBNotWritable")              \
+    X(USER_DB_FULL, "error.userDBFull")                              \
+    X(USER_DB_DAMAGED, "error.userDBDamaged")                        \
+    /* the storage folder ({0}) cannot be made or written */         \
+    X(STORAGE_FOLDER_UNUSABLE, "error.storageFolderUnusable")
 
 class AppErrorIdentity : public NamedIdentity {
 public:

@@ -59,6 +59,17 @@ void Tell::show(int level, const QString& titleKey, const QString& message, cons
     }
 }
 
+Alert* Tell::choose(const QString& message, const QString& location, const QString& acceptCaption,
+                   const QString& rejectCaption)
+{
+    show(Log::WARNING, QStringLiteral("title.warning"), message, location);
+    Alert* alert = _last.data();
+    alert->setChoices(Resource::it().getString(acceptCaption), Resource::it().getString(rejectCaption));
+    alert->adjustSize();
+    alert->position();
+    return alert;
+}
+
 void Tell::acro(const QString& acronym, const QString& definitions)
 {
     open(acronym, definitions);

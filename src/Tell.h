@@ -20,6 +20,11 @@ public:
     void error(const QString& message, const QString& location = QString());
     void warning(const QString& message, const QString& location = QString());
     void normal(const QString& message, const QString& location = QString());
+    // A warning that asks the person to choose: the popup is accepted with the first choice
+    // and rejected with the second (or Escape). Opens without waiting, like the others;
+    // the caller listens to the popup's accepted() and rejected().
+    Alert* choose(const QString& message, const QString& location, const QString& acceptCaption,
+                  const QString& rejectCaption);
     // The definitions of an acronym, titled by the acronym.
     void acro(const QString& acronym, const QString& definitions);
 

@@ -4,6 +4,7 @@
 #include "Alert.h"
 #include "App.h"
 #include "BuildSettings.h"
+#include "BrokenFiles.h"
 #include "LogCapture.h"
 #include "TestPaths.h"
 #include "Resource.h"
@@ -24,12 +25,13 @@
 #include "view/ViewNavigator.h"
 #include "IdentityAliases.h"
 
-#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,26 +40,30 @@ QString userDbPath()
     return QDir(AppPaths::storageFolder()).filePath(UserDB::fileNameOnDisk());
 }
 
-QByteArray digest(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using BrokenFiles::digest;
+
+// The review-notes app started over whatever user.db the test left, as a process starts it.
+struct StartedApp {
+    App app;
+    bool exited = false;
+    StartedApp()
+    {
+        Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), BuildSettings::sku());
+        EXPECT_TRUE(TvxApplicationMutex::it().capture());
+        QObject::connect(&app, &App::exited, [this] { exited = true; });
+        app.resize(480, 800);
+        app.show();
+        app.onInitialize();
+    }
+};
 
 // Starts the review-notes app over whatever user.db the test left, and expects the fatal alert.
 void expectFatalStart(const QString& expectedMessage)
 {
     const QByteArray before = digest(userDbPath());
-    Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), BuildSettings::sku());
-    ASSERT_TRUE(TvxApplicationMutex::it().capture());
-    App app;
-    bool exited = false;
-    QObject::connect(&app, &App::exited, [&] { exited = true; });
-    app.resize(480, 800);
-    app.show();
-    app.onInitialize();
+    StartedApp started;
+    App& app = started.app;
+    const bool& exited = started.exited;
     EXPECT_EQ(app.controller(), nullptr);
     Alert* alert = Tell::it().lastPopup();
     ASSERT_NE(alert, nullptr);
@@ -65,8 +71,10 @@ void expectFatalStart(const QString& expectedMessage)
     EXPECT_EQ(alert->message(), expectedMessage);
     ScreenTest::pump(50);
     EXPECT_FALSE(exited) << "the app waits for the alert";
+    EXPECT_EQ(alert->rejectButton(), nullptr) << "one button";
     QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return exited; }, 2000));
+    EXPECT_EQ(app.exitCode(), App::EXIT_FAILED);
     EXPECT_FALSE(TvxApplicationMutex::it().owned());
     EXPECT_EQ(digest(userDbPath()), before);
 }
@@ -76,7 +84,7 @@ TEST(AppStartupError, AUserDatabaseOfAnotherAppIsAFatalAlertAndTheFileStays)
 {
     UserDB::it().install(BuildSettings::sku(), JRVSuiteDatabaseAppIdentity::ANDROID_MC->name());
     UserDB::it().close();
-    expectFatalStart(Resource::it().getString(QStringLiteral("error.mismatchedAPP")));
+    expectFatalStart(Resource::it().getString(QStringLiteral("error.mismatchedAPP"), {userDbPath()}));
 }
 
 TEST(AppStartupError, AUserDatabaseOfAnotherEditionIsAFatalAlert)
@@ -84,18 +92,145 @@ TEST(AppStartupError, AUserDatabaseOfAnotherEditionIsAFatalAlert)
     const QString other = BuildSettings::sku() == Config::ZIRU ? QStringLiteral("DOV") : QStringLiteral("ZIRU");
     UserDB::it().install(other, JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
     UserDB::it().close();
-    expectFatalStart(Resource::it().getString(QStringLiteral("error.mismatchedSKU")));
+    expectFatalStart(Resource::it().getString(QStringLiteral("error.mismatchedSKU"), {userDbPath()}));
 }
 
-TEST(AppStartupError, AFileThatIsNoDatabaseIsAFatalAlertAndStaysAsItWas)
+// A user.db broken on purpose: the start tells what it is and ends with a failure code, and the
+// file (with its journal) stays byte for byte as it was. A damaged file is offered to be set
+// aside; quitting there leaves it too.
+TEST(AppStartupError, ABrokenUserDatabaseIsToldAndStaysAsItWas)
 {
-    QDir().mkpath(AppPaths::storageFolder());
-    QFile f(userDbPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
-    expectFatalStart(Resource::it().getString(QStringLiteral("error.openDatabaseFailed")));
-    EXPECT_EQ(QFileInfo(userDbPath()).size(), 4096);
+    const QString sku = BuildSettings::sku();
+    const QString rn = JRVSuiteDatabaseAppIdentity::ANDROID_RN->name();
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> breakIt;
+        const char* logged;  // part of the log line that says why
+    } cases[] = {
+        {"zero bytes", [](const QString& p) { ASSERT_TRUE(BrokenFiles::truncateTo(p, 0)); },
+         "an empty file"},
+        {"truncated", [](const QString& p) { ASSERT_TRUE(BrokenFiles::truncateTo(p, QFileInfo(p).size() / 2)); },
+         "UserDB:open"},
+        {"random bytes",
+         [](const QString& p) {
+             QByteArray bytes(16384, '\0');
+             for (int i = 0; i < bytes.size(); ++i)
+                 bytes[i] = char((i * 7919 + 13) % 251);
+             ASSERT_TRUE(BrokenFiles::writeBytes(p, bytes));
+         },
+         "UserDB:open"},
+        {"first page", [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, 0)); },
+         "UserDB:open"},
+        {"second page", [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, 1)); },
+         "UserDB:open"},
+        {"middle page",
+         [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, int(QFileInfo(p).size() / 2048 / 2))); },
+         "UserDB:open"},
+        {"last page",
+         [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, int(QFileInfo(p).size() / 2048) - 1)); },
+         "UserDB:open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(userDbPath());
+        QFile::remove(userDbPath() + "-journal");
+        UserDB::it().install(sku, rn);
+        UserDB::it().close();
+        c.breakIt(userDbPath());
+        const QStringList filesBefore = QDir(AppPaths::storageFolder()).entryList({"*.db*"}, QDir::Files);
+        const QByteArray before = BrokenFiles::digest(userDbPath());
+        const QByteArray journal = BrokenFiles::digest(userDbPath() + "-journal");
+
+        LogCapture log;
+        StartedApp started;
+        App& app = started.app;
+        const bool& exited = started.exited;
+        EXPECT_EQ(app.controller(), nullptr);
+        Alert* alert = Tell::it().lastPopup();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), Resource::it().getString(QStringLiteral("error.userDBDamagedChoice"), {userDbPath()}));
+        EXPECT_TRUE(log.contains(QLatin1String(c.logged))) << log.lines().join('\n').toStdString();
+        ASSERT_NE(alert->rejectButton(), nullptr) << "two choices";
+        EXPECT_EQ(alert->rejectButton()->text(), Resource::it().getString(QStringLiteral("button.quit")));
+        QTest::mouseClick(alert->rejectButton(), Qt::LeftButton);
+        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return exited; }, 2000));
+        EXPECT_EQ(app.exitCode(), App::EXIT_FAILED);
+        EXPECT_FALSE(TvxApplicationMutex::it().owned());
+        UserDB::it().close();
+        EXPECT_EQ(BrokenFiles::digest(userDbPath()), before);
+        EXPECT_EQ(BrokenFiles::digest(userDbPath() + "-journal"), journal);
+        EXPECT_EQ(QDir(AppPaths::storageFolder()).entryList({"*.db*"}, QDir::Files), filesBefore);
+    }
+}
+
+// A progress file that cannot be written: told as such at the start, and nothing written.
+TEST(AppStartupError, AUserDatabaseThatCannotBeWrittenIsAFatalAlert)
+{
+    UserDB::it().install(BuildSettings::sku(), JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
+    UserDB::it().close();
+    BrokenFiles::Unwritable locked(userDbPath());
+    if (!locked.holds())
+        GTEST_SKIP() << "this file system lets every change through";
+    LogCapture log;
+    expectFatalStart(Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {userDbPath()}));
+    EXPECT_TRUE(log.contains(QStringLiteral("can only be read"))) << log.lines().join('\n').toStdString();
+}
+
+// Setting the damaged file aside: it and its journal move under a name with the time, next to
+// an earlier kept one (never over it), and the app starts afresh on a new file.
+TEST(AppStartupError, SettingADamagedUserDatabaseAsideStartsAfresh)
+{
+    const QString sku = BuildSettings::sku();
+    UserDB::it().install(sku, JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
+    UserDB::it().close();
+    ASSERT_TRUE(BrokenFiles::damagePage(userDbPath(), 1));
+    // A journal as a run leaves beside its file.
+    if (!QFile::exists(userDbPath() + "-journal")) {
+        ASSERT_TRUE(BrokenFiles::writeBytes(userDbPath() + "-journal", QByteArray(512, '\0')));
+    }
+    const QByteArray before = BrokenFiles::digest(userDbPath());
+    const QByteArray journal = BrokenFiles::digest(userDbPath() + "-journal");
+    UserDB::setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(15, 30, 12)); });
+    const QString earlier = QDir(AppPaths::storageFolder()).filePath("user-20240501-153012.db");
+    ASSERT_TRUE(BrokenFiles::writeBytes(earlier, "kept before"));
+
+    StartedApp started;
+    App& app = started.app;
+    Alert* alert = Tell::it().lastPopup();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_NE(alert->rejectButton(), nullptr);
+    for (const QSize size : {QSize(480, 800), QSize(320, 480), QSize(800, 480)}) {
+        app.resize(size);
+        alert->position();
+        ScreenTest::pump(20);
+        // Both choices whole inside the popup, and the popup inside the window.
+        EXPECT_TRUE(alert->rect().contains(alert->rejectButton()->geometry()));
+        EXPECT_GE(alert->closeButton()->x(), 0);
+        for (const QPushButton* b : {alert->closeButton(), alert->rejectButton()}) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << b->text().toStdString() << " at " << size.width();
+        }
+        EXPECT_LE(alert->width(), size.width());
+        EXPECT_LE(alert->height(), size.height());
+        ASSERT_TRUE(alert->grab().save(
+            TestPaths::outputDir() + QStringLiteral("/damaged-choice-%1x%2.png").arg(size.width()).arg(size.height())));
+    }
+    app.resize(480, 800);
+    QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return app.controller() != nullptr; }, 5000));
+
+    const QString kept = QDir(AppPaths::storageFolder()).filePath("user-20240501-153012-2.db");
+    EXPECT_EQ(BrokenFiles::digest(kept), before);
+    EXPECT_EQ(BrokenFiles::digest(kept + "-journal"), journal);
+    QFile earlierFile(earlier);
+    ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlierFile.readAll(), "kept before");
+    EXPECT_TRUE(UserDB::it().isOpen());
+    EXPECT_NE(BrokenFiles::digest(userDbPath()), before);
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] {
+        SuiteView* screen = app.viewNavigator()->activeScreen();
+        return screen && QLatin1String(screen->metaObject()->className()) == QLatin1String("RNSplashView");
+    }, 5000));
+    EXPECT_TRUE(TvxApplicationMutex::it().owned());
 }
 
 // A saved study whose content database will not open (the install folder holds the other
@@ -139,7 +274,7 @@ TEST(AppStartupError, ARestoreWhoseContentWillNotOpenIsShownAndTheAppStartsOnIts
     app.show();
     app.onInitialize();
     ASSERT_NE(app.controller(), nullptr);
-    const QString expected = Resource::it().getString(QStringLiteral("error.mismatchedSKU"));
+    const QString expected = Resource::it().getString(QStringLiteral("error.mismatchedSKU"), {installed});
     EXPECT_EQ(app.controller()->startupError(), expected);
     Alert* alert = Tell::it().lastPopup();
     ASSERT_NE(alert, nullptr);
@@ -171,4 +306,103 @@ TEST(AppNotice, AFailedNoticeCheckLogsOneWarningAndShowsNothing)
     ScreenTest::pump(100);
     EXPECT_EQ(log.matching(QStringLiteral("App:httpFault")).size(), 1);
     EXPECT_EQ(Tell::it().lastPopup(), nullptr);
+}
+
+// A storage folder that cannot be used ends the start with a fatal alert that names it, before
+// the guard is taken, and a failure code once the alert is dismissed; what stands there stays.
+TEST(AppStorageFolder, AFolderThatCannotBeUsedIsAFatalAlertNamingIt)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString blocker = QDir(root.path()).filePath("blocker");
+    const QString locked = QDir(root.path()).filePath("locked");
+    const struct {
+        const char* name;
+        QString folder;
+    } cases[] = {
+        {"a file in its place", blocker},
+        {"its parent a file", QDir(blocker).filePath("jrvnalve-DOV")},
+        {"a folder that refuses writes", locked},
+    };
+    ASSERT_TRUE(BrokenFiles::writeBytes(blocker, "not a folder"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    BrokenFiles::Unwritable refusing(locked);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folder == locked && !refusing.holds()) {
+            ADD_FAILURE() << "the folder could not be made to refuse writes";
+            continue;
+        }
+        AppPaths::setStorageFolder(c.folder);
+        LogCapture log;
+        QString seen;
+        bool guardHeld = true;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            Alert* alert = Tell::it().lastPopup();
+            if (!alert || !alert->isVisible() || !seen.isEmpty())
+                return;
+            seen = alert->message();
+            guardHeld = TvxApplicationMutex::it().owned();
+            QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
+        });
+        poll.start(20);
+        const int code = App::launch(QStringLiteral("jrvnalve"));
+        poll.stop();
+        const QString expected
+            = Resource::it().getString(QStringLiteral("error.storageFolderUnusable"), {QDir::toNativeSeparators(c.folder)});
+        EXPECT_EQ(seen, expected);
+        EXPECT_FALSE(guardHeld) << "told before the guard";
+        EXPECT_EQ(code, App::EXIT_FAILED);
+        EXPECT_TRUE(log.contains(expected)) << log.lines().join('\n').toStdString();
+        QFile b(blocker);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(b.readAll(), "not a folder");
+        EXPECT_TRUE(QDir(locked).isEmpty());
+    }
+}
+
+// Damage found while the app runs: a fatal alert, a failure code after OK, nothing more written,
+// and the next start offers to set the file aside.
+TEST(AppStartupError, DamageFoundWhileRunningEndsTheAppAndTheNextStartOffersTheChoice)
+{
+    const QString sku = BuildSettings::sku();
+    UserDB::it().install(sku, JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
+    UserDB::it().close();
+    QByteArray damaged;
+    {
+        StartedApp started;
+        App& app = started.app;
+        const bool& exited = started.exited;
+        ASSERT_NE(app.controller(), nullptr);
+        ScreenTest::pump(50);
+
+        // A page goes bad under the running app; the engine's cache is let go so it reads again.
+        for (int page = 1; page < QFileInfo(userDbPath()).size() / 2048; ++page)
+            ASSERT_TRUE(BrokenFiles::damagePage(userDbPath(), page));
+        damaged = BrokenFiles::digest(userDbPath());
+        LogCapture log;
+        UserDB::it().commonPlainQuery(QStringLiteral("PRAGMA cache_size = 0"));
+        UserDB::it().commonPlainQuery(QStringLiteral("PRAGMA shrink_memory"));
+        EXPECT_FALSE(UserDB::it().commonPlainQuery(QStringLiteral("SELECT count(*), sum(chapter_id) FROM question_reference")));
+        EXPECT_TRUE(UserDB::it().isDamaged());
+        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return Tell::it().lastPopup() && Tell::it().lastPopup()->isVisible(); }));
+        Alert* alert = Tell::it().lastPopup();
+        EXPECT_EQ(alert->title(), Resource::it().getString(QStringLiteral("title.fatalError")));
+        EXPECT_EQ(alert->message(), Resource::it().getString(QStringLiteral("error.userDBDamaged"), {userDbPath()}));
+        EXPECT_TRUE(log.contains(alert->message())) << log.lines().join('\n').toStdString();
+        // Writing on would only spread the damage.
+        EXPECT_FALSE(UserDB::it().commonPlainQuery(QStringLiteral("DELETE FROM app_state")));
+        QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
+        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return exited; }, 2000));
+        EXPECT_EQ(app.exitCode(), App::EXIT_FAILED);
+        UserDB::it().close();
+    }
+    EXPECT_EQ(BrokenFiles::digest(userDbPath()), damaged);
+
+    StartedApp next;
+    Alert* offer = Tell::it().lastPopup();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->message(), Resource::it().getString(QStringLiteral("error.userDBDamagedChoice"), {userDbPath()}));
+    EXPECT_NE(offer->rejectButton(), nullptr);
 }

@@ -55,11 +55,17 @@ TEST(AppError, MessageComesFromTheBundleWithArguments)
 {
     const QString kind = Resource::it().getString("data.questionSet");
     const AppError e("UserDB:fetch", AppErrorIdentity::MISSING_DATABASE_RECORD, {kind, QString::number(42)});
-    const QString text = Resource::it().getString("error.missingDatabaseRecord");
-    ASSERT_TRUE(text.contains("{0}") && text.contains("{1}"));
-    QString expected = text;
-    expected.replace("{0}", kind).replace("{1}", "42");
-    EXPECT_EQ(e.message(), expected);
+    const AppError named("Setup:check", AppErrorIdentity::OPEN_DATABASE_FAILED, {"/data/user.db"});
+    QString expected = Resource::it().getString("error.openDatabaseFailed");
+    ASSERT_TRUE(expected.contains("{0}"));
+    expected.replace("{0}", "/data/user.db");
+    EXPECT_EQ(named.message(), expected);
+    // A record's kind and key are for the log, never for the person.
+    EXPECT_EQ(e.message(), Resource::it().getString("error.missingDatabaseRecord"));
+    EXPECT_FALSE(e.message().contains("42"));
+    EXPECT_EQ(e.detail(), kind + " (42)");
+    EXPECT_EQ(e.logText(), e.message() + " [" + kind + " (42)]");
+    expected = e.message();
     EXPECT_EQ(QString::fromUtf8(e.what()), expected);
     EXPECT_EQ(e.context(), "UserDB:fetch");
     EXPECT_EQ(e.errorId(), 0);

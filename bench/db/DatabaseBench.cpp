@@ -3,6 +3,7 @@
 // 20 chapters x 500 questions of each type). The summary gives the medians and their ratio.
 //
 //   bench_db [--benchmark_repetitions=N]   (15 by default)
+#include "BareConnection.h"
 #include "ContentWriter.h"
 #include "SyntheticGuide.h"
 #include "model/DatabaseBase.h"
@@ -38,19 +39,6 @@ QString g_plainUser;
 QString g_plainContent;
 QString g_encryptedContent;
 std::vector<int> g_questionIds; // 1,000 multiple-choice questions spread over the guide
-
-// The key of the app's files, for opening them through the bare connection.
-class KeySource : public DatabaseBase {
-public:
-    using DatabaseBase::DatabaseBase;
-    static QByteArray key() { return generateKey(KeySource(QString())._theSeed); }
-};
-
-void must(bool ok, const char* what)
-{
-    if (!ok)
-        throw std::runtime_error(what);
-}
 
 // The same statements as the records and the databases' checks, on a bare connection.
 const QString PROBE = QStringLiteral("SELECT count(*) FROM sqlite_master");

@@ -9,6 +9,7 @@
 #include "ContentWriter.h"
 #include "Identities.h"
 #include "SyntheticGuide.h"
+#include "Timing.h"
 #include "suite/AppPaths.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/QuestionReference.h"
@@ -28,18 +29,6 @@ namespace {
 constexpr const char* SKU = "DOV";
 constexpr const char* APP = "android_MC";
 constexpr int CHECKS = 200;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double ms(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
-}
 
 struct Size {
     const char* name;

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QUrl>
+#include <utility>
 
 namespace {
 const QString QUERY_LOCATION = QStringLiteral("TvxDatabase:executePreparedQuery");
@@ -53,31 +54,107 @@ std::optional<QueryResult> DatabaseBase::commonPlainQuery(const QString& sql)
 
 std::optional<QueryResult> DatabaseBase::commonPreparedQuery(const SqlStatement& statement)
 {
+    _lastFault = StorageFault::None;
     if (statement.sql().trimmed().isEmpty()) {
-        Log::it().error(QUERY_LOCATION, QStringLiteral("The specified query is empty."));
+        _lastFailure = QStringLiteral("The specified query is empty.");
+        Log::it().error(QUERY_LOCATION, _lastFailure);
         return std::nullopt;
     }
     if (!_connection.isOpen()) {
-        Log::it().error(QUERY_LOCATION, QStringLiteral("No connection to database"));
+        _lastFailure = QStringLiteral("No connection to database");
+        Log::it().error(QUERY_LOCATION, _lastFailure);
         return std::nullopt;
     }
     QString error;
     auto result = _connection.execute(statement, &error);
-    if (!result)
+    if (!result) {
         Log::it().error(QUERY_LOCATION, error);
+        noteFailure(error, _connection.lastFailureWasWrite());
+    }
     return result;
+}
+
+void DatabaseBase::noteFailure(const QString& message, bool write)
+{
+    _lastFailure = message;
+    const int code = _connection.lastErrorCode();
+    // A write the connection refused carries the fault of the failure that made it refuse.
+    const bool refused = write && code == 0 && (_damaged || _stepWriteFailed);
+    _lastFault = refused ? _refusalFault : SqlConnection::faultOf(code);
+    if (write && _inStep && !_stepWriteFailed) {
+        _stepWriteFailed = true;
+        _refusalFault = _lastFault;
+        _connection.refuseWrites(QStringLiteral("Not written: an earlier change of this step failed"));
+    }
+    if (_lastFault == StorageFault::Damaged && !_damaged) {
+        // Writing on would only spread the damage.
+        _damaged = true;
+        _refusalFault = StorageFault::Damaged;
+        _connection.refuseWrites(QStringLiteral("Not written: the file is damaged"));
+        if (const DamageListener listener = _opening ? DamageListener() : _damageListener)
+            listener();
+    }
+}
+
+DatabaseBase::DamageListener DatabaseBase::setDamageListener(DamageListener listener)
+{
+    return std::exchange(_damageListener, std::move(listener));
+}
+
+void DatabaseBase::beginStep()
+{
+    _inStep = true;
+    _stepWriteFailed = false;
+    if (!_damaged)
+        _connection.allowWrites();
+}
+
+void DatabaseBase::endStep()
+{
+    _inStep = false;
+    _stepWriteFailed = false;
+    if (!_damaged)
+        _connection.allowWrites();
+}
+
+const AppErrorIdentity* DatabaseBase::faultError(StorageFault) const
+{
+    return nullptr;
+}
+
+AppError DatabaseBase::failure(const QString& location, const AppErrorIdentity* identity,
+                               const QStringList& arguments) const
+{
+    const AppErrorIdentity* own = _lastFault == StorageFault::None ? nullptr : faultError(_lastFault);
+    if (!own)
+        return AppError(location, identity, arguments);
+    AppError error(location, own, {QFileInfo(_filePath).absoluteFilePath()});
+    error.setDetail(AppError::describe(arguments) + QStringLiteral(" - ") + _lastFailure);
+    return error;
 }
 
 bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error)
 {
-    if (!_connection.open(_filePath, mode, generateKey(_theSeed), error))
+    // A new connection starts with a clean record: what the last one found is no longer so.
+    _lastFault = StorageFault::None;
+    _damaged = false;
+    _stepWriteFailed = false;
+    _refusalFault = StorageFault::None;
+    _connection.allowWrites();
+    if (!_connection.open(_filePath, mode, generateKey(_theSeed), error)) {
+        _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
         return false;
-    for (const char* setting : CONNECTION_SETTINGS) {
-        if (!_connection.exec(QString::fromLatin1(setting), error))
-            return false;
     }
-    if (!_connection.execute(SqlStatement(PROBE), error))
+    for (const char* setting : CONNECTION_SETTINGS) {
+        if (!_connection.exec(QString::fromLatin1(setting), error)) {
+            _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
+            return false;
+        }
+    }
+    if (!_connection.execute(SqlStatement(PROBE), error)) {
+        _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
         return false;
+    }
     const auto version = _connection.execute(SqlStatement(CIPHER_VERSION), error);
     if (!version || !version->hasRows() || version->first().value(0).toString().isEmpty()) {
         if (error)
@@ -158,8 +235,11 @@ void DatabaseBase::runTransactionStatement(const QString& location, const QStrin
         throw DatabaseError(QStringLiteral("No connection to database"));
     }
     QString error;
+    _lastFault = StorageFault::None;
     if (!_connection.exec(sql, &error)) {
         Log::it().error(location, error);
+        // A refused COMMIT or RELEASE is a write that did not reach the file.
+        noteFailure(error, sql.startsWith(QLatin1String("COMMIT")) || sql.startsWith(QLatin1String("RELEASE")));
         throw DatabaseError(error);
     }
 }
@@ -254,14 +334,16 @@ void DatabaseBase::validateEditionRows(const QString& location, const QString& l
             return std::nullopt;
         return r->first().toString(valueColumn);
     };
+    // The messages name the file: the person has to find it to do something about it.
+    const QStringList file{QFileInfo(_filePath).absoluteFilePath()};
     const auto storedSku = read(QStringLiteral("SKU"));
     if (!storedSku)
-        throw AppError(location, AppErrorIdentity::MISSING_SKU);
+        throw failure(location, AppErrorIdentity::MISSING_SKU, file);
     if (*storedSku != sku)
-        throw AppError(location, AppErrorIdentity::MISMATCHED_SKU);
+        throw AppError(location, AppErrorIdentity::MISMATCHED_SKU, file);
     const auto storedApp = read(QStringLiteral("App"));
     if (!storedApp)
-        throw AppError(location, AppErrorIdentity::MISSING_APP);
+        throw failure(location, AppErrorIdentity::MISSING_APP, file);
     if (*storedApp != app)
-        throw AppError(location, AppErrorIdentity::MISMATCHED_APP);
+        throw AppError(location, AppErrorIdentity::MISMATCHED_APP, file);
 }

@@ -1,11 +1,15 @@
 #pragma once
+#include "AppError.h"
 #include "model/QueryResult.h"
 #include "model/SqlConnection.h"
 #include "model/SqlStatement.h"
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class AppErrorIdentity;
 
 // One encrypted database file and at most one connection to it.
 //
@@ -18,6 +22,12 @@
 // hands it to the engine only; it is never logged, shown or kept. Page size 2048 and
 // automatic compaction off are set before the first read, and a probe read proves the key
 // (a wrong key or a file that is not a database fails the open, not a later query).
+//
+// What the engine says of the file when a statement fails is kept (lastFault): it cannot be
+// written, there is no space left, or it is damaged. A file found damaged refuses every
+// further write on that connection. Inside a step (beginStep to endStep), once a write has
+// failed no further write of the step runs, so that a step is never half saved past its
+// first failure.
 class DatabaseBase {
 public:
     explicit DatabaseBase(QString filePath);
@@ -44,6 +54,36 @@ public:
     // commit or roll back, and what was cached for one connection is known stale.
     quint64 connectionSerial() const { return _serial; }
 
+    // The storage fault of the last statement run here; None when it ran, or failed for
+    // another reason. A write refused after an earlier failure carries that failure's fault.
+    StorageFault lastFault() const { return _lastFault; }
+    // The engine's text of the last failure.
+    const QString& lastFailure() const { return _lastFailure; }
+    // True once a statement of the held connection found the file damaged.
+    bool isDamaged() const { return _damaged; }
+    // Told once per connection when a statement finds the file damaged while it is in use
+    // (not while it is being opened: opening raises). Gives the listener it replaced.
+    using DamageListener = std::function<void()>;
+    DamageListener setDamageListener(DamageListener listener);
+
+    // One step of the app: every write from here to endStep() stops at the first that fails.
+    void beginStep();
+    void endStep();
+    // True when a write of the current step failed (or was refused after one did).
+    bool stepWriteFailed() const { return _stepWriteFailed; }
+    // The fault of the step's first failed write, else of the last statement.
+    StorageFault stepFault() const { return _stepWriteFailed ? _refusalFault : _lastFault; }
+
+    // The error a record raises after its statement here failed or found nothing: the
+    // database's own error for a storage fault the engine reported (see faultError), else
+    // the record's error. The record's arguments (its kind and key) and the engine's text go
+    // to the error's detail, for the log line only.
+    AppError failure(const QString& location, const AppErrorIdentity* identity, const QStringList& arguments) const;
+
+    // The identity of the error a record raises for a storage fault of this database, which
+    // names the file; nullptr keeps the record's own error.
+    virtual const AppErrorIdentity* faultError(StorageFault fault) const;
+
     bool isOpen() const { return _connection.isOpen(); }
     const QString& filePath() const { return _filePath; }
     QString fileName() const;
@@ -66,11 +106,17 @@ protected:
                              const QString& sku, const QString& app);
     static QByteArray generateKey(const QByteArray& seed);
     static int hexToInt(int n);
+    // While on, damage a statement finds is only raised, not told to the listener: opening
+    // and its checks raise their own errors.
+    void setOpening(bool opening) { _opening = opening; }
+    // True when the held connection could only open the file for reading.
+    bool isReadOnly() const { return _connection.isReadOnly(); }
 
     const QByteArray _theSeed;
 
 private:
     bool connect(SqlConnection::Mode mode, QString* error);
+    void noteFailure(const QString& message, bool write);
     void runTransactionStatement(const QString& location, const QString& sql);
     void closeConnection();
     static quint64 nextSerial();
@@ -79,4 +125,12 @@ private:
     SqlConnection _connection;
     int _depth = 0;
     quint64 _serial = 0;
+    StorageFault _lastFault = StorageFault::None;
+    QString _lastFailure;
+    bool _damaged = false;
+    bool _opening = false;
+    bool _inStep = false;
+    bool _stepWriteFailed = false;
+    StorageFault _refusalFault = StorageFault::None;
+    DamageListener _damageListener;
 };

@@ -86,7 +86,8 @@ SqlConnection::~SqlConnection()
 }
 
 SqlConnection::SqlConnection(SqlConnection&& other) noexcept
-    : _db(std::exchange(other._db, nullptr)), _statements(std::move(other._statements)), _uses(other._uses)
+    : _db(std::exchange(other._db, nullptr)), _statements(std::move(other._statements)), _uses(other._uses),
+      _lastCode(other._lastCode), _lastWasWrite(other._lastWasWrite), _refusal(std::move(other._refusal))
 {
     other._statements.clear();
 }
@@ -99,6 +100,9 @@ SqlConnection& SqlConnection::operator=(SqlConnection&& other) noexcept
         _statements = std::move(other._statements);
         other._statements.clear();
         _uses = other._uses;
+        _lastCode = other._lastCode;
+        _lastWasWrite = other._lastWasWrite;
+        _refusal = std::move(other._refusal);
     }
     return *this;
 }
@@ -113,15 +117,19 @@ bool SqlConnection::open(const QString& path, Mode mode, const QByteArray& key, 
         flags = SQLITE_OPEN_READONLY;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    _lastWasWrite = false;
     if (rc != SQLITE_OK) {
+        _lastCode = db ? sqlite3_extended_errcode(db) : rc;
         setError(error, engineMessage(db, rc));
         sqlite3_close(db); // the engine hands out a handle even when it fails
         return false;
     }
     _db = db;
+    sqlite3_extended_result_codes(_db, 1);
     if (!key.isEmpty()) {
         const int krc = sqlite3_key(_db, key.constData(), int(key.size()));
         if (krc != SQLITE_OK) {
+            _lastCode = krc;
             setError(error, engineMessage(_db, krc));
             close();
             return false;
@@ -157,6 +165,38 @@ bool SqlConnection::autocommit() const
     return !_db || sqlite3_get_autocommit(_db) != 0;
 }
 
+StorageFault SqlConnection::faultOf(int code)
+{
+    switch (code) {
+    case SQLITE_IOERR_NOMEM:
+        return StorageFault::None;
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+        return StorageFault::Damaged;
+    default:
+        break;
+    }
+    switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return StorageFault::Damaged;
+    case SQLITE_FULL:
+        return StorageFault::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        return StorageFault::CannotWrite;
+    default:
+        return StorageFault::None;
+    }
+}
+
+bool SqlConnection::isReadOnly() const
+{
+    return _db && sqlite3_db_readonly(_db, "main") == 1;
+}
+
 bool SqlConnection::exec(const QString& sql, QString* error)
 {
     return execute(SqlStatement(sql), error).has_value();
@@ -175,6 +215,7 @@ SqlConnection::Compiled* SqlConnection::compiled(const QString& sql, QString* er
     const int rc = sqlite3_prepare_v2(_db, text.constData(), int(text.size()), &raw, &tail);
     StatementPtr stmt(raw);
     if (rc != SQLITE_OK) {
+        _lastCode = sqlite3_extended_errcode(_db);
         setError(error, engineMessage(_db, rc));
         return nullptr;
     }
@@ -216,6 +257,8 @@ SqlConnection::Compiled* SqlConnection::compiled(const QString& sql, QString* er
 
 std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement, QString* error)
 {
+    _lastCode = 0;
+    _lastWasWrite = false;
     if (!_db) {
         setError(error, QStringLiteral("No connection to database"));
         return std::nullopt;
@@ -224,6 +267,11 @@ std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement,
     if (!c)
         return std::nullopt;
     sqlite3_stmt* stmt = c->statement;
+    _lastWasWrite = sqlite3_stmt_readonly(stmt) == 0;
+    if (_lastWasWrite && !_refusal.isEmpty()) {
+        setError(error, _refusal);
+        return std::nullopt;
+    }
     // Whatever happens below, the statement goes back reset and unbound, ready for its next run.
     const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> ready(stmt, [](sqlite3_stmt* s) {
         sqlite3_reset(s);
@@ -272,6 +320,7 @@ std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement,
         result.rows.emplace_back(c->columns, std::move(values));
     }
     if (rc != SQLITE_DONE) {
+        _lastCode = sqlite3_extended_errcode(_db);
         setError(error, engineMessage(_db, rc));
         return std::nullopt;
     }

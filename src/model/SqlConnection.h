@@ -12,6 +12,11 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// What the engine's result code says of the file itself: it cannot be written (a read-only
+// file or folder, a storage that refuses or fails writes), there is no space left, or it is
+// damaged (not a database, or pages that do not read back as written).
+enum class StorageFault { None, CannotWrite, Full, Damaged };
+
 // One connection of the SQLCipher engine; closed when the object goes. Move-only.
 // It runs one statement at a time. A statement is compiled once per connection and kept for
 // the next run of the same text (reset between runs, so none is ever left running); the
@@ -43,6 +48,21 @@ public:
 
     // True when no transaction is open (the engine's autocommit mode).
     bool autocommit() const;
+    // True when the engine opened the file for reading only (a file or folder that refuses
+    // writes, although writing was asked for).
+    bool isReadOnly() const;
+
+    // The engine's extended result code of the last failure (of open, execute or exec);
+    // 0 when the last failure was this class's own (an unbound parameter, a refused write).
+    int lastErrorCode() const { return _lastCode; }
+    // The storage fault an extended result code stands for.
+    static StorageFault faultOf(int code);
+    // True when the statement of the last failure would have changed the file.
+    bool lastFailureWasWrite() const { return _lastWasWrite; }
+    // While on, a statement that would change the file is not run: it fails with the reason
+    // given (transaction control and reads still run).
+    void refuseWrites(const QString& reason) { _refusal = reason; }
+    void allowWrites() { _refusal.clear(); }
     sqlite3* handle() const { return _db; }
 
     // Compiled statements held for reuse (for tests and benchmarks).
@@ -63,4 +83,7 @@ private:
     sqlite3* _db = nullptr;
     QHash<QString, Compiled> _statements;
     quint64 _uses = 0;
+    int _lastCode = 0;
+    bool _lastWasWrite = false;
+    QString _refusal;
 };

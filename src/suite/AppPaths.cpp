@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 QString g_storage;
@@ -36,6 +38,16 @@ QString storageFolder()
 void setStorageFolder(const QString& folder)
 {
     g_storage = folder;
+}
+
+bool prepareStorageFolder()
+{
+    const QString folder = storageFolder();
+    if (!QFileInfo(folder).isDir())
+        return false;
+    // Made and removed at once; its name never meets one of the app's files.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    return probe.open() && probe.write("x", 1) == 1 && probe.flush();
 }
 
 QString installFolder()

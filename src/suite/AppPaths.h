@@ -8,6 +8,10 @@ namespace AppPaths {
 // One folder per app type and edition under the platform's per-user data folder.
 QString storageFolder();
 void setStorageFolder(const QString& folder);
+// Makes the storage folder when it is missing and proves that a file can be made in it;
+// false when either fails (a file where the folder or one above it should be, a folder that
+// refuses writes).
+bool prepareStorageFolder();
 
 // <prefix>/share/<appType>, beside the bin/ folder of the executable, in the build tree and installed.
 QString installFolder();

@@ -24,14 +24,19 @@ Presenter setPresenter(Presenter p)
     return std::exchange(presenter(), std::move(p));
 }
 
-void report(const QString& location, const QString& text)
+namespace {
+void show(const QString& location, const QString& text, const QString& detail)
 {
     try {
         // The models' plain error says nothing of its own.
         const QString message =
             text.isEmpty() ? Resource::it().getString(QStringLiteral("error.problemsEncountered")) : text;
+        // What the raiser named (a record's kind and key) goes to the log only.
+        if (!detail.isEmpty())
+            Log::it().error(location, message + QStringLiteral(" [") + detail + QLatin1Char(']'));
         if (presenter()) {
-            Log::it().error(location, message);
+            if (detail.isEmpty())
+                Log::it().error(location, message);
             presenter()(message, location);
         } else {
             // Logs at error level under the location and opens the alert without waiting.
@@ -41,6 +46,12 @@ void report(const QString& location, const QString& text)
         Log::it().error(location, QStringLiteral("The error could not be shown."));
     }
 }
+} // namespace
+
+void report(const QString& location, const QString& text)
+{
+    show(location, text, QString());
+}
 
 bool run(const QString& location, const std::function<void()>& fn)
 {
@@ -48,7 +59,7 @@ bool run(const QString& location, const std::function<void()>& fn)
         fn();
         return true;
     } catch (const AppError& error) {
-        report(location, error.message());
+        show(location, error.message(), error.detail());
     } catch (const std::exception& error) {
         report(location, QString::fromUtf8(error.what()));
     } catch (...) {

@@ -88,6 +88,7 @@ inline void expectError(const std::function<void()>& f, const QString& context, 
         ADD_FAILURE() << "no AppError, expected " << identity->name().toStdString();
     } catch (const AppError& e) {
         EXPECT_EQ(e.context(), context);
+        EXPECT_EQ(e.identity(), identity);
         EXPECT_EQ(e.message(), textOf(identity, args)) << "expected " << identity->name().toStdString();
         EXPECT_EQ(e.errorId(), 0);
     }

@@ -46,6 +46,8 @@ void resetCore(const QString& storage)
     FlowScreen::clearRules();
     RandomSource::set({});
     UserDB::setInstallStepHook({});
+    UserDB::setClock({});
+    UserDB::setPageLimit(0);
     NetworkInterfaces::setProvider({});
 
     // The models before the databases they read, the databases before the paths.

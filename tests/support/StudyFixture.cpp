@@ -120,8 +120,13 @@ void expectAppError(const std::function<void()>& call, const QString& context, c
                       << context.toStdString();
     } catch (const AppError& error) {
         EXPECT_EQ(error.context(), context);
+        EXPECT_EQ(error.identity(), identity);
         EXPECT_EQ(error.message(), appErrorMessage(identity, arguments))
             << "expected " << identity->name().toStdString() << " (" << arguments.join(", ").toStdString() << ")";
+        // What the text leaves out (a record's kind and key) is kept for the log line.
+        if (!Resource::it().getString(identity->name()).contains(QLatin1String("{0}"))) {
+            EXPECT_EQ(error.detail(), AppError::describe(arguments));
+        }
     } catch (const std::exception& error) {
         ADD_FAILURE() << "other error raised: " << error.what();
     }

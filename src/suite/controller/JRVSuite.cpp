@@ -62,12 +62,14 @@
 #include "suite/controller/production/RNStartProduction.h"
 #include "suite/controller/production/RNWhatsNextProduction.h"
 #include "suite/model/AppModel.h"
+#include "suite/model/user/UserDB.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 #include "IdentityAliases.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <QFileInfo>
 #include <utility>
 
 namespace {
@@ -311,6 +313,9 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
         Animation::setInnerNavigator(navigator);
     const bool outermost = _submitDepth == 0;
     const StateIdentity* state = _stateMachine->currentState();
+    // Every write of the step stops at its first failure, up to the save that ends it.
+    if (outermost && !_stateMachine->isInProgress())
+        UserDB::it().beginStep();
     ++_submitDepth;
     bool result = false;
     try {
@@ -326,8 +331,10 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
     --_submitDepth;
     // A refused input or a step without animation must not leave the inner navigator
     // designated for the next, unrelated input.
-    if (outermost && !_stateMachine->isInProgress())
+    if (outermost && !_stateMachine->isInProgress()) {
         Animation::setInnerNavigator(nullptr);
+        UserDB::it().endStep();
+    }
     return result;
 }
 
@@ -337,6 +344,7 @@ void JRVSuite::reportEscapedError(const std::exception_ptr& escaped, const State
     QString kind = QStringLiteral("unknown exception");
     QString location = SUBMIT_LOCATION;
     QString message;
+    QString detail;
     try {
         std::rethrow_exception(escaped);
     } catch (const AppError& error) {
@@ -344,6 +352,7 @@ void JRVSuite::reportEscapedError(const std::exception_ptr& escaped, const State
         if (!error.context().isEmpty())
             location = error.context();
         message = error.message();
+        detail = error.detail();
     } catch (const std::exception& error) {
         kind = kindOf(error);
         message = QString::fromUtf8(error.what());
@@ -355,9 +364,17 @@ void JRVSuite::reportEscapedError(const std::exception_ptr& escaped, const State
     QString context = QStringLiteral("%1 on input '%2' in state '%3'").arg(kind, nameOf(command), nameOf(state));
     if (info.isValid())
         context += QStringLiteral(" with '%1'").arg(describe(info));
-    Log::it().error(SUBMIT_LOCATION, QStringLiteral("[%1] %2: %3").arg(location, context, message));
+    // What the raiser named (a record's kind and key) is for the log only.
+    const QString logged = detail.isEmpty() ? message : message + QStringLiteral(" [") + detail + QLatin1Char(']');
+    Log::it().error(SUBMIT_LOCATION, QStringLiteral("[%1] %2: %3").arg(location, context, logged));
 
+    // A write of the step did not reach the file: the step is not saved.
+    const bool unsaved = UserDB::it().stepWriteFailed();
     recoverFromError();
+    if (unsaved) {
+        recoverFromFailedSave(SUBMIT_LOCATION);
+        return;
+    }
     emit errorRaised(location, message);
 }
 
@@ -370,19 +387,43 @@ void JRVSuite::recoverFromError()
     const StateIdentity* top = _stateMachine->currentState();
     const State* state = top ? _stateMachine->lookupState(top) : nullptr;
     const ViewClass* blank = viewClass(V::NONE);
-    if (!state || !state->view() || state->view() == blank) {
-        _stateMachine->setHistory(_lastSaved.isEmpty() ? std::nullopt : std::optional(_lastSaved));
-        const StateIdentity* restored = _stateMachine->currentState();
-        const State* shown = restored ? _stateMachine->lookupState(restored) : nullptr;
-        if (shown && shown->view() && _navigator) {
-            while (_navigator->viewCount() > 1)
-                _navigator->popView();
-            if (_navigator->viewCount() == 1)
-                _navigator->replaceView(shown->view(), this);
-            else
-                _navigator->pushView(shown->view(), this);
-        }
+    if (!state || !state->view() || state->view() == blank)
+        showLastSaved();
+}
+
+void JRVSuite::showLastSaved()
+{
+    _stateMachine->setHistory(_lastSaved.isEmpty() ? std::nullopt : std::optional(_lastSaved));
+    const StateIdentity* restored = _stateMachine->currentState();
+    const State* shown = restored ? _stateMachine->lookupState(restored) : nullptr;
+    if (shown && shown->view() && _navigator) {
+        while (_navigator->viewCount() > 1)
+            _navigator->popView();
+        if (_navigator->viewCount() == 1)
+            _navigator->replaceView(shown->view(), this);
+        else
+            _navigator->pushView(shown->view(), this);
     }
+}
+
+void JRVSuite::recoverFromFailedSave(const QString& location)
+{
+    UserDB& db = UserDB::it();
+    // Why, when the engine said: no space, a file that refuses changes, damage.
+    const AppErrorIdentity* cause = db.faultError(db.stepFault());
+    db.endStep();
+    QString message = Resource::it().getString(QStringLiteral("error.stepNotSaved"));
+    if (cause)
+        message += QLatin1Char(' ')
+                   + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message();
+    Log::it().warning(location, QStringLiteral("The step was not saved; back to the last saved history"));
+    // The models as a restart would find them: what the step wrote before it failed stays.
+    AppModel::it().restoreSavedSession();
+    if (_sessionStates.contains(_lastSaved.isEmpty() ? nullptr : _lastSaved.last().state())
+        && AppModel::it().sessionId() == 0)
+        _lastSaved.clear();
+    showLastSaved();
+    emit errorRaised(location, message);
 }
 
 bool JRVSuite::isInternetConnection() const
@@ -412,8 +453,17 @@ void JRVSuite::pushInitialView(const ViewEvent& event)
 void JRVSuite::onStateMachineFinished()
 {
     const QList<BackTrack> history = _stateMachine->history();
-    if (AppModel::it().saveAppState(history))
+    if (AppModel::it().saveAppState(history)) {
         _lastSaved = history;
+        UserDB::it().endStep();
+        return;
+    }
+    // Without an open file nothing was ever saved here; there is nothing to go back to.
+    if (!UserDB::it().isOpen()) {
+        UserDB::it().endStep();
+        return;
+    }
+    recoverFromFailedSave(QStringLiteral("JRVSuite:onStateMachineFinished"));
 }
 
 void JRVSuite::onExitApp()

@@ -107,6 +107,11 @@ private:
     void reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
                             const CommandIdentity* command, const QVariant& info);
     void recoverFromError();
+    // A step whose save failed: back to the last saved history and the study model as user.db
+    // holds it, that screen shown, and the person told.
+    void recoverFromFailedSave(const QString& location);
+    // Puts the last saved history back on the state machine and shows its screen.
+    void showLastSaved();
 
     const JRVSuiteApplicationIdentity* _appId;
     INavigator* _navigator;

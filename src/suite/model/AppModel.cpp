@@ -228,6 +228,8 @@ bool AppModel::saveAppState(const QList<BackTrack>& history)
             model->saveAppState();
         transaction.commit();
         return true;
+    } catch (const AppError& e) {
+        Log::it().error(location, e.logText());
     } catch (const std::exception& e) {
         Log::it().error(location, messageOf(e));
     } catch (...) {

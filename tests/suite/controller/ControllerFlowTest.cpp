@@ -199,12 +199,14 @@ TEST(ControllerFlow, AnEscapedErrorIsLoggedWithItsKindInputAndStateAndShownWithA
         QString kind;
         QString location;
         QString shown;
+        QString logged;
     } cases[] = {
-        {[&] { throw record; }, "AppError", "Record:write", record.message()},
-        {[] { throw std::logic_error("bad turn"); }, "std::logic_error", "JRVSuite:submitInput", "bad turn"},
+        // The record's kind and key are in the log line, not in what the person reads.
+        {[&] { throw record; }, "AppError", "Record:write", record.message(), record.message() + " [x (1)]"},
+        {[] { throw std::logic_error("bad turn"); }, "std::logic_error", "JRVSuite:submitInput", "bad turn", "bad turn"},
         // Nothing to say of its own: the user still reads a sentence, never an empty alert.
-        {[] { throw std::runtime_error(""); }, "std::runtime_error", "JRVSuite:submitInput", problems},
-        {[] { throw 7; }, "unknown exception", "JRVSuite:submitInput", problems},
+        {[] { throw std::runtime_error(""); }, "std::runtime_error", "JRVSuite:submitInput", problems, problems},
+        {[] { throw 7; }, "unknown exception", "JRVSuite:submitInput", problems, problems},
     };
     ControllerHarness harness("jrvsuite");
     JRVSuite& controller = harness.controller();
@@ -225,7 +227,7 @@ TEST(ControllerFlow, AnEscapedErrorIsLoggedWithItsKindInputAndStateAndShownWithA
         ASSERT_EQ(lines.size(), 1) << log.lines().join('\n').toStdString();
         EXPECT_TRUE(lines[0].endsWith(
             QStringLiteral("[%1] %2 on input 'no operation' in state 'Suite Splash' with 'B': %3")
-                .arg(c.location, c.kind, c.shown)))
+                .arg(c.location, c.kind, c.logged)))
             << lines[0].toStdString();
         ASSERT_EQ(errors.count(), 1);
         EXPECT_EQ(errors[0][0].toString(), c.location);

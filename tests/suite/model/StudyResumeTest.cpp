@@ -19,6 +19,8 @@
 #include "suite/model/content/QuestionData.h"
 #include "IdentityAliases.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -193,9 +195,11 @@ TEST_P(MultipleChoiceResume, ContentThatCannotBeOpenedLeavesNoSessionAndTheRowsA
     UserDB::it().close();
 
     // The other edition's content: the check of the edition refuses it.
-    const QJsonObject there = restoreInFreshProcess("jrvosket", "DOV", sampleContentFolder("ZIRU", "jrvosket"));
+    const QString otherContent = sampleContentFolder("ZIRU", "jrvosket");
+    const QJsonObject there = restoreInFreshProcess("jrvosket", "DOV", otherContent);
     EXPECT_EQ(there["restoreError"].toString(),
-              Resource::it().getString(AppErrorIdentity::MISMATCHED_SKU->name()));
+              Resource::it().getString(AppErrorIdentity::MISMATCHED_SKU->name(),
+                                       {QFileInfo(QDir(otherContent).filePath("content.db")).absoluteFilePath()}));
     EXPECT_EQ(there["sessionId"].toInt(), 0);
     EXPECT_FALSE(there["contentOpen"].toBool());
     EXPECT_FALSE(there.contains("model"));

@@ -229,7 +229,9 @@ TEST(AppSelectionFailure, ATileWhoseSessionCannotStartShowsWhyAndStays)
         QTest::mouseClick(select->portraitTiles()[c.tile], Qt::LeftButton);
         Alert* alert = Tell::it().lastPopup();
         ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(alert->message(), Resource::it().getString(QLatin1String(c.error)));
+        // The message names the file it is about.
+        EXPECT_EQ(alert->message(), Resource::it().getString(QLatin1String(c.error),
+                                                             {QDir(install.path()).filePath(QStringLiteral("content.db"))}));
         QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
         ScreenTest::pump(700);
         EXPECT_EQ(active(), select);

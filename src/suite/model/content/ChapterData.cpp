@@ -9,6 +9,8 @@
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionTypeSet.h"
 
+#include <QFileInfo>
+
 namespace {
 const struct FactoryLock {
 } lock;
@@ -82,7 +84,8 @@ QList<ChapterData> ChapterData::fetchAll(const JRVSuiteApplicationIdentity* app)
     const QString location = QStringLiteral("ChapterData:fetchAll");
     const QuestionTypeIdentity* type = questionTypeOf(app);
     if (!type)
-        throw AppError(location, AppErrorIdentity::OPEN_DATABASE_FAILED);
+        throw AppError(location, AppErrorIdentity::OPEN_DATABASE_FAILED,
+                       {QFileInfo(ContentDB::it().filePath()).absoluteFilePath()});
     const QuestionTypeData* typeData = QuestionTypeSet::it().fetchByIdentity(type);
     if (!typeData)
         throw AppError(location, AppErrorIdentity::MISSING_QUESTION_TYPE_ENTRY,

@@ -6,6 +6,7 @@
 #include "suite/AppPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const struct SingletonLock {
@@ -27,7 +28,8 @@ ContentDB& ContentDB::it()
 void ContentDB::open(const QString& sku, const QString& app)
 {
     if (!openDatabase(Access::ReadOnly))
-        throw AppError(QStringLiteral("ContentDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED);
+        throw AppError(QStringLiteral("ContentDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED,
+                       {QFileInfo(filePath()).absoluteFilePath()});
     try {
         validateDatabase(sku, app);
     } catch (...) {

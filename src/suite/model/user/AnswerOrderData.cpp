@@ -50,7 +50,7 @@ AnswerOrderData AnswerOrderData::fetch(int sessionId, int questionId)
     const auto result = UserDB::it().commonPreparedQuery(
         SqlStatement(SELECT_ORDER, {{":session", sessionId}, {":question", questionId}}));
     if (!result || !result->hasRows())
-        throw AppError(QStringLiteral("AnswerOrderData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("AnswerOrderData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), QString::number(sessionId)});
     QList<int> answers;
     answers.reserve(result->rowCount());
@@ -85,7 +85,7 @@ AnswerOrderData AnswerOrderData::establish(int sessionId, int questionId, bool s
             .bind(":ordinal", int(order.size()));
         const auto result = db.commonPreparedQuery(insert);
         if (!result || result->changes != 1)
-            throw AppError(QStringLiteral("AnswerOrderData:establish"), AppErrorIdentity::FAILED_DATABASE_INSERT,
+            throw UserDB::it().failure(QStringLiteral("AnswerOrderData:establish"), AppErrorIdentity::FAILED_DATABASE_INSERT,
                            {dataName(), key(sessionId, questionId)});
         order.append(answerId);
     }
@@ -98,7 +98,7 @@ void AnswerOrderData::remove(int sessionId, int questionId)
     const auto result = UserDB::it().commonPreparedQuery(
         SqlStatement(DELETE_ORDER, {{":session", sessionId}, {":question", questionId}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("AnswerOrderData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+        throw UserDB::it().failure(QStringLiteral("AnswerOrderData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), key(sessionId, questionId)});
 }
 

@@ -40,7 +40,7 @@ AppSettingData AppSettingData::fetch(const QString& key)
 {
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_SETTING, {{":key", key}}));
     if (!result || result->rowCount() != 1)
-        throw AppError(QStringLiteral("AppSettingData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("AppSettingData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), key});
     return AppSettingData(&lock, key, result->first().toString(QStringLiteral("setting_value")));
 }
@@ -50,7 +50,7 @@ AppSettingData AppSettingData::add(const QString& key, const QString& value)
     const auto result
         = UserDB::it().commonPreparedQuery(SqlStatement(INSERT_SETTING, {{":key", key}, {":value", value}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("AppSettingData:add"), AppErrorIdentity::FAILED_DATABASE_INSERT,
+        throw UserDB::it().failure(QStringLiteral("AppSettingData:add"), AppErrorIdentity::FAILED_DATABASE_INSERT,
                        {dataName(), key + QLatin1Char('=') + value});
     return AppSettingData(&lock, key, value);
 }
@@ -59,14 +59,14 @@ void AppSettingData::remove(const QString& key)
 {
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_SETTING, {{":key", key}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("AppSettingData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+        throw UserDB::it().failure(QStringLiteral("AppSettingData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), key});
 }
 
 void AppSettingData::store(const QString& key, const QString& value)
 {
     if (!UserDB::it().commonPreparedQuery(SqlStatement(STORE_SETTING, {{":key", key}, {":value", value}})))
-        throw AppError(QStringLiteral("AppSettingData:add"), AppErrorIdentity::FAILED_DATABASE_INSERT,
+        throw UserDB::it().failure(QStringLiteral("AppSettingData:add"), AppErrorIdentity::FAILED_DATABASE_INSERT,
                        {dataName(), key + QLatin1Char('=') + value});
 }
 
@@ -75,7 +75,7 @@ void AppSettingData::setData(const QString& value)
     const auto result
         = UserDB::it().commonPreparedQuery(SqlStatement(UPDATE_SETTING, {{":value", value}, {":key", _key}}));
     if (!result)
-        throw AppError(QStringLiteral("AppSettingData:set data"), AppErrorIdentity::FAILED_DATABASE_UPDATE,
+        throw UserDB::it().failure(QStringLiteral("AppSettingData:set data"), AppErrorIdentity::FAILED_DATABASE_UPDATE,
                        {dataName(), _key + QLatin1Char('=') + value});
     _data = value;
 }

@@ -34,7 +34,7 @@ QList<AppStateData> AppStateData::fetch()
 {
     const auto result = UserDB::it().commonPlainQuery(SELECT_STATES);
     if (!result || !result->hasRows())
-        throw AppError(QStringLiteral("AppStateData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("AppStateData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), QString()});
     QList<AppStateData> steps;
     steps.reserve(result->rowCount());
@@ -48,7 +48,7 @@ QList<AppStateData> AppStateData::fetch()
 void AppStateData::remove()
 {
     if (!UserDB::it().commonPlainQuery(DELETE_STATES))
-        throw AppError(QStringLiteral("AppStateData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+        throw UserDB::it().failure(QStringLiteral("AppStateData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), QString()});
 }
 
@@ -83,7 +83,7 @@ void AppStateData::replace(const QList<AppStateData>& steps)
     if (keep == 0)
         remove();
     else if (!UserDB::it().commonPreparedQuery(SqlStatement(DELETE_FROM, {{":ordinal", keep}})))
-        throw AppError(QStringLiteral("AppStateData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+        throw UserDB::it().failure(QStringLiteral("AppStateData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), QString()});
     SqlStatement insert(INSERT_STATE);
     int ordinal = keep;
@@ -98,7 +98,7 @@ void AppStateData::replace(const QList<AppStateData>& steps)
             stored = result && result->changes == 1;
         }
         if (!stored)
-            throw AppError(QStringLiteral("AppStateData:replace"), AppErrorIdentity::FAILED_DATABASE_INSERT,
+            throw UserDB::it().failure(QStringLiteral("AppStateData:replace"), AppErrorIdentity::FAILED_DATABASE_INSERT,
                            {dataName(), QStringLiteral("(") + state + QStringLiteral(", ") + command
                                             + QStringLiteral(")")});
         ++ordinal;

@@ -36,7 +36,7 @@ ChapterSetData ChapterSetData::fetch(int sessionId)
 {
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_CHAPTERS, {{":session", sessionId}}));
     if (!result || !result->hasRows())
-        throw AppError(QStringLiteral("ChapterSetData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("ChapterSetData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), QString::number(sessionId)});
     QList<int> chapters;
     chapters.reserve(result->rowCount());
@@ -57,7 +57,7 @@ ChapterSetData ChapterSetData::establish(int sessionId, const QList<int>& chapte
             insert.bind(":session", sessionId).bind(":chapter", chapterId).bind(":ordinal", ordinal);
             const auto result = db.commonPreparedQuery(insert);
             if (!result || result->changes != 1)
-                throw AppError(QStringLiteral("ChapterSetData:establish"), AppErrorIdentity::FAILED_DATABASE_INSERT,
+                throw UserDB::it().failure(QStringLiteral("ChapterSetData:establish"), AppErrorIdentity::FAILED_DATABASE_INSERT,
                                {dataName(), QStringLiteral("(%1, %2)").arg(sessionId).arg(chapterId)});
         }
         transaction.commit();
@@ -69,7 +69,7 @@ void ChapterSetData::remove(int sessionId)
 {
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_CHAPTERS, {{":session", sessionId}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("ChapterSetData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+        throw UserDB::it().failure(QStringLiteral("ChapterSetData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), QString::number(sessionId)});
 }
 

@@ -62,7 +62,7 @@ QuestionMetaData QuestionMetaData::fetch(int questionId)
 {
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_VALUES, {{":question", questionId}}));
     if (!result)
-        throw AppError(QStringLiteral("QuestionMetaData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), QString::number(questionId)});
     QHash<QString, QString> values;
     for (const SqlRow& row : result->rows)
@@ -78,7 +78,7 @@ int QuestionMetaData::getTagId(const QString& tag)
         return found.value();
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_TAG_ID, {{":tag", tag}}));
     if (!result || result->rowCount() != 1)
-        throw AppError(QStringLiteral("QuestionMetaData:getTagId"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:getTagId"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), tag});
     const int id = result->first().toInt("id");
     ids.insert(tag, id);
@@ -94,7 +94,7 @@ void QuestionMetaData::resetQuestionState(const QuestionTypeIdentity* questionTy
                        AppErrorIdentity::MISSING_QUESTION_TYPE_ENTRY, {typeName});
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(RESET_STATES, {{":type", type->typeId()}}));
     if (!result)
-        throw AppError(QStringLiteral("QuestionMetaData:resetQuestionState"),
+        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:resetQuestionState"),
                        AppErrorIdentity::FAILED_DATABASE_UPDATE, {dataName(), typeName});
 }
 
@@ -114,7 +114,7 @@ void QuestionMetaData::setValue(const QString& tag, const QString& value)
                                  {{":question", _questionId}, {":tag", tag}, {":value", value}});
     const auto result = UserDB::it().commonPreparedQuery(statement);
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("QuestionMetaData:setValue"),
+        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:setValue"),
                        update ? AppErrorIdentity::FAILED_DATABASE_UPDATE : AppErrorIdentity::FAILED_DATABASE_INSERT,
                        {dataName(), QStringLiteral("(%1, %2=%3)").arg(_questionId).arg(tag, value)});
     _values.insert(tag, value);
@@ -127,7 +127,7 @@ bool QuestionMetaData::removeValue(const QString& tag)
     const auto result
         = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_VALUE, {{":question", _questionId}, {":tag", tag}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("QuestionMetaData:removeValue"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:removeValue"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), QStringLiteral("(%1, %2)").arg(_questionId).arg(tag)});
     _values.remove(tag);
     return true;

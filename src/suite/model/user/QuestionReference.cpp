@@ -121,7 +121,7 @@ void QuestionReference::refresh()
     UserDB& user = UserDB::it();
     Transaction t(user);
     if (!user.commonPlainQuery(DELETE_ALL))
-        throw AppError(location, AppErrorIdentity::FAILED_DATABASE_DELETE, {dataName(), QStringLiteral("All")});
+        throw UserDB::it().failure(location, AppErrorIdentity::FAILED_DATABASE_DELETE, {dataName(), QStringLiteral("All")});
     const auto rows = ContentDB::it().commonPlainQuery(SELECT_CONTENT);
     if (!rows || !rows->hasRows())
         throw AppError(location, AppErrorIdentity::MISSING_QUESTION_ENTRY, {dataName(), QStringLiteral("All")});
@@ -134,7 +134,7 @@ void QuestionReference::refresh()
         insert.bind(QStringLiteral(":question"), q).bind(QStringLiteral(":chapter"), ch).bind(QStringLiteral(":type"), type);
         const auto r = user.commonPreparedQuery(insert);
         if (!r || r->changes != 1)
-            throw AppError(location, AppErrorIdentity::FAILED_DATABASE_INSERT,
+            throw UserDB::it().failure(location, AppErrorIdentity::FAILED_DATABASE_INSERT,
                            {dataName(), QStringLiteral("(") + q.toString() + QStringLiteral(", ") + ch.toString()
                                             + QStringLiteral(", ") + type.toString() + QStringLiteral(")")});
         print.add(q.toLongLong(), ch.toLongLong(), type.toLongLong());
@@ -148,7 +148,7 @@ QuestionReference QuestionReference::fetchByQuestionId(int questionId)
 {
     const auto r = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_ONE, {{":question", questionId}}));
     if (!r || r->rowCount() != 1)
-        throw AppError(QStringLiteral("QuestionReference:fetchByQuestionId"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("QuestionReference:fetchByQuestionId"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), QString::number(questionId)});
     const SqlRow& row = r->first();
     return QuestionReference(&lock, row.toInt(QStringLiteral("question_id")), row.toInt(QStringLiteral("chapter_id")),
@@ -167,7 +167,7 @@ QList<QuestionReference> QuestionReference::fetchForChapters(const QuestionTypeI
         throw AppError(location, AppErrorIdentity::MISSING_DATABASE_RECORD, {dataName(), what});
     const auto r = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_FOR_CHAPTERS.arg(ids), {{":type", data->typeId()}}));
     if (!r || !r->hasRows())
-        throw AppError(location, AppErrorIdentity::MISSING_DATABASE_RECORD, {dataName(), what});
+        throw UserDB::it().failure(location, AppErrorIdentity::MISSING_DATABASE_RECORD, {dataName(), what});
     QList<QuestionReference> list;
     for (const SqlRow& row : r->rows)
         list.append(QuestionReference(&lock, row.toInt(QStringLiteral("question_id")),

@@ -156,7 +156,7 @@ void insertEntry(UserDB& db, SqlStatement& insert, int sessionId, int questionId
     insert.bind(":session", sessionId).bind(":question", questionId).bind(":ordinal", ordinal).bind(":time", time);
     const auto result = db.commonPreparedQuery(insert);
     if (!result || result->changes != 1)
-        throw AppError(location, AppErrorIdentity::FAILED_DATABASE_INSERT,
+        throw UserDB::it().failure(location, AppErrorIdentity::FAILED_DATABASE_INSERT,
                        {QuestionSetData::dataName(), QString::number(questionId)});
 }
 }
@@ -198,7 +198,7 @@ QuestionSetData QuestionSetData::initialize(const ChapterSetData& chapterSet,
     const auto result = db.commonPreparedQuery(
         SqlStatement(SELECT_CANDIDATES.arg(ids, filterClause(filter)), {{":type", type.typeId}, {":tag", tag}}));
     if (!result || !result->hasRows())
-        throw AppError(AT_INITIALIZE, AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(AT_INITIALIZE, AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), chaptersAndType(ids, type.name)});
     QList<int> left;
     left.reserve(result->rowCount());
@@ -285,7 +285,7 @@ QuestionSetData QuestionSetData::initializeFinalExam(const ChapterSetData& chapt
                                                                   {":type", type.typeId},
                                                                   {":share", share}}));
         if (!sample || !sample->hasRows())
-            throw AppError(AT_DRAW, AppErrorIdentity::MISSING_DATABASE_RECORD,
+            throw UserDB::it().failure(AT_DRAW, AppErrorIdentity::MISSING_DATABASE_RECORD,
                            {dataName(), chaptersAndType(QString::number(cut.chapterId), type.name)});
         std::vector<int> drawn;
         drawn.reserve(sample->rows.size());
@@ -309,7 +309,7 @@ QuestionSetData QuestionSetData::fetch(int sessionId)
     const auto result
         = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_SET, {{":session", sessionId}, {":tag", tag}}));
     if (!result)
-        throw AppError(QStringLiteral("QuestionSetData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("QuestionSetData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), QString::number(sessionId)});
     QList<QuestionInfo> entries;
     entries.reserve(result->rowCount());
@@ -333,7 +333,7 @@ QMap<QString, int> QuestionSetData::getStateTotals(const ChapterSetData& chapter
     const auto result = UserDB::it().commonPreparedQuery(
         SqlStatement(SELECT_STATE_TOTALS.arg(ids), {{":type", type.typeId}, {":tag", tag}}));
     if (!result || !result->hasRows())
-        throw AppError(QStringLiteral("QuestionSetData:getStateTotals"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("QuestionSetData:getStateTotals"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), chaptersAndType(ids, type.name)});
     QMap<QString, int> totals = emptyTotals();
     for (const SqlRow& row : result->rows)
@@ -364,7 +364,7 @@ const JRVSuiteQuestionStateIdentity* QuestionSetData::answerQuestion(int questio
     const auto result = db.commonPreparedQuery(
         SqlStatement(UPDATE_ANSWER, {{":answer", answer}, {":session", _sessionId}, {":question", questionId}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("QuestionSetData:answerQuestion"), AppErrorIdentity::FAILED_DATABASE_UPDATE,
+        throw UserDB::it().failure(QStringLiteral("QuestionSetData:answerQuestion"), AppErrorIdentity::FAILED_DATABASE_UPDATE,
                        {dataName(), QString::number(questionId)});
 
     const JRVSuiteQuestionStateIdentity* state = JRVSuiteQuestionStateIdentity::UNSEEN;
@@ -404,6 +404,6 @@ void QuestionSetData::remove()
 {
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_SET, {{":session", _sessionId}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("QuestionSetData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+        throw UserDB::it().failure(QStringLiteral("QuestionSetData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), QString::number(_sessionId)});
 }

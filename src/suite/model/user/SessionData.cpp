@@ -43,7 +43,7 @@ SessionData SessionData::fetch(int id)
 {
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_SESSION, {{":id", id}}));
     if (!result || result->rowCount() != 1)
-        throw AppError(QStringLiteral("SessionData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+        throw UserDB::it().failure(QStringLiteral("SessionData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
                        {dataName(), QString::number(id)});
     const SqlRow& row = result->first();
     return SessionData(&lock, id, JRVSuiteApplicationIdentity::lookup(row.toString("app_type")),
@@ -56,7 +56,7 @@ SessionData SessionData::startNewSession(const JRVSuiteApplicationIdentity* app)
     const auto result = UserDB::it().commonPreparedQuery(
         SqlStatement(INSERT_SESSION, {{":app", app ? app->name() : QString()}, {":start", start}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("SessionData:startNewSession"), AppErrorIdentity::FAILED_DATABASE_INSERT,
+        throw UserDB::it().failure(QStringLiteral("SessionData:startNewSession"), AppErrorIdentity::FAILED_DATABASE_INSERT,
                        {dataName(), QString::number(start)});
     return fetch(int(result->lastInsertId));
 }
@@ -65,7 +65,7 @@ void SessionData::remove(int id)
 {
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_SESSION, {{":id", id}}));
     if (!result || result->changes < 1)
-        throw AppError(QStringLiteral("SessionData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
+        throw UserDB::it().failure(QStringLiteral("SessionData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
                        {dataName(), QString::number(id)});
 }
 
@@ -76,7 +76,7 @@ void SessionData::setFinishTime(const QDateTime& finishTime)
         = UserDB::it().commonPreparedQuery(SqlStatement(UPDATE_FINISH, {{":finish", msecs}, {":id", _sessionId}}));
     // Zero rows updated is no failure; only a statement that did not run is.
     if (!result)
-        throw AppError(QStringLiteral("SessionData:set finishTime"), AppErrorIdentity::FAILED_DATABASE_UPDATE,
+        throw UserDB::it().failure(QStringLiteral("SessionData:set finishTime"), AppErrorIdentity::FAILED_DATABASE_UPDATE,
                        {dataName(), QString::number(msecs)});
     _finishTime = fromMSecs(msecs);
 }

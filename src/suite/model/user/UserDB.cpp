@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,21 @@ std::function<void(int)>& stepHook()
     static std::function<void(int)> hook;
     return hook;
 }
+
+std::function<QDateTime()>& keepClock()
+{
+    static std::function<QDateTime()> now;
+    return now;
+}
+
+int& pageLimit()
+{
+    static int pages = 0;
+    return pages;
+}
+
+// The first lines the quick check gives for a damaged file are logged; the rest say the same.
+constexpr int REPORTED_CHECK_LINES = 5;
 
 // The new file while it is being built; it becomes user.db only when complete.
 class UserDBBuilder : public DatabaseBase {
@@ -147,17 +163,132 @@ void UserDB::install(const QString& sku, const QString& app)
 
 void UserDB::open(const QString& sku, const QString& app)
 {
-    if (!openDatabase())
-        throw AppError(QStringLiteral("UserDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED);
-    // Refused only by a file the checks below refuse as well; commits stay safe without them.
-    for (const char* setting : COMMIT_SETTINGS)
-        commonPlainQuery(QString::fromLatin1(setting));
+    const QString location = QStringLiteral("UserDB:open");
+    setOpening(true);
+    const std::unique_ptr<UserDB, void (*)(UserDB*)> opened(this, [](UserDB* db) { db->setOpening(false); });
+    const QStringList file{QFileInfo(filePath()).absoluteFilePath()};
+    const QFileInfo info(filePath());
+    // Never made so: an install renames only a complete file into place.
+    if (info.isFile() && info.size() == 0) {
+        Log::it().error(location, QStringLiteral("The database is an empty file: ") + fileUrl());
+        throw AppError(location, AppErrorIdentity::USER_DB_DAMAGED, file);
+    }
+    if (!openDatabase()) {
+        const StorageFault fault = lastFault();
+        throw AppError(location,
+                       fault == StorageFault::Damaged ? AppErrorIdentity::USER_DB_DAMAGED
+                       : fault == StorageFault::CannotWrite && info.isFile() && !info.isWritable()
+                           ? AppErrorIdentity::USER_DB_NOT_WRITABLE
+                           : AppErrorIdentity::OPEN_DATABASE_FAILED,
+                       file);
+    }
     try {
+        checkWhole(location);
+        if (isReadOnly()) {
+            Log::it().error(location, QStringLiteral("The database can only be read: ") + fileUrl());
+            throw AppError(location, AppErrorIdentity::USER_DB_NOT_WRITABLE, file);
+        }
+        // Refused only by a file the checks below refuse as well; commits stay safe without them.
+        for (const char* setting : COMMIT_SETTINGS)
+            commonPlainQuery(QString::fromLatin1(setting));
+        applyPageLimit();
         validateDatabase(sku, app);
     } catch (...) {
         dispose();
         throw;
     }
+}
+
+void UserDB::checkWhole(const QString& location)
+{
+    // Reads every page in use: a damaged page is found now, before anything is built on it.
+    const auto check = commonPlainQuery(QStringLiteral("PRAGMA quick_check"));
+    const QStringList file{QFileInfo(filePath()).absoluteFilePath()};
+    if (!check)
+        throw failure(location, AppErrorIdentity::OPEN_DATABASE_FAILED, file);
+    if (check->hasRows() && check->first().value(0).toString() == QLatin1String("ok"))
+        return;
+    QStringList findings;
+    for (const SqlRow& row : check->rows) {
+        if (findings.size() == REPORTED_CHECK_LINES)
+            break;
+        findings << row.value(0).toString();
+    }
+    Log::it().error(location, QStringLiteral("The database is damaged: ") + findings.join(QStringLiteral("; ")));
+    throw AppError(location, AppErrorIdentity::USER_DB_DAMAGED, file);
+}
+
+const AppErrorIdentity* UserDB::faultError(StorageFault fault) const
+{
+    switch (fault) {
+    case StorageFault::CannotWrite:
+        return AppErrorIdentity::USER_DB_NOT_WRITABLE;
+    case StorageFault::Full:
+        return AppErrorIdentity::USER_DB_FULL;
+    case StorageFault::Damaged:
+        return AppErrorIdentity::USER_DB_DAMAGED;
+    case StorageFault::None:
+        break;
+    }
+    return nullptr;
+}
+
+QString UserDB::setAside()
+{
+    const QString location = QStringLiteral("UserDB:setAside");
+    if (isOpen())
+        dispose();
+    const QFileInfo current(filePath());
+    const QString journal = filePath() + QStringLiteral("-journal");
+    const QDateTime now = keepClock() ? keepClock()() : QDateTime::currentDateTime();
+    const QString stem = current.completeBaseName() + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept;
+    for (int n = 1;; ++n) {
+        const QString name = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + current.suffix();
+        kept = current.dir().filePath(name);
+        // A journal belongs to its file by name: neither may meet an earlier kept one.
+        if (!QFileInfo::exists(kept) && !QFileInfo::exists(kept + QStringLiteral("-journal")))
+            break;
+    }
+    if (!QFile::rename(filePath(), kept)) {
+        Log::it().error(location, QStringLiteral("Cannot move ") + fileUrl() + QStringLiteral(" to ") + kept);
+        return QString();
+    }
+    // The journal goes with its file: left behind, it would be rolled into the new one.
+    if (QFileInfo::exists(journal) && !QFile::rename(journal, kept + QStringLiteral("-journal"))) {
+        Log::it().error(location, QStringLiteral("Cannot move the journal ") + journal + QStringLiteral(", the file stays"));
+        QFile::rename(kept, filePath());
+        return QString();
+    }
+    Log::it().warning(location, QStringLiteral("The damaged database is kept as ") + kept);
+    return kept;
+}
+
+std::function<QDateTime()> UserDB::setClock(std::function<QDateTime()> now)
+{
+    return std::exchange(keepClock(), std::move(now));
+}
+
+int UserDB::setPageLimit(int pages)
+{
+    const int replaced = std::exchange(pageLimit(), pages);
+    if (SingleInstance<UserDB>::exists() && it().isOpen()) {
+        // The engine's own limit comes back with 0: far more than any storage holds.
+        it().commonPlainQuery(QStringLiteral("PRAGMA max_page_count = %1").arg(pages > 0 ? pages : 1073741823));
+    }
+    return replaced;
+}
+
+void UserDB::applyPageLimit()
+{
+    if (pageLimit() > 0)
+        commonPlainQuery(QStringLiteral("PRAGMA max_page_count = %1").arg(pageLimit()));
+}
+
+int UserDB::pageCount()
+{
+    const auto r = commonPlainQuery(QStringLiteral("PRAGMA page_count"));
+    return r && r->hasRows() ? r->first().value(0).toInt() : 0;
 }
 
 void UserDB::validateDatabase(const QString& sku, const QString& app)

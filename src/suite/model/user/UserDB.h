@@ -1,6 +1,7 @@
 #pragma once
 #include "model/DatabaseBase.h"
 
+#include <QDateTime>
 #include <functional>
 
 // The user's own database, user.db in the storage folder: settings, the saved navigation
@@ -9,7 +10,8 @@
 //
 // install() builds a missing file under a temporary name, schema and seed rows in one
 // transaction, and renames it into place only after commit and close: an interrupted
-// install leaves no user.db. A user.db that fails its checks stays as it is.
+// install leaves no user.db. A user.db that fails its checks stays as it is; one that is
+// damaged can be set aside (setAside) so that the next install starts afresh.
 class UserDB : public DatabaseBase {
 public:
     explicit UserDB(const void* lock);
@@ -20,10 +22,17 @@ public:
     // Creates the file when it is missing, then opens and validates it. Raises AppError:
     // CREATE_DATABASE_FAILED, FAILED_CREATE_USER_DB, and those of open().
     void install(const QString& sku, const QString& app);
-    // Opens the existing file and checks its edition and app. Raises AppError:
-    // OPEN_DATABASE_FAILED, MISSING_SKU, MISMATCHED_SKU, MISSING_APP, MISMATCHED_APP;
-    // after a failed check the database is closed and the file unchanged.
+    // Opens the existing file, checks that it is whole (the engine's quick check) and that
+    // it can be written, and checks its edition and app. Raises AppError: USER_DB_DAMAGED
+    // (an empty file, one that is no database, or pages that fail the check),
+    // USER_DB_NOT_WRITABLE, OPEN_DATABASE_FAILED, MISSING_SKU, MISMATCHED_SKU, MISSING_APP,
+    // MISMATCHED_APP; after a failed check the database is closed and the file unchanged.
     void open(const QString& sku, const QString& app);
+    // Moves user.db and its journal aside, closing the connection first, under a name with
+    // the time ("user-20240501-153012.db" and "user-20240501-153012.db-journal", then "-2"
+    // and so on when an earlier kept file has that name): the next install starts afresh.
+    // Gives the new path of the file, or "" when it could not be moved (nothing moved then).
+    QString setAside();
     // Deletes the file and installs afresh (no part of the app calls it).
     void reinstall(const QString& sku, const QString& app);
     void close();
@@ -31,7 +40,19 @@ public:
     // For tests: called after each install statement with its index; throwing from it
     // stands for an install interrupted at that point. Gives the hook it replaced.
     static std::function<void(int step)> setInstallStepHook(std::function<void(int step)> hook);
+    // For tests: the time setAside() names the file by. Gives the clock it replaced.
+    static std::function<QDateTime()> setClock(std::function<QDateTime()> clock);
+    // For tests: the most pages the file may grow to, on the held connection and on the
+    // next ones (SQLite's page-count limit; 0 for none): a write that needs one more page
+    // fails as on a full disk. Gives the limit it replaced.
+    static int setPageLimit(int pages);
+    // The number of pages the file holds now.
+    int pageCount();
+
+    const AppErrorIdentity* faultError(StorageFault fault) const override;
 
 private:
+    void checkWhole(const QString& location);
     void validateDatabase(const QString& sku, const QString& app);
+    void applyPageLimit();
 };

@@ -65,7 +65,8 @@ TEST(ContentDB, OpenChecksEditionAndApp)
             continue;
         }
         expectError([] { ContentDB::it().open(QStringLiteral("DOV"), QStringLiteral("android_MC")); },
-                    QStringLiteral("ContentDB:validateDatabase"), c.error);
+                    QStringLiteral("ContentDB:validateDatabase"), c.error,
+                    {QDir(installFolder()).filePath("content.db")});
         EXPECT_FALSE(ContentDB::it().isOpen());
     }
 }
@@ -74,7 +75,7 @@ TEST(ContentDB, MissingFileOrWrongKeyFailsToOpen)
 {
     AppPaths::setInstallFolder(installFolder());
     const QString path = QDir(installFolder()).filePath("content.db");
-    expectError([] { ContentDB::it().open("DOV", "android_MC"); }, "ContentDB:open", Err::OPEN_DATABASE_FAILED);
+    expectError([] { ContentDB::it().open("DOV", "android_MC"); }, "ContentDB:open", Err::OPEN_DATABASE_FAILED, {path});
     EXPECT_FALSE(QFile::exists(path));
     // A file keyed otherwise is an open failure, not a missing registration.
     {
@@ -84,7 +85,7 @@ TEST(ContentDB, MissingFileOrWrongKeyFailsToOpen)
         ASSERT_TRUE(c.open(path, SqlConnection::Mode::Create, QByteArray(16, 'x'), &error));
         ASSERT_TRUE(c.exec("CREATE TABLE registration (reg_key TEXT PRIMARY KEY, reg_value TEXT)"));
     }
-    expectError([] { ContentDB::it().open("DOV", "android_MC"); }, "ContentDB:open", Err::OPEN_DATABASE_FAILED);
+    expectError([] { ContentDB::it().open("DOV", "android_MC"); }, "ContentDB:open", Err::OPEN_DATABASE_FAILED, {path});
     EXPECT_FALSE(ContentDB::it().isOpen());
 }
 
@@ -127,7 +128,8 @@ TEST_F(ContentRecords, ChaptersOfEachAppType)
     EXPECT_EQ(mc[1].chapterNum(), "2A");
     EXPECT_EQ(mc[1].title(), "Beta");
     EXPECT_EQ(mc[1].testable(), 24);
-    expectError([] { ChapterData::fetchAll(AppId::JRV_SUITE); }, "ChapterData:fetchAll", Err::OPEN_DATABASE_FAILED);
+    expectError([] { ChapterData::fetchAll(AppId::JRV_SUITE); }, "ChapterData:fetchAll", Err::OPEN_DATABASE_FAILED,
+                {QDir(installFolder()).filePath("content.db")});
 }
 
 TEST_F(ContentRecords, ChapterLookUps)

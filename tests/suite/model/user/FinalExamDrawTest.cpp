@@ -3,11 +3,13 @@
 #include "AppErrorIdentity.h"
 #include "ScriptedRandom.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/model/content/ContentDB.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/model/user/ChapterSetData.h"
 #include "suite/model/user/QuestionSetData.h"
 #include "suite/model/user/SessionData.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -192,5 +194,5 @@ TEST_F(FinalExamDrawTest, FailureRows)
     const ChapterSetData suite
         = ChapterSetData::establish(newSession(JRVSuiteApplicationIdentity::JRV_SUITE), {10});
     expectAppError([&] { QuestionSetData::initializeFinalExam(suite); }, "ChapterData:fetchAll",
-                   AppErrorIdentity::OPEN_DATABASE_FAILED, {});
+                   AppErrorIdentity::OPEN_DATABASE_FAILED, {QFileInfo(ContentDB::it().filePath()).absoluteFilePath()});
 }

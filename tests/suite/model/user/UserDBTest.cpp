@@ -132,10 +132,10 @@ TEST(UserDB, FailedChecksCloseAndKeepTheFile)
             run(QString::fromLatin1(c.change));
         UserDB::it().close();
         const QByteArray before = checksum(userPath());
-        expectError([&] { UserDB::it().open(c.sku, c.app); }, "UserDB:validateDatabase", c.error);
+        expectError([&] { UserDB::it().open(c.sku, c.app); }, "UserDB:validateDatabase", c.error, {userPath()});
         EXPECT_FALSE(UserDB::it().isOpen());
         // install() over a file that fails its checks neither rebuilds nor deletes it.
-        expectError([&] { UserDB::it().install(c.sku, c.app); }, "UserDB:validateDatabase", c.error);
+        expectError([&] { UserDB::it().install(c.sku, c.app); }, "UserDB:validateDatabase", c.error, {userPath()});
         EXPECT_FALSE(UserDB::it().isOpen());
         EXPECT_EQ(checksum(userPath()), before) << c.error->name().toStdString();
     }
@@ -143,7 +143,7 @@ TEST(UserDB, FailedChecksCloseAndKeepTheFile)
 
 TEST(UserDB, MissingOrUnreadableFileFailsToOpen)
 {
-    expectError([] { UserDB::it().open("DOV", "android_MC"); }, "UserDB:open", Err::OPEN_DATABASE_FAILED);
+    expectError([] { UserDB::it().open("DOV", "android_MC"); }, "UserDB:open", Err::OPEN_DATABASE_FAILED, {userPath()});
     EXPECT_FALSE(QFile::exists(userPath()));
     {
         QFile f(userPath());
@@ -151,7 +151,8 @@ TEST(UserDB, MissingOrUnreadableFileFailsToOpen)
         f.write(QByteArray(8192, '\x5a'));
     }
     const QByteArray before = checksum(userPath());
-    expectError([] { UserDB::it().install("DOV", "android_MC"); }, "UserDB:open", Err::OPEN_DATABASE_FAILED);
+    // Bytes that are no database are a damaged file, to be set aside.
+    expectError([] { UserDB::it().install("DOV", "android_MC"); }, "UserDB:open", Err::USER_DB_DAMAGED, {userPath()});
     EXPECT_EQ(checksum(userPath()), before);
 }
 
