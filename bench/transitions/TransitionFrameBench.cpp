@@ -1,7 +1,9 @@
 // Renders frames of every transition into a QImage at two screen sizes and prints the median
 // time per frame, and that of the slowest frame, beside the median time of one plain blit of
 // the same snapshot.
-//   bench_transitions [rounds]      (QT_QPA_PLATFORM defaults to offscreen)
+//   bench_transitions [rounds] [name part] [--frames]   (QT_QPA_PLATFORM defaults to offscreen)
+// A name part keeps only the transitions whose names hold it; --frames lists every frame's
+// median beside the blit's.
 #include "gui/SyntheticPage.h"
 #include "view/animation/CrossFadeViewTransition.h"
 #include "view/animation/PageTurnViewTransition.h"
@@ -54,6 +56,7 @@ double median(std::vector<double> v)
 // medians over the rounds.
 struct Medians {
     double frame, blit, slowest;
+    std::vector<double> frames;  // each frame's median over the rounds
 };
 Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int rounds,
                    const std::function<void(QPainter&, qreal)>& paint)
@@ -81,10 +84,10 @@ Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int round
                 perFrame[size_t(i)].push_back(frame);
             }
         }
-    double slowest = 0;
+    std::vector<double> each;
     for (const auto& f : perFrame)
-        slowest = std::max(slowest, median(f));
-    return {median(frameMs), median(blitMs), slowest};
+        each.push_back(median(f));
+    return {median(frameMs), median(blitMs), *std::max_element(each.begin(), each.end()), each};
 }
 
 }  // namespace
@@ -94,7 +97,19 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    int rounds = 9;
+    QString only;
+    bool listFrames = false;
+    for (const QString& arg : app.arguments().mid(1)) {
+        bool number = false;
+        const int n = arg.toInt(&number);
+        if (number)
+            rounds = std::max(1, n);
+        else if (arg == QLatin1String("--frames"))
+            listFrames = true;
+        else
+            only = arg;
+    }
     constexpr int FRAMES = 60;
 
     const std::vector<Case> cases = {
@@ -122,6 +137,8 @@ int main(int argc, char** argv)
         std::printf("%-28s %10s %10s %8s %12s %8s\n", "transition", "frame ms", "blit ms", "x blit", "slowest ms",
                     "x blit");
         for (const Case& c : cases) {
+            if (!QString::fromLatin1(c.name).contains(only))
+                continue;
             auto t = c.make();
             t->setBackgroundColor(QColor(0x02, 0x49, 0x84));
             t->setSnapshots(outgoing, incoming);
@@ -130,6 +147,9 @@ int main(int argc, char** argv)
             });
             std::printf("%-28s %10.3f %10.3f %8.2f %12.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit, m.slowest,
                         m.slowest / m.blit);
+            if (listFrames)
+                for (size_t i = 0; i < m.frames.size(); ++i)
+                    std::printf("    frame %2zu %10.3f %8.2f\n", i, m.frames[i], m.frames[i] / m.blit);
         }
     }
     return 0;
