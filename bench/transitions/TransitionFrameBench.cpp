@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace AnimationVocabulary;
+
 struct Case {
     const char* name;
     std::function<std::unique_ptr<ViewTransition>()> make;
@@ -114,15 +116,15 @@ int main(int argc, char** argv)
 
     const std::vector<Case> cases = {
         {"fade", [] { return std::make_unique<CrossFadeViewTransition>(); }},
-        {"slide left cover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection("left"); t.setMode("cover"); }); }},
-        {"slide left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection("left"); t.setMode("push"); }); }},
-        {"slide up-right uncover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection("up-right"); t.setMode("uncover"); }); }},
-        {"slide up-left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection("up-left"); t.setMode("push"); }); }},
-        {"page forward (left, out)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection("left"); t.setTide("out"); }); }},
-        {"page backward (left, in)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection("left"); t.setTide("in"); }); }},
-        {"page up, out", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection("up"); t.setTide("out"); }); }},
-        {"flip left", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection("left"); }); }},
-        {"flip down", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection("down"); }); }},
+        {"slide left cover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setMode(SlideMode::Cover); }); }},
+        {"slide left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setMode(SlideMode::Push); }); }},
+        {"slide up-right uncover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::UpRight); t.setMode(SlideMode::Uncover); }); }},
+        {"slide up-left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::UpLeft); t.setMode(SlideMode::Push); }); }},
+        {"page forward (left, out)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setTide(Tide::Out); }); }},
+        {"page backward (left, in)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setTide(Tide::In); }); }},
+        {"page up, out", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Up); t.setTide(Tide::Out); }); }},
+        {"flip left", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection(Direction::Left); }); }},
+        {"flip down", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection(Direction::Down); }); }},
     };
 
     for (const QSize size : {QSize(480, 800), QSize(1080, 1920)}) {
