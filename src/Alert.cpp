@@ -1,9 +1,11 @@
 #include "Alert.h"
 
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Alert::Alert(QWidget* parent)
     : QDialog(parent)
@@ -19,17 +21,32 @@ Alert::Alert(QWidget* parent)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
     }
-    QFont bold = _title->font();
-    bold.setBold(true);
-    _title->setFont(bold);
+    // Sizes of the app's own texts, so that a popup reads as well as the screen beneath it.
+    QFont titleFont = _title->font();
+    titleFont.setPixelSize(TITLE_PIXEL_SIZE);
+    titleFont.setBold(true);
+    _title->setFont(titleFont);
+    QFont messageFont = _message->font();
+    messageFont.setPixelSize(MESSAGE_PIXEL_SIZE);
+    _message->setFont(messageFont);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(true);
     _button = buttons->button(QDialogButtonBox::Ok);
+    _button->setFont(messageFont);
+    _button->setIcon(QIcon());
+    // A target a finger hits.
+    _button->setMinimumSize(BUTTON_MIN_WIDTH, BUTTON_MIN_HEIGHT);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
+    // The height follows the text wrapped at the popup's width (position()), not the taller
+    // minimum of a label wrapped narrow.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(12);
     layout->addWidget(_title);
-    layout->addWidget(_message, 1);
+    layout->addWidget(_message);
     layout->addWidget(buttons);
 
     setTitle(QStringLiteral("Attention"));
@@ -49,12 +66,18 @@ void Alert::setTitle(const QString& title)
 
 QString Alert::message() const
 {
-    return _message->text();
+    return _messageText;
 }
 
 void Alert::setMessage(const QString& message)
 {
-    _message->setText(message);
+    _messageText = message;
+    // Blank lines after the last word (definitions each end with a break) would only leave
+    // an empty band above the button.
+    qsizetype end = message.size();
+    while (end > 0 && message.at(end - 1).isSpace())
+        --end;
+    _message->setText(message.left(end));
 }
 
 void Alert::openOver()
@@ -62,7 +85,6 @@ void Alert::openOver()
     // open() is window-modal and returns at once; exec() would run a nested event loop in
     // which the engine's timers could fire in the middle of a step.
     open();
-    adjustSize();
     position();
 }
 
@@ -72,6 +94,10 @@ void Alert::position()
     if (!host)
         return;
     const QRect area = host->geometry();
+    // Most of the window's width on a phone, a readable line on a larger screen; the height
+    // follows the wrapped text.
+    setFixedWidth(std::max(std::min(MAX_WIDTH, area.width() * 4 / 5), std::min(MIN_WIDTH, area.width())));
+    resize(width(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
     QRect box = frameGeometry();
     box.moveCenter(area.center());
     move(box.topLeft());

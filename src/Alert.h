@@ -24,8 +24,16 @@ public:
 
     QPushButton* closeButton() const { return _button; }
 
+    static constexpr int TITLE_PIXEL_SIZE = 24;
+    static constexpr int MESSAGE_PIXEL_SIZE = 20;
+    static constexpr int BUTTON_MIN_WIDTH = 120;
+    static constexpr int BUTTON_MIN_HEIGHT = 44;
+    static constexpr int MIN_WIDTH = 280;
+    static constexpr int MAX_WIDTH = 480;
+
 private:
     QLabel* _title;
     QLabel* _message;
+    QString _messageText;
     QPushButton* _button;
 };

@@ -58,7 +58,6 @@ int App::run(int argc, char** argv, const QString& appType)
     registerIdentities();
     registerViewIdentities();
     Config::setBuiltInDefaults(appType, BuildSettings::sku());
-    AppPaths::setAppIdentity(appType, BuildSettings::sku());
 
     // Before any window, the launch image included: a second instance shows nothing.
     if (!TvxApplicationMutex::it().capture())
@@ -102,6 +101,7 @@ App::App(QWidget* parent) : QWidget(parent), _content(new QWidget(this)), _schem
     column->addWidget(_navigator, 1);
     column->addWidget(_toolbars->bottomToolbar());
     _toolbars->setNavigator(_navigator);
+    connect(_toolbars, &AppToolbars::bottomCoverChanged, _navigator, &ViewNavigator::setBottomCover);
     _toolbars->setKeyWindow(this);
     _toolbars->setExitHandler([this] { applicationExit(); });
 }

@@ -1,40 +1,36 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // The resource keys of the application's error messages; no registry.
+#define JRV_APP_ERROR_IDENTITIES(X)                                  \
+    X(CONTENT_DB_MISSING, "error.contentDBMissing")                  \
+    X(FAILED_COPY_CONTENT_DB, "error.failedCopyContentDB")           \
+    X(FAILED_CREATE_USER_DB, "error.failedCreateUserDB")             \
+    X(OPEN_DATABASE_FAILED, "error.openDatabaseFailed")              \
+    X(CREATE_DATABASE_FAILED, "error.createDatabaseFailed")          \
+    X(MISSING_SKU, "error.missingSKU")                               \
+    X(MISSING_APP, "error.missingAPP")                               \
+    X(MISMATCHED_SKU, "error.mismatchedSKU")                         \
+    X(MISMATCHED_APP, "error.mismatchedAPP")                         \
+    X(MISSING_CONTENT_VERSION, "error.missingContentVersion")        \
+    X(MISSING_USER_VERSION, "error.missingUserVersion")              \
+    X(MISSING_ACRONYM_ENTRY, "error.missingAcronymEntry")            \
+    X(MISSING_CHAPTER_ENTRY, "error.missingChapterEntry")            \
+    X(MISSING_QUESTION_ENTRY, "error.missingQuestionEntry")          \
+    X(MISSING_QUESTION_TYPE_ENTRY, "error.missingQuestionTypeEntry") \
+    X(MISSING_ANSWER_ENTRY, "error.missingAnswerEntry")              \
+    X(MISSING_DATABASE_RECORD, "error.missingDatabaseRecord")        \
+    X(FAILED_DATABASE_UPDATE, "error.failedDatabaseUpdate")          \
+    X(FAILED_DATABASE_INSERT, "error.failedDatabaseInsert")          \
+    X(FAILED_DATABASE_DELETE, "error.failedDatabaseDelete")          \
+    X(SECOND_PROGRAM_INSTANCE, "error.secondProgramInstance")        \
+    X(PROBLEMS_ENCOUNTERED, "error.problemsEncountered")             \
+    X(NO_INTERNET_CONNECTION, "error.noInternetConnection")
+
 class AppErrorIdentity : public NamedIdentity {
 public:
-    static const AppErrorIdentity* CONTENT_DB_MISSING;
-    static const AppErrorIdentity* FAILED_COPY_CONTENT_DB;
-    static const AppErrorIdentity* FAILED_CREATE_USER_DB;
-    static const AppErrorIdentity* OPEN_DATABASE_FAILED;
-    static const AppErrorIdentity* CREATE_DATABASE_FAILED;
-    static const AppErrorIdentity* MISSING_SKU;
-    static const AppErrorIdentity* MISSING_APP;
-    static const AppErrorIdentity* MISMATCHED_SKU;
-    static const AppErrorIdentity* MISMATCHED_APP;
-    static const AppErrorIdentity* MISSING_CONTENT_VERSION;
-    static const AppErrorIdentity* MISSING_USER_VERSION;
-    static const AppErrorIdentity* MISSING_ACRONYM_ENTRY;
-    static const AppErrorIdentity* MISSING_CHAPTER_ENTRY;
-    static const AppErrorIdentity* MISSING_QUESTION_ENTRY;
-    static const AppErrorIdentity* MISSING_QUESTION_TYPE_ENTRY;
-    static const AppErrorIdentity* MISSING_ANSWER_ENTRY;
-    static const AppErrorIdentity* MISSING_DATABASE_RECORD;
-    static const AppErrorIdentity* FAILED_DATABASE_UPDATE;
-    static const AppErrorIdentity* FAILED_DATABASE_INSERT;
-    static const AppErrorIdentity* FAILED_DATABASE_DELETE;
-    static const AppErrorIdentity* SECOND_PROGRAM_INSTANCE;
-    static const AppErrorIdentity* PROBLEMS_ENCOUNTERED;
-    static const AppErrorIdentity* NO_INTERNET_CONNECTION;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const AppErrorIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(AppErrorIdentity, JRV_APP_ERROR_IDENTITIES);
 
 private:
-    explicit AppErrorIdentity(const QString& name);
+    explicit AppErrorIdentity(const QString& name) : NamedIdentity(name) {}
 };

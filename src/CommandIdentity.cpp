@@ -1,17 +1,11 @@
 #include "CommandIdentity.h"
 
-const CommandIdentity* CommandIdentity::START_UP = nullptr;
-const CommandIdentity* CommandIdentity::AUTO_FORWARD = nullptr;
-const CommandIdentity* CommandIdentity::AUTO_REVERSE = nullptr;
-const CommandIdentity* CommandIdentity::NOP = nullptr;
-
 namespace {
 NameRegistry<CommandIdentity>& registry()
 {
     static NameRegistry<CommandIdentity> instance;
     return instance;
 }
-QList<const CommandIdentity*> allConstants;
 }
 
 CommandIdentity::CommandIdentity(const QString& name) : NamedIdentity(name)
@@ -20,25 +14,7 @@ CommandIdentity::CommandIdentity(const QString& name) : NamedIdentity(name)
     registry().add(this);
 }
 
-void CommandIdentity::registerAll()
-{
-    if (!allConstants.isEmpty())
-        return;
-    auto make = [](const char* name) {
-        auto* identity = new CommandIdentity(QString::fromLatin1(name));
-        allConstants.append(identity);
-        return identity;
-    };
-    START_UP = make("<start>");
-    AUTO_FORWARD = make("<auto>");
-    AUTO_REVERSE = make("<otua>");
-    NOP = make("no operation");
-}
-
-const QList<const CommandIdentity*>& CommandIdentity::all()
-{
-    return allConstants;
-}
+JRV_IDENTITY_REGISTRATION(CommandIdentity, JRV_COMMAND_IDENTITIES);
 
 const CommandIdentity* CommandIdentity::lookup(const QString& name)
 {

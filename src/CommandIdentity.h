@@ -1,22 +1,18 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
-// An input of the navigation engine. Its own four constants are the engine's inputs; the
+// An input of the navigation engine. Its own constants are the engine's inputs; the
 // application's commands derive from it and register in the same name registry, so that a
 // stored name finds the very constant the navigation tables use as a key.
+#define JRV_COMMAND_IDENTITIES(X)                                                     \
+    X(START_UP, "<start>")      /* input of the bottom entry of a fresh history */    \
+    X(AUTO_FORWARD, "<auto>")   /* submitted when a forward screen change ends */     \
+    X(AUTO_REVERSE, "<otua>")   /* submitted when a backward screen change ends */    \
+    X(NOP, "no operation")      /* ends the current chain of inputs */
+
 class CommandIdentity : public NamedIdentity {
 public:
-    static const CommandIdentity* START_UP;      // input of the bottom entry of a fresh history
-    static const CommandIdentity* AUTO_FORWARD;  // submitted when a forward screen change ends
-    static const CommandIdentity* AUTO_REVERSE;  // submitted when a backward screen change ends
-    static const CommandIdentity* NOP;           // ends the current chain of inputs
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // The four engine inputs, in declaration order.
-    static const QList<const CommandIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(CommandIdentity, JRV_COMMAND_IDENTITIES);
 
     // The constant registered under the name (this class or a derived one), or nullptr.
     // Case-sensitive; "" finds nothing.

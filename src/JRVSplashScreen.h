@@ -5,7 +5,7 @@
 class QScreen;
 
 // The launch image shown while the window and the first screen are being made: one of the
-// three pictures of assets/Loading_Screens (Large, Medium, Small), chosen by the size of the
+// pictures of assets/Loading_Screens (Large, Medium, Small), chosen by the size of the
 // screen in device pixels, letterboxed onto the screen's shape.
 class JRVSplashScreen : public QSplashScreen {
     Q_OBJECT

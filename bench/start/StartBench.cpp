@@ -3,7 +3,7 @@
 //    first start (no user.db yet) and on a later one (the files of a first start);
 //  - a bare Qt window that opens two encrypted databases (the app's content.db and user.db,
 //    with the key and settings of the app) until it has been painted.
-// The three kinds run interleaved, round by round, so that they share the machine's load; the
+// The kinds run interleaved, round by round, so that they share the machine's load; the
 // summary gives medians and ratios. Each child also reports the key derivations made before
 // its first screen and its peak memory; a fourth kind, timed apart, studies twenty review
 // notes page by page after the launch screen, for the peak memory of a study.

@@ -1,25 +1,21 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // Directions of the flip, slide and page-turn drivers; the names reach the transitions.
+#define JRV_DIRECTION_IDENTITIES(X) \
+    X(NONE, "none")                 \
+    X(UP, "up")                     \
+    X(DOWN, "down")                 \
+    X(LEFT, "left")                 \
+    X(RIGHT, "right")               \
+    X(UP_LEFT, "up-left")           \
+    X(UP_RIGHT, "up-right")         \
+    X(DOWN_LEFT, "down-left")       \
+    X(DOWN_RIGHT, "down-right")
+
 class DirectionIdentity : public NamedIdentity {
 public:
-    static const DirectionIdentity* NONE;
-    static const DirectionIdentity* UP;
-    static const DirectionIdentity* DOWN;
-    static const DirectionIdentity* LEFT;
-    static const DirectionIdentity* RIGHT;
-    static const DirectionIdentity* UP_LEFT;
-    static const DirectionIdentity* UP_RIGHT;
-    static const DirectionIdentity* DOWN_LEFT;
-    static const DirectionIdentity* DOWN_RIGHT;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declaration order.
-    static const QList<const DirectionIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(DirectionIdentity, JRV_DIRECTION_IDENTITIES);
 
 private:
     explicit DirectionIdentity(const QString& name) : NamedIdentity(name) {}

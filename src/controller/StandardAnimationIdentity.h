@@ -1,30 +1,26 @@
 #pragma once
 #include "AnimationIdentity.h"
 
-#include <QList>
+// The application's animation keys; the controller builds one driver per key.
+#define JRV_STANDARD_ANIMATION_IDENTITIES(X)         \
+    X(NONE, "none")                                  \
+    X(FADE, "fade")                                  \
+    X(FLIP_LEFT, "flip left")                        \
+    X(FLIP_RIGHT, "flip right")                      \
+    X(SLIDE_IN_LEFT, "slide in from left")           \
+    X(SLIDE_IN_RIGHT, "slide in from right")         \
+    X(SLIDE_OUT_LEFT, "slide out to left")           \
+    X(SLIDE_OUT_RIGHT, "slide out to right")         \
+    X(SLIDE_OUT_TOP_RIGHT, "slide out to top right") \
+    X(SLIDE_OUT_TOP_LEFT, "slide out to top left")   \
+    X(SLIDE_IN_BOTTOM, "slide in from bottom")       \
+    X(SLIDE_IN_TOP, "slide in from top")             \
+    X(PAGE_FORWARD, "page forward")                  \
+    X(PAGE_BACKWARD, "page backward")
 
-// The application's fourteen animation keys; the controller builds one driver per key.
 class StandardAnimationIdentity : public AnimationIdentity {
 public:
-    static const StandardAnimationIdentity* NONE;
-    static const StandardAnimationIdentity* FADE;
-    static const StandardAnimationIdentity* FLIP_LEFT;
-    static const StandardAnimationIdentity* FLIP_RIGHT;
-    static const StandardAnimationIdentity* SLIDE_IN_LEFT;
-    static const StandardAnimationIdentity* SLIDE_IN_RIGHT;
-    static const StandardAnimationIdentity* SLIDE_OUT_LEFT;
-    static const StandardAnimationIdentity* SLIDE_OUT_RIGHT;
-    static const StandardAnimationIdentity* SLIDE_OUT_TOP_RIGHT;
-    static const StandardAnimationIdentity* SLIDE_OUT_TOP_LEFT;
-    static const StandardAnimationIdentity* SLIDE_IN_BOTTOM;
-    static const StandardAnimationIdentity* SLIDE_IN_TOP;
-    static const StandardAnimationIdentity* PAGE_FORWARD;
-    static const StandardAnimationIdentity* PAGE_BACKWARD;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declaration order.
-    static const QList<const StandardAnimationIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(StandardAnimationIdentity, JRV_STANDARD_ANIMATION_IDENTITIES);
 
 private:
     explicit StandardAnimationIdentity(const QString& name) : AnimationIdentity(name) {}

@@ -1,4 +1,4 @@
-// The three rows of a navigation state.
+// The rows of a navigation state: shift, unshift and reduce.
 #include "CommandIdentity.h"
 #include "Log.h"
 #include "controller/BackTrack.h"

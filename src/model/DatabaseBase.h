@@ -12,7 +12,7 @@
 // Query operations never raise: a failure is logged at error level under
 // "TvxDatabase:executePreparedQuery" and gives no value. A run that matched nothing gives a
 // result without rows. Transactions raise DatabaseError; use the Transaction guard
-// (model/Transaction.h) rather than the three calls directly.
+// (model/Transaction.h) rather than the begin, commit and rollback calls directly.
 //
 // Every create and open derives the 16-byte key from the build's seed and multiplier and
 // hands it to the engine only; it is never logged, shown or kept. Page size 2048 and

@@ -1,12 +1,12 @@
 #include "AppPaths.h"
 
+#include "suite/Config.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
-QString g_appType;
-QString g_sku;
 QString g_storage;
 QString g_install;
 QString g_shareRoot;
@@ -21,18 +21,12 @@ QString shareRoot()
 
 namespace AppPaths {
 
-void setAppIdentity(const QString& appType, const QString& sku)
-{
-    g_appType = appType;
-    g_sku = sku;
-}
-
 QString storageFolder()
 {
     if (g_storage.isEmpty()) {
         const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        const QString leaf = (g_appType.isEmpty() ? QStringLiteral("jrvsuite") : g_appType)
-            + QLatin1Char('-') + (g_sku.isEmpty() ? QStringLiteral("DOV") : g_sku);
+        const auto [appType, sku] = Config::builtInDefaults();
+        const QString leaf = appType + QLatin1Char('-') + sku;
         g_storage = QDir(base).filePath(QStringLiteral("jrvsuite/") + leaf);
     }
     QDir().mkpath(g_storage);
@@ -48,7 +42,7 @@ QString installFolder()
 {
     if (!g_install.isEmpty())
         return g_install;
-    return installFolderFor(g_appType.isEmpty() ? QStringLiteral("jrvsuite") : g_appType);
+    return installFolderFor(Config::builtInDefaults().first);
 }
 
 void setInstallFolder(const QString& folder)

@@ -3,10 +3,9 @@
 
 // Where the app keeps its private data (config.xml, user.db, the guard) and where it
 // finds the files it was installed with (content.db). Tests point both at folders of their own.
+// The app type and edition are Config's built-in defaults (Config::setBuiltInDefaults).
 namespace AppPaths {
-// Derives the storage folder from the app identity the executable hands over:
-// one folder per app type and edition under the platform's per-user data folder.
-void setAppIdentity(const QString& appType, const QString& sku);
+// One folder per app type and edition under the platform's per-user data folder.
 QString storageFolder();
 void setStorageFolder(const QString& folder);
 

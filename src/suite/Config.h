@@ -67,7 +67,8 @@ public:
         QString defaultValue;
     };
 
-    // The app type and edition this executable is; call before the first use of it().
+    // The app type and edition this executable is, kept here only (AppPaths names its folders
+    // after them); call before the first use of it() and of the paths.
     static void setBuiltInDefaults(const QString& appType, const QString& sku);
     // The app type and edition last handed over (appType first).
     static QPair<QString, QString> builtInDefaults();

@@ -1,20 +1,16 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // The font families of study pages and cards, in the order the setup screens offer them. No registry.
+#define JRV_FONT_NAME_IDENTITIES(X) \
+    X(ARIAL, "Arial")               \
+    X(COURIER_NEW, "Courier New")   \
+    X(GEORGIA, "Georgia")
+
 class FontNameIdentity : public NamedIdentity {
 public:
-    static const FontNameIdentity* ARIAL;
-    static const FontNameIdentity* COURIER_NEW;
-    static const FontNameIdentity* GEORGIA;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const FontNameIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(FontNameIdentity, JRV_FONT_NAME_IDENTITIES);
 
 private:
-    explicit FontNameIdentity(const QString& name);
+    explicit FontNameIdentity(const QString& name) : NamedIdentity(name) {}
 };

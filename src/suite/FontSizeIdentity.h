@@ -1,22 +1,19 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // The text sizes of study pages and cards, in the order the setup screens offer them; the name is
-// the stored value of the fontSize setting.
+// the stored value of the fontSize setting, the number its size().
+#define JRV_FONT_SIZE_IDENTITIES(X) \
+    X(SMALL, "Small", 24)           \
+    X(MEDIUM, "Medium", 28)         \
+    X(LARGE, "Large", 34)           \
+    X(XLARGE, "X-Large", 38)        \
+    X(XXLARGE, "XX-Large", 48)
+
 class FontSizeIdentity : public NamedIdentity {
 public:
-    static const FontSizeIdentity* SMALL;
-    static const FontSizeIdentity* MEDIUM;
-    static const FontSizeIdentity* LARGE;
-    static const FontSizeIdentity* XLARGE;
-    static const FontSizeIdentity* XXLARGE;
+    JRV_IDENTITY_CONSTANTS(FontSizeIdentity, JRV_FONT_SIZE_IDENTITIES);
 
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const FontSizeIdentity*>& all();
     // The constant registered under the name, or nullptr.
     static const FontSizeIdentity* lookup(const QString& name);
 

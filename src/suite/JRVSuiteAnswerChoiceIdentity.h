@@ -1,21 +1,17 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
+// The answer letters, in shown order. No registry.
+#define JRV_SUITE_ANSWER_CHOICE_IDENTITIES(X) \
+    X(A, "A")                                 \
+    X(B, "B")                                 \
+    X(C, "C")                                 \
+    X(D, "D")
 
-// The four answer letters, in shown order. No registry.
 class JRVSuiteAnswerChoiceIdentity : public NamedIdentity {
 public:
-    static const JRVSuiteAnswerChoiceIdentity* A;
-    static const JRVSuiteAnswerChoiceIdentity* B;
-    static const JRVSuiteAnswerChoiceIdentity* C;
-    static const JRVSuiteAnswerChoiceIdentity* D;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const JRVSuiteAnswerChoiceIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(JRVSuiteAnswerChoiceIdentity, JRV_SUITE_ANSWER_CHOICE_IDENTITIES);
 
 private:
-    explicit JRVSuiteAnswerChoiceIdentity(const QString& name);
+    explicit JRVSuiteAnswerChoiceIdentity(const QString& name) : NamedIdentity(name) {}
 };

@@ -1,21 +1,18 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
+// The app types; the name is the configured app-type literal and is stored with each session.
+#define JRV_SUITE_APPLICATION_IDENTITIES(X) \
+    X(JRV_SUITE, "jrvsuite")                \
+    X(JRV_NALVE, "jrvnalve")                \
+    X(JRV_BRESK, "jrvbresk")                \
+    X(JRV_OSKET, "jrvosket")                \
+    X(JRV_TEMRIC, "jrvtemric")
 
-// The five app types; the name is the configured app-type literal and is stored with each session.
 class JRVSuiteApplicationIdentity : public NamedIdentity {
 public:
-    static const JRVSuiteApplicationIdentity* JRV_SUITE;
-    static const JRVSuiteApplicationIdentity* JRV_NALVE;
-    static const JRVSuiteApplicationIdentity* JRV_BRESK;
-    static const JRVSuiteApplicationIdentity* JRV_OSKET;
-    static const JRVSuiteApplicationIdentity* JRV_TEMRIC;
+    JRV_IDENTITY_CONSTANTS(JRVSuiteApplicationIdentity, JRV_SUITE_APPLICATION_IDENTITIES);
 
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const JRVSuiteApplicationIdentity*>& all();
     // The constant registered under the name, or nullptr.
     static const JRVSuiteApplicationIdentity* lookup(const QString& name);
 

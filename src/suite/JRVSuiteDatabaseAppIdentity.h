@@ -1,22 +1,18 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // The application name carried by the user and content databases; the final exam shares the
 // multiple-choice name. No registry.
+#define JRV_SUITE_DATABASE_APP_IDENTITIES(X) \
+    X(ANDROID_SUITE, "android_suite")        \
+    X(ANDROID_RN, "android_RN")              \
+    X(ANDROID_SA, "android_SA")              \
+    X(ANDROID_MC, "android_MC")
+
 class JRVSuiteDatabaseAppIdentity : public NamedIdentity {
 public:
-    static const JRVSuiteDatabaseAppIdentity* ANDROID_SUITE;
-    static const JRVSuiteDatabaseAppIdentity* ANDROID_RN;
-    static const JRVSuiteDatabaseAppIdentity* ANDROID_SA;
-    static const JRVSuiteDatabaseAppIdentity* ANDROID_MC;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const JRVSuiteDatabaseAppIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(JRVSuiteDatabaseAppIdentity, JRV_SUITE_DATABASE_APP_IDENTITIES);
 
 private:
-    explicit JRVSuiteDatabaseAppIdentity(const QString& name);
+    explicit JRVSuiteDatabaseAppIdentity(const QString& name) : NamedIdentity(name) {}
 };

@@ -1,23 +1,19 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // Resource keys of the instruction pages shown before a page or card's content. No registry.
+#define JRV_SUITE_INSTRUCTIONS_IDENTITIES(X)                            \
+    X(REVIEW_NOTE, "instruction.reviewNote")                            \
+    X(FLASHCARD_QUESTION, "instruction.flashCardQuestion")              \
+    X(FLASHCARD_ANSWER, "instruction.flashCardAnswer")                  \
+    X(MC_STUDY, "instruction.multipleChoiceStudy")                      \
+    X(MC_REVIEW_INCORRECT, "instruction.multipleChoiceReviewIncorrect") \
+    X(MC_REVIEW_ALL, "instruction.multipleChoiceReviewAll")
+
 class JRVSuiteInstructionsIdentity : public NamedIdentity {
 public:
-    static const JRVSuiteInstructionsIdentity* REVIEW_NOTE;
-    static const JRVSuiteInstructionsIdentity* FLASHCARD_QUESTION;
-    static const JRVSuiteInstructionsIdentity* FLASHCARD_ANSWER;
-    static const JRVSuiteInstructionsIdentity* MC_STUDY;
-    static const JRVSuiteInstructionsIdentity* MC_REVIEW_INCORRECT;
-    static const JRVSuiteInstructionsIdentity* MC_REVIEW_ALL;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const JRVSuiteInstructionsIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(JRVSuiteInstructionsIdentity, JRV_SUITE_INSTRUCTIONS_IDENTITIES);
 
 private:
-    explicit JRVSuiteInstructionsIdentity(const QString& name);
+    explicit JRVSuiteInstructionsIdentity(const QString& name) : NamedIdentity(name) {}
 };

@@ -1,19 +1,15 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // Order of a session's questions; any stored text but "shuffled" means sequential. No registry.
+#define JRV_SUITE_QUESTION_ORDER_IDENTITIES(X) \
+    X(SEQUENTIAL, "sequential")                \
+    X(SHUFFLED, "shuffled")
+
 class JRVSuiteQuestionOrderIdentity : public NamedIdentity {
 public:
-    static const JRVSuiteQuestionOrderIdentity* SEQUENTIAL;
-    static const JRVSuiteQuestionOrderIdentity* SHUFFLED;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const JRVSuiteQuestionOrderIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(JRVSuiteQuestionOrderIdentity, JRV_SUITE_QUESTION_ORDER_IDENTITIES);
 
 private:
-    explicit JRVSuiteQuestionOrderIdentity(const QString& name);
+    explicit JRVSuiteQuestionOrderIdentity(const QString& name) : NamedIdentity(name) {}
 };

@@ -1,36 +1,32 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // The toolbars of the two toolbar areas. FE_BUTTONS_TOP has no toolbar: the final-exam sets use mcButtonsTop.
+#define JRV_SUITE_TOOLBAR_IDENTITIES(X)                \
+    X(LABEL_ONLY_TOP, "labelOnlyTop")                  \
+    X(COUNTERS_TOP, "countersTop")                     \
+    X(MC_BUTTONS_TOP, "mcButtonsTop")                  \
+    X(FE_BUTTONS_TOP, "feButtonsTop")                  \
+    X(SPLASH_BOTTOM, "splashBottom")                   \
+    X(HELP_BOTTOM, "helpBottom")                       \
+    X(CLOSE_ONLY_BOTTOM, "closeOnlyBottom")            \
+    X(SETUP_BOTTOM, "setupBottom")                     \
+    X(CHAPTER_BOTTOM, "chapterBottom")                 \
+    X(BREAKDOWN_BOTTOM, "breakdownBottom")             \
+    X(RN_STUDY_BOTTOM, "rnStudyBottom")                \
+    X(SA_QUESTION_BOTTOM, "saQuestionBottom")          \
+    X(SA_ANSWER_BOTTOM, "saAnswerBottom")              \
+    X(MC_QUESTION_BOTTOM, "mcQuestionBottom")          \
+    X(MC_ANSWER_BOTTOM, "mcAnswerBottom")              \
+    X(MC_ANSWER_BOTTOM_REVIEW, "mcAnswerBottomReview") \
+    X(FE_QUESTION_BOTTOM, "feQuestionBottom")          \
+    X(FE_ANSWER_BOTTOM, "feAnswerBottom")              \
+    X(FE_ANSWER_BOTTOM_REVIEW, "feAnswerBottomReview") \
+    X(ABOUT_BOTTOM, "aboutBottom")
+
 class JRVSuiteToolbarIdentity : public NamedIdentity {
 public:
-    static const JRVSuiteToolbarIdentity* LABEL_ONLY_TOP;
-    static const JRVSuiteToolbarIdentity* COUNTERS_TOP;
-    static const JRVSuiteToolbarIdentity* MC_BUTTONS_TOP;
-    static const JRVSuiteToolbarIdentity* FE_BUTTONS_TOP;
-    static const JRVSuiteToolbarIdentity* SPLASH_BOTTOM;
-    static const JRVSuiteToolbarIdentity* HELP_BOTTOM;
-    static const JRVSuiteToolbarIdentity* CLOSE_ONLY_BOTTOM;
-    static const JRVSuiteToolbarIdentity* SETUP_BOTTOM;
-    static const JRVSuiteToolbarIdentity* CHAPTER_BOTTOM;
-    static const JRVSuiteToolbarIdentity* BREAKDOWN_BOTTOM;
-    static const JRVSuiteToolbarIdentity* RN_STUDY_BOTTOM;
-    static const JRVSuiteToolbarIdentity* SA_QUESTION_BOTTOM;
-    static const JRVSuiteToolbarIdentity* SA_ANSWER_BOTTOM;
-    static const JRVSuiteToolbarIdentity* MC_QUESTION_BOTTOM;
-    static const JRVSuiteToolbarIdentity* MC_ANSWER_BOTTOM;
-    static const JRVSuiteToolbarIdentity* MC_ANSWER_BOTTOM_REVIEW;
-    static const JRVSuiteToolbarIdentity* FE_QUESTION_BOTTOM;
-    static const JRVSuiteToolbarIdentity* FE_ANSWER_BOTTOM;
-    static const JRVSuiteToolbarIdentity* FE_ANSWER_BOTTOM_REVIEW;
-    static const JRVSuiteToolbarIdentity* ABOUT_BOTTOM;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declaration order.
-    static const QList<const JRVSuiteToolbarIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(JRVSuiteToolbarIdentity, JRV_SUITE_TOOLBAR_IDENTITIES);
 
 private:
     explicit JRVSuiteToolbarIdentity(const QString& name) : NamedIdentity(name) {}

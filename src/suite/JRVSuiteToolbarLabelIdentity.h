@@ -1,26 +1,22 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // Resource keys of the screen titles shown in the top toolbar.
+#define JRV_SUITE_TOOLBAR_LABEL_IDENTITIES(X)     \
+    X(HELP, "toolbar.help")                       \
+    X(CONTACT, "toolbar.contact")                 \
+    X(ABOUT, "toolbar.about")                     \
+    X(SUITE_APP_SELECT, "toolbar.suiteAppSelect") \
+    X(CHAPTERS_NONE, "toolbar.chaptersNone")      \
+    X(CHAPTERS_SOME, "toolbar.chaptersSome")      \
+    X(SETUP, "toolbar.setup")                     \
+    X(BREAKDOWN, "toolbar.breakdown")             \
+    X(STUDY, "toolbar.study")                     \
+    X(INSTRUCTIONS, "toolbar.instructions")
+
 class JRVSuiteToolbarLabelIdentity : public NamedIdentity {
 public:
-    static const JRVSuiteToolbarLabelIdentity* HELP;
-    static const JRVSuiteToolbarLabelIdentity* CONTACT;
-    static const JRVSuiteToolbarLabelIdentity* ABOUT;
-    static const JRVSuiteToolbarLabelIdentity* SUITE_APP_SELECT;
-    static const JRVSuiteToolbarLabelIdentity* CHAPTERS_NONE;
-    static const JRVSuiteToolbarLabelIdentity* CHAPTERS_SOME;
-    static const JRVSuiteToolbarLabelIdentity* SETUP;
-    static const JRVSuiteToolbarLabelIdentity* BREAKDOWN;
-    static const JRVSuiteToolbarLabelIdentity* STUDY;
-    static const JRVSuiteToolbarLabelIdentity* INSTRUCTIONS;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declaration order.
-    static const QList<const JRVSuiteToolbarLabelIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(JRVSuiteToolbarLabelIdentity, JRV_SUITE_TOOLBAR_LABEL_IDENTITIES);
 
 private:
     explicit JRVSuiteToolbarLabelIdentity(const QString& name) : NamedIdentity(name) {}

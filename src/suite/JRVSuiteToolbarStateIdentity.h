@@ -1,34 +1,30 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // The toolbar states a screen announces; each names one toolbar set of the shell.
+#define JRV_SUITE_TOOLBAR_STATE_IDENTITIES(X) \
+    X(BLANK, "blank")                         \
+    X(SPLASH, "splash")                       \
+    X(HELP, "help")                           \
+    X(CONTACT, "contact")                     \
+    X(ABOUT, "about")                         \
+    X(APP_SELECT, "appSelect")                \
+    X(CHAPTERS, "chapters")                   \
+    X(SETUP, "setup")                         \
+    X(BREAKDOWN, "breakdown")                 \
+    X(RN_STUDY, "rnStudy")                    \
+    X(SA_QUESTION, "saQuestion")              \
+    X(SA_ANSWER, "saAnswer")                  \
+    X(MC_QUESTION, "mcQuestion")              \
+    X(MC_ANSWER, "mcAnswer")                  \
+    X(MC_ANSWER_REVIEW, "mcAnswerReview")     \
+    X(FE_QUESTION, "feQuestion")              \
+    X(FE_ANSWER_REVIEW, "feAnswerReview")     \
+    X(FE_ANSWER, "feAnswer")
+
 class JRVSuiteToolbarStateIdentity : public NamedIdentity {
 public:
-    static const JRVSuiteToolbarStateIdentity* BLANK;
-    static const JRVSuiteToolbarStateIdentity* SPLASH;
-    static const JRVSuiteToolbarStateIdentity* HELP;
-    static const JRVSuiteToolbarStateIdentity* CONTACT;
-    static const JRVSuiteToolbarStateIdentity* ABOUT;
-    static const JRVSuiteToolbarStateIdentity* APP_SELECT;
-    static const JRVSuiteToolbarStateIdentity* CHAPTERS;
-    static const JRVSuiteToolbarStateIdentity* SETUP;
-    static const JRVSuiteToolbarStateIdentity* BREAKDOWN;
-    static const JRVSuiteToolbarStateIdentity* RN_STUDY;
-    static const JRVSuiteToolbarStateIdentity* SA_QUESTION;
-    static const JRVSuiteToolbarStateIdentity* SA_ANSWER;
-    static const JRVSuiteToolbarStateIdentity* MC_QUESTION;
-    static const JRVSuiteToolbarStateIdentity* MC_ANSWER;
-    static const JRVSuiteToolbarStateIdentity* MC_ANSWER_REVIEW;
-    static const JRVSuiteToolbarStateIdentity* FE_QUESTION;
-    static const JRVSuiteToolbarStateIdentity* FE_ANSWER_REVIEW;
-    static const JRVSuiteToolbarStateIdentity* FE_ANSWER;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declaration order.
-    static const QList<const JRVSuiteToolbarStateIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(JRVSuiteToolbarStateIdentity, JRV_SUITE_TOOLBAR_STATE_IDENTITIES);
 
 private:
     explicit JRVSuiteToolbarStateIdentity(const QString& name) : NamedIdentity(name) {}

@@ -1,20 +1,16 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // The kinds of study material; names equal the content database's question_type names. No registry.
+#define JRV_QUESTION_TYPE_IDENTITIES(X)   \
+    X(REVIEWNOTE, "ReviewNotes")          \
+    X(SINGLE_ANSWER, "Single-Answer")     \
+    X(MULTIPLE_CHOICE, "Multiple-Choice")
+
 class QuestionTypeIdentity : public NamedIdentity {
 public:
-    static const QuestionTypeIdentity* REVIEWNOTE;
-    static const QuestionTypeIdentity* SINGLE_ANSWER;
-    static const QuestionTypeIdentity* MULTIPLE_CHOICE;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declared order.
-    static const QList<const QuestionTypeIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(QuestionTypeIdentity, JRV_QUESTION_TYPE_IDENTITIES);
 
 private:
-    explicit QuestionTypeIdentity(const QString& name);
+    explicit QuestionTypeIdentity(const QString& name) : NamedIdentity(name) {}
 };

@@ -1,22 +1,18 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // How an aspect layout sizes its element within its area.
+#define JRV_SCALE_MODE_IDENTITIES(X) \
+    X(NONE, "none")                  \
+    X(STRETCH, "stretch")            \
+    X(FIT_WIDTH, "fit width")        \
+    X(FIT_HEIGHT, "fit height")      \
+    X(FIT_INSIDE, "fit inside")      \
+    X(FIT_OUTSIDE, "fit outside")
+
 class ScaleModeIdentity : public NamedIdentity {
 public:
-    static const ScaleModeIdentity* NONE;
-    static const ScaleModeIdentity* STRETCH;
-    static const ScaleModeIdentity* FIT_WIDTH;
-    static const ScaleModeIdentity* FIT_HEIGHT;
-    static const ScaleModeIdentity* FIT_INSIDE;
-    static const ScaleModeIdentity* FIT_OUTSIDE;
-
-    // Creates the constants once; called from registerViewIdentities().
-    static void registerAll();
-    // Every constant, in declaration order.
-    static const QList<const ScaleModeIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(ScaleModeIdentity, JRV_SCALE_MODE_IDENTITIES);
 
 private:
     explicit ScaleModeIdentity(const QString& name) : NamedIdentity(name) {}

@@ -12,6 +12,7 @@
 #include "view/ViewNavigator.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QTimer>
 #include <utility>
 
@@ -159,6 +160,26 @@ void SuiteView::dispatchToolbarEvent(const JRVSuiteToolbarEvent& event)
 void SuiteView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    relayout();
+}
+
+void SuiteView::setBottomCover(int pixels)
+{
+    pixels = std::max(0, pixels);
+    if (pixels == _bottomCover)
+        return;
+    _bottomCover = pixels;
+    if (!size().isEmpty())
+        relayout();
+}
+
+QSize SuiteView::contentRoom() const
+{
+    return _keepsClear ? QSize(width(), std::max(0, height() - _bottomCover)) : size();
+}
+
+void SuiteView::relayout()
+{
     if (_gotHasDisappeared)
         return;
     ErrorBoundary::run(location("onHasRotated"), [this] {
@@ -181,10 +202,9 @@ void SuiteView::applyAspects()
         // A screen that built its aspects just now shows them at once.
         if (_aspectsLayout.isEmpty())
             return;
-        ViewAspect::apply(_aspectsLayout, width(), height());
-        return;
     }
-    ViewAspect::apply(_aspectsLayout, width(), height());
+    const QSize room = contentRoom();
+    ViewAspect::apply(_aspectsLayout, room.width(), room.height());
 }
 
 void SuiteView::scheduleUpdateComplete()

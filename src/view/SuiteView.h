@@ -24,7 +24,7 @@ class ViewClass;
 
 // Base of every screen and of the pages of an outer study screen. Its data is the
 // controller. The navigator tells it when it is added, activated, being removed and
-// deactivated; each of the four hooks runs at most once, in that order, and after
+// deactivated; each hook runs at most once, in that order, and after
 // deactivation the screen reacts to nothing. It answers the shell's toolbar questions,
 // announces its toolbar state once it has appeared, feeds its touches to a swipe
 // recognizer and lays itself out by aspect at every resize.
@@ -57,6 +57,8 @@ public:
     virtual INavigator* navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button);
     const ViewClass* nextView() const override { return nullptr; }
     virtual TvxTextField* tvxTextField() const { return nullptr; }
+    // The field a drag scrolls: the tapped field unless a page shows another one.
+    virtual TvxTextField* scrollTextField() const { return tvxTextField(); }
     virtual bool supportSwipes() const { return false; }
     virtual QString getViewTitle() const { return _title; }
     virtual QString getLabelText(const QString& labelId) const;
@@ -80,11 +82,16 @@ public:
     virtual void pointerLeave(const QPointF& p);
     bool touchInProgress() const { return _lastKnownTouchPoint.has_value(); }
 
+    // How far the shell's raised toolbar buttons reach up over the screen's bottom edge. A
+    // screen that keeps clear of them lays its content out above; a change lays it out again.
+    int bottomCover() const { return _bottomCover; }
+    void setBottomCover(int pixels);
+
     // The clock of every recognizer made afterwards; tests drive their own. Not owned.
     // Gives the clock it replaced.
     static const SwipeClock* setSwipeClock(const SwipeClock* clock);
 
-    // The five gestures that call showDebugInfo().
+    // The gestures that call showDebugInfo().
     static const QList<const SwipeTypeIdentity*>& debugGesture();
     int debugGesturePosition() const { return _debugGesturePosition; }
 
@@ -107,11 +114,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+    // The screens whose content must stay in sight keep it clear of the raised buttons: their
+    // aspects are laid out in the room above the cover. Launch and summary pictures, which
+    // run to the edges, do not.
+    void setKeepsClearOfToolbars(bool on) { _keepsClear = on; }
+    // The size the content is laid out in: the whole screen, less the cover for a screen that
+    // keeps clear of it.
+    QSize contentRoom() const;
+
     QList<ViewAspect> _aspectsLayout;
 
 private:
     void scheduleUpdateComplete();
     void runUpdateComplete();
+    // The screen's own layout and its aspects, at a resize or a new cover.
+    void relayout();
     void applyAspects();
     void endTouch(const QPointF& p);
     void setPointerListening(bool on);
@@ -129,4 +146,6 @@ private:
     bool _processingButton = false;
     bool _updatePending = false;
     bool _pointerListening = false;
+    bool _keepsClear = false;
+    int _bottomCover = 0;
 };

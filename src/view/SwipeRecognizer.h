@@ -11,7 +11,7 @@ class SwipeClock;
 class SwipeTypeIdentity;
 
 // Classifies one touch (press, moves, release) as a tap, one of eight swipes, or nothing,
-// by racing nine straight candidates from the press point against the finger's path.
+// by racing straight candidates (the swipes and the tap) from the press point against the finger's path.
 // One recognizer serves every touch of its screen.
 class SwipeRecognizer {
 public:

@@ -1,26 +1,22 @@
 #pragma once
 #include "NamedIdentity.h"
 
-#include <QList>
-
 // The gestures a screen receives at the end of a touch.
+#define JRV_SWIPE_TYPE_IDENTITIES(X) \
+    X(NONE, "none")                  \
+    X(UP, "up")                      \
+    X(DOWN, "down")                  \
+    X(LEFT, "left")                  \
+    X(RIGHT, "right")                \
+    X(UP_LEFT, "up-left")            \
+    X(UP_RIGHT, "up-right")          \
+    X(DOWN_LEFT, "down-left")        \
+    X(DOWN_RIGHT, "down-right")      \
+    X(TAP, "tap")
+
 class SwipeTypeIdentity : public NamedIdentity {
 public:
-    static const SwipeTypeIdentity* NONE;
-    static const SwipeTypeIdentity* UP;
-    static const SwipeTypeIdentity* DOWN;
-    static const SwipeTypeIdentity* LEFT;
-    static const SwipeTypeIdentity* RIGHT;
-    static const SwipeTypeIdentity* UP_LEFT;
-    static const SwipeTypeIdentity* UP_RIGHT;
-    static const SwipeTypeIdentity* DOWN_LEFT;
-    static const SwipeTypeIdentity* DOWN_RIGHT;
-    static const SwipeTypeIdentity* TAP;
-
-    // Creates the constants once; called from registerViewIdentities().
-    static void registerAll();
-    // Every constant, in declaration order.
-    static const QList<const SwipeTypeIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(SwipeTypeIdentity, JRV_SWIPE_TYPE_IDENTITIES);
 
 private:
     explicit SwipeTypeIdentity(const QString& name) : NamedIdentity(name) {}

@@ -22,7 +22,7 @@ class QTextDocument;
 //
 // The field paints its text itself with a scroll offset and drags it with the finger.
 // Outer screens that take the pointer forward their presses, moves and releases to the
-// three handlers; a copy of an event the field saw itself moves nothing, since the drag
+// matching handlers; a copy of an event the field saw itself moves nothing, since the drag
 // follows the global position.
 class TvxTextField : public QWidget {
     Q_OBJECT

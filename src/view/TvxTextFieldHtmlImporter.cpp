@@ -280,6 +280,22 @@ QList<TvxTextFieldHtmlImporter::Element> readTitles(QTextDocument& doc)
     return elements;
 }
 
+// Qt keeps a <br/> that ends a block as a line separator at the block's end, so the block
+// lays out one line taller than it shows: "<p>a</p><br/><p>b</p>" gets an empty block of two
+// lines between the paragraphs, and "text<br/><ol>" a blank line under the text. A browser
+// ends the line there and starts no new one; so does the field.
+void dropBreaksEndingBlocks(QTextDocument& doc)
+{
+    QTextCursor cursor(&doc);
+    for (QTextBlock b = doc.begin(); b != doc.end(); b = b.next()) {
+        const QString text = b.text();
+        if (text.isEmpty() || text.back() != QChar::LineSeparator)
+            continue;
+        cursor.setPosition(b.position() + int(text.size()) - 1);
+        cursor.deleteChar();
+    }
+}
+
 qreal markerRoom(const QFont& font)
 {
     const QFontMetricsF m(font);
@@ -326,6 +342,7 @@ bool TvxTextFieldHtmlImporter::import(QTextDocument& doc, const QString& html, Q
     if (!writeTitles(html, &titled))
         return false;
     doc.setHtml(titled);
+    dropBreaksEndingBlocks(doc);
     QList<Element> found = readTitles(doc);
     letterLists(doc);
     if (elements)

@@ -39,6 +39,7 @@ public:
     // Imports html into doc, whose default font must be set already. False, with doc left
     // as it was, when the text is broken: a "<" that is never closed, or a closing tag of
     // the HTML Qt reads that closes no open element. An element left open is no fault.
+    // A <br/> that ends a block ends its line only, as in a browser.
     static bool import(QTextDocument& doc, const QString& html, QList<Element>* elements);
 
 private:

@@ -150,6 +150,7 @@ SuiteView* ViewNavigator::build(const ViewClass* viewClass, IInputSink* data)
     screen->setViewClass(viewClass);
     screen->hide();
     screen->setParent(this);
+    screen->setBottomCover(_bottomCover);
     screen->setGeometry(rect());
     return screen;
 }
@@ -246,6 +247,17 @@ void ViewNavigator::hostDeactivated()
 {
     if (SuiteView* top = activeScreen())
         top->notifyDeactivated();
+}
+
+void ViewNavigator::setBottomCover(int pixels)
+{
+    pixels = std::max(0, pixels);
+    if (pixels == _bottomCover)
+        return;
+    _bottomCover = pixels;
+    for (const QPointer<SuiteView>& s : _screens)
+        if (s)
+            s->setBottomCover(pixels);
 }
 
 void ViewNavigator::resizeEvent(QResizeEvent* event)

@@ -54,6 +54,11 @@ public:
     void hostRemoving();
     void hostDeactivated();
 
+    // How far the shell's raised toolbar buttons reach over the navigator's bottom edge; every
+    // screen here, and each one built later, is told (SuiteView::setBottomCover).
+    int bottomCover() const { return _bottomCover; }
+    void setBottomCover(int pixels);
+
     // How transitions are played; without a runner a change with a transition completes
     // as one without (the transitions plug in here). Gives the runner it replaced.
     static TransitionRunner setTransitionRunner(TransitionRunner runner);
@@ -93,4 +98,5 @@ private:
     QList<QPair<QPointer<QObject>, std::function<void()>>> _settledCallbacks;
     bool _scheduled = false;
     bool _transitionRunning = false;
+    int _bottomCover = 0;
 };

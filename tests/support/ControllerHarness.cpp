@@ -29,6 +29,15 @@ QHash<const JRVSuiteViewIdentity*, FlowScreen::NavigatorRule> g_navigatorRules;
 QHash<const JRVSuiteViewIdentity*, FlowScreen::AcceptRule> g_acceptRules;
 QHash<const JRVSuiteViewIdentity*, FlowScreen::AppearRule> g_appearRules;
 
+template <typename Rule>
+Rule replaceRule(QHash<const JRVSuiteViewIdentity*, Rule>& rules, const JRVSuiteViewIdentity* key, Rule rule)
+{
+    Rule replaced = rules.take(key);
+    if (rule)
+        rules.insert(key, std::move(rule));
+    return replaced;
+}
+
 const JRVSuiteViewIdentity* keyOf(const ViewClass* viewClass)
 {
     return viewClass ? dynamic_cast<const JRVSuiteViewIdentity*>(viewClass->key()) : nullptr;
@@ -111,19 +120,19 @@ INavigator* FlowScreen::navigatorToUse(const CommandIdentity* command, const JRV
     return nullptr;
 }
 
-void FlowScreen::setNavigatorRule(const JRVSuiteViewIdentity* key, NavigatorRule rule)
+FlowScreen::NavigatorRule FlowScreen::setNavigatorRule(const JRVSuiteViewIdentity* key, NavigatorRule rule)
 {
-    g_navigatorRules.insert(key, std::move(rule));
+    return replaceRule(g_navigatorRules, key, std::move(rule));
 }
 
-void FlowScreen::setAcceptRule(const JRVSuiteViewIdentity* key, AcceptRule rule)
+FlowScreen::AcceptRule FlowScreen::setAcceptRule(const JRVSuiteViewIdentity* key, AcceptRule rule)
 {
-    g_acceptRules.insert(key, std::move(rule));
+    return replaceRule(g_acceptRules, key, std::move(rule));
 }
 
-void FlowScreen::setAppearRule(const JRVSuiteViewIdentity* key, AppearRule rule)
+FlowScreen::AppearRule FlowScreen::setAppearRule(const JRVSuiteViewIdentity* key, AppearRule rule)
 {
-    g_appearRules.insert(key, std::move(rule));
+    return replaceRule(g_appearRules, key, std::move(rule));
 }
 
 void FlowScreen::clearRules()
@@ -146,7 +155,7 @@ ControllerHarness::ControllerHarness(const QString& appType, const QString& sku)
             return new FlowScreen(ViewClass::of(key), dynamic_cast<JRVSuite*>(data));
         });
     }
-    JRVSuite::bindDriverFactory([this](const StandardAnimationIdentity*) {
+    _replacedFactory = JRVSuite::bindDriverFactory([this](const StandardAnimationIdentity*) {
         auto* driver = new FakeAnimation(0);
         _drivers.append(driver);
         return driver;
@@ -157,7 +166,7 @@ ControllerHarness::ControllerHarness(const QString& appType, const QString& sku)
 ControllerHarness::~ControllerHarness()
 {
     _controller.reset();
-    JRVSuite::bindDriverFactory({});
+    JRVSuite::bindDriverFactory(std::move(_replacedFactory));
     FlowScreen::clearRules();
 }
 
@@ -281,23 +290,4 @@ QStringList ControllerHarness::historyNames() const
 bool ControllerHarness::isBusy() const
 {
     return _controller && _controller->stateMachine().isInProgress();
-}
-
-void runFlow(ControllerHarness& harness, const QList<FlowStep>& steps)
-{
-    harness.start();
-    for (int i = 0; i < steps.size(); ++i) {
-        const FlowStep& step = steps[i];
-        SCOPED_TRACE(QStringLiteral("step %1: %2").arg(i + 1).arg(step.command->name()).toStdString());
-        if (step.before)
-            step.before();
-        const bool handled = step.viaScreen ? harness.submit(step.command) : harness.press(step.command, step.button, step.info);
-        EXPECT_EQ(handled, step.expectHandled);
-        EXPECT_FALSE(harness.isBusy());
-        EXPECT_EQ(harness.stateName(), step.state);
-        EXPECT_EQ(harness.activeScreen(), step.screen);
-        if (!step.saved.isEmpty()) {
-            EXPECT_EQ(harness.savedStack(), step.saved);
-        }
-    }
 }

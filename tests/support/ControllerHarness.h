@@ -17,6 +17,7 @@ class CommandIdentity;
 class JRVSuite;
 class JRVSuiteButtonIdentity;
 class JRVSuiteViewIdentity;
+class StandardAnimationIdentity;
 
 // A screen of the harness. Outer study screens build an inner navigator with the first page
 // chosen by the engine's current state and answer the other page as nextView.
@@ -37,12 +38,13 @@ public:
     // Per-key overrides of the two questions, for flows whose screens answer by the models.
     using NavigatorRule = std::function<INavigator*(const FlowScreen&, const CommandIdentity*, const JRVSuiteButtonIdentity*)>;
     using AcceptRule = std::function<bool(const FlowScreen&, const JRVSuiteButtonIdentity*)>;
-    static void setNavigatorRule(const JRVSuiteViewIdentity* key, NavigatorRule rule);
-    static void setAcceptRule(const JRVSuiteViewIdentity* key, AcceptRule rule);
+    // Each setter gives the rule it replaced (empty: none); clearRules drops them all.
+    static NavigatorRule setNavigatorRule(const JRVSuiteViewIdentity* key, NavigatorRule rule);
+    static AcceptRule setAcceptRule(const JRVSuiteViewIdentity* key, AcceptRule rule);
     // What a screen of the key does to the models as it is about to appear (run once, when
     // the harness builds it).
     using AppearRule = std::function<void(FlowScreen&)>;
-    static void setAppearRule(const JRVSuiteViewIdentity* key, AppearRule rule);
+    static AppearRule setAppearRule(const JRVSuiteViewIdentity* key, AppearRule rule);
     static void clearRules();
 
     // The active page of the inner navigator, once built.
@@ -100,22 +102,5 @@ private:
     std::unique_ptr<FakeNavigator> _navigator;
     std::unique_ptr<JRVSuite> _controller;
     QList<FakeAnimation*> _drivers;
+    std::function<Animation*(const StandardAnimationIdentity*)> _replacedFactory;
 };
-
-// One step of a scripted flow: a press (or a screen's submit), then the state and active
-// screen expected once everything has settled; a non-empty `saved` is compared with the
-// stored stack too.
-struct FlowStep {
-    const CommandIdentity* command;
-    const JRVSuiteButtonIdentity* button = nullptr;
-    QString state;
-    QString screen;
-    QStringList saved = {};
-    bool expectHandled = true;
-    bool viaScreen = false;  // submitted by the screen itself rather than the shell's road
-    QVariant info = {};
-    std::function<void()> before = {};  // model changes a screen makes before it submits
-};
-
-// Runs the steps; each failure is reported with its step number.
-void runFlow(ControllerHarness& harness, const QList<FlowStep>& steps);

@@ -66,7 +66,6 @@ void resetCore(const QString& storage)
     SingleInstanceReset<Log>::drop();
 
     Config::setBuiltInDefaults(g_builtIn.first, g_builtIn.second);
-    AppPaths::setAppIdentity(QString(), QString());
     AppPaths::setInstallFolder(QString());
     AppPaths::setShareRoot(QStringLiteral(JRV_TEST_SHARE_DIR));
     AppPaths::setStorageFolder(storage);

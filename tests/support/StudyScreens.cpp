@@ -2,7 +2,6 @@
 
 #include "AppError.h"
 #include "ControllerHarness.h"
-#include "controller/StandardAnimationIdentity.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -249,53 +248,6 @@ QString totals()
         .arg(counts.value("S"))
         .arg(counts.value("C"))
         .arg(counts.value("I"));
-}
-
-Step press(const QString& label, const CommandIdentity* command, const JRVSuiteButtonIdentity* button, QString state,
-           QString screen, bool handled)
-{
-    return Step{label, [command, button](ControllerHarness& h) { return h.press(command, button); }, std::move(state),
-                std::move(screen), handled};
-}
-
-// The drivers are made one per key, in the keys' order.
-QStringList playedSince(const ControllerHarness& harness, const QList<qsizetype>& before)
-{
-    QStringList played;
-    const QList<const StandardAnimationIdentity*>& keys = StandardAnimationIdentity::all();
-    for (qsizetype d = 0; d < harness.drivers().size() && d < keys.size(); ++d) {
-        const QList<FakeAnimation::Call>& calls = harness.drivers()[d]->calls();
-        for (qsizetype c = before.value(d); c < calls.size(); ++c)
-            played << keys[d]->name() + (calls[c].forward ? " fwd" : " back");
-    }
-    played.sort();
-    return played;
-}
-
-void run(ControllerHarness& harness, const QList<Step>& steps)
-{
-    harness.start();
-    for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps[i];
-        SCOPED_TRACE(QStringLiteral("step %1: %2").arg(i + 1).arg(step.label).toStdString());
-        QList<qsizetype> before;
-        for (const FakeAnimation* driver : harness.drivers())
-            before << driver->calls().size();
-        EXPECT_EQ(step.act(harness), step.handled);
-        if (!step.played.isEmpty()) {
-            QStringList expected = step.played;
-            expected.sort();
-            EXPECT_EQ(playedSince(harness, before), expected);
-        }
-        EXPECT_FALSE(harness.isBusy());
-        EXPECT_EQ(harness.stateName(), step.state);
-        EXPECT_EQ(harness.activeScreen(), step.screen);
-        EXPECT_EQ(harness.savedStack(), step.saved ? *step.saved : harness.historyNames());
-        if (step.check)
-            step.check(harness);
-        if (::testing::Test::HasFatalFailure())
-            return;
-    }
 }
 
 }  // namespace StudyScreens

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
-#include <optional>
 
 class CommandIdentity;
 class CommonModel;
@@ -46,23 +44,5 @@ QString questionState(int questionId);
 int chapterRows(int sessionId);
 // The session's totals as "U=.. S=.. C=.. I=..".
 QString totals();
-
-// One step of a study flow: an action, then the state and active screen once everything has
-// settled. The saved stack must equal the live history after the step unless `saved` names
-// the stack expected instead.
-struct Step {
-    QString label;
-    std::function<bool(ControllerHarness&)> act;
-    QString state;
-    QString screen;
-    bool handled = true;
-    std::function<void(ControllerHarness&)> check = {};
-    std::optional<QStringList> saved = std::nullopt;
-    // When given: the animations the step played, as "<key> fwd" or "<key> back", in any order.
-    QStringList played = {};
-};
-Step press(const QString& label, const CommandIdentity* command, const JRVSuiteButtonIdentity* button, QString state,
-           QString screen, bool handled = true);
-void run(ControllerHarness& harness, const QList<Step>& steps);
 
 }  // namespace StudyScreens

@@ -9,12 +9,14 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 #ifdef JRV_TEST_GUI
 #include "Alert.h"
 #include "Tell.h"
+#include "suite/toolbar/ViewToolbarSet.h"
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
 #include "view/ViewIdentities.h"
@@ -56,7 +58,12 @@ private:
         ErrorBoundary::setPresenter({});
         ViewNavigator::setTransitionRunner(&ViewTransition::play);
         SuiteView::setSwipeClock(nullptr);
+        ViewToolbarSet::setListener({});
 #endif
+        // An app that ran its exit sequence asked the application to quit; until the main loop
+        // runs once more, every local event loop (QSignalSpy::wait, QTest's) ends at once.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         if (!_storage)
             _storage = std::make_unique<QTemporaryDir>();
         ProcessReset::resetCore(_storage->path());
@@ -71,6 +78,12 @@ private:
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Run directly (a debugger, an editor) as under ctest: off screen, at the dpi the
+    // pictures assume. Either can still be set from outside.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
     TestApplication app(argc, argv);
     if (!QTemporaryDir().isValid()) {
         fprintf(stderr, "cannot create a temporary storage folder\n");

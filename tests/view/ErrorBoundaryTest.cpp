@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "LogCapture.h"
+#include "ScopedHook.h"
 #include "QtPrinters.h"
 #include "Resource.h"
 #include "view/ErrorBoundary.h"
@@ -13,13 +14,15 @@
 TEST(ErrorBoundary, WhatEscapesIsLoggedAndShownWithAWordForAnEmptyMessage)
 {
     QStringList shown;
-    ErrorBoundary::setPresenter([&](const QString& message, const QString& where) { shown << where + ": " + message; });
     LogCapture log;
     const QString problems = Resource::it().getString("error.problemsEncountered");
-    EXPECT_FALSE(ErrorBoundary::run("Screen:tap", [] { throw std::logic_error(""); }));
-    EXPECT_FALSE(ErrorBoundary::run("Screen:fill", [] { throw std::runtime_error("Broken"); }));
-    EXPECT_TRUE(ErrorBoundary::run("Screen:fine", [] {}));
-    ErrorBoundary::setPresenter({});
+    {
+        ScopedHook presenter(&ErrorBoundary::setPresenter,
+                             [&](const QString& message, const QString& where) { shown << where + ": " + message; });
+        EXPECT_FALSE(ErrorBoundary::run("Screen:tap", [] { throw std::logic_error(""); }));
+        EXPECT_FALSE(ErrorBoundary::run("Screen:fill", [] { throw std::runtime_error("Broken"); }));
+        EXPECT_TRUE(ErrorBoundary::run("Screen:fine", [] {}));
+    }
     EXPECT_EQ(shown, (QStringList{"Screen:tap: " + problems, "Screen:fill: Broken"}));
     EXPECT_TRUE(log.contains("[Screen:tap] " + problems));
     EXPECT_TRUE(log.contains("[Screen:fill] Broken"));

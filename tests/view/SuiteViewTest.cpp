@@ -1,4 +1,5 @@
 #include "Resource.h"
+#include "ScopedHook.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
@@ -32,13 +33,13 @@ struct Window {
     FakeController app;
     QStringList log;
     FakeClock clock;
+    ScopedHook<decltype(&SuiteView::setSwipeClock), const SwipeClock*> swipeClock{&SuiteView::setSwipeClock, &clock};
     TestViewKey key{"Swiper"};
     RecordingScreen* screen = nullptr;
     QList<QString> gestures;
 
     Window()
     {
-        SuiteView::setSwipeClock(&clock);
         window.resize(480, 800);
         nav = new ViewNavigator(&window);
         nav->setGeometry(0, 55, 480, 690);
@@ -55,7 +56,6 @@ struct Window {
         nav->pushView(ViewClass::of(&key), &app);
         pump();
     }
-    ~Window() { SuiteView::setSwipeClock(nullptr); }
 
     void mouse(QEvent::Type type, QPointF inWindow)
     {
@@ -138,7 +138,7 @@ protected:
 TEST(SuiteView, DebugGestureAndItsReset)
 {
     FakeClock clock;
-    SuiteView::setSwipeClock(&clock);
+    ScopedHook swipeClock(&SuiteView::setSwipeClock, &clock);
     FakeController app;
     DebugScreen screen(&app);
     screen.resize(480, 690);
@@ -176,7 +176,6 @@ TEST(SuiteView, DebugGestureAndItsReset)
     gesture(G::UP);
     EXPECT_EQ(screen.debugGesturePosition(), 1);
     EXPECT_EQ(screen.debugShown, 1);
-    SuiteView::setSwipeClock(nullptr);
 }
 
 TEST(SuiteView, BaseAnswersOfTheToolbarQuestions)

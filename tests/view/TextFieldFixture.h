@@ -3,7 +3,7 @@
 // in a window of their own, and the positions of characters on screen.
 #include "Alert.h" // Tell.h needs it complete
 #include "Tell.h"
-#include "model/ContentFixture.h"
+#include "ContentFixture.h"
 #include "suite/model/content/ContentDB.h"
 #include "view/TvxTextField.h"
 

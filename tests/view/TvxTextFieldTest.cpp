@@ -188,6 +188,47 @@ TEST(TvxTextField, NumberedListsBecomeLetteredAfterTheIndentOfTheListFontAndRoom
     }
 }
 
+// A card's question "<p>..</p><br/><ol>" showed a gap of three lines above its answers: Qt
+// keeps the break as a line separator ending an empty block, which lays out as two lines.
+TEST(TvxTextField, ABreakEndingABlockEndsItsLineOnlyAsInABrowser)
+{
+    struct Case {
+        QString html;
+        QStringList blocks;  // each block's text, "|" for a line separator
+        QList<int> lines;    // the lines each block lays out
+    };
+    const QList<Case> cases = {
+        {"<p>a</p><br/><p>b</p>", {"a", "", "b"}, {1, 1, 1}},  // one blank line between the blocks
+        {"<p>Q</p><br/><ol><li>x</li></ol>", {"Q", "", "x"}, {1, 1, 1}},
+        {"<p>a</p><br/><br/><p>b</p>", {"a", "|", "b"}, {1, 2, 1}},
+        {"Q<br/><ol><li>x</li></ol>", {"Q", "x"}, {1, 1}},
+        {"<p>a<br/></p>", {"a"}, {1}},
+        {"<p>a<br/>b</p>", {"a|b"}, {2}},                           // a break inside a block stays
+        {"<ol><li>x</li></ol><br/><b>C", {"x", "|C"}, {1, 2}},      // and so does one that starts it
+    };
+    for (const Case& c : cases) {
+        QTextDocument doc;
+        doc.setTextWidth(400);
+        ASSERT_TRUE(TvxTextFieldHtmlImporter::import(doc, c.html, nullptr)) << c.html.toStdString();
+        (void)doc.size();
+        QStringList blocks;
+        QList<int> lines;
+        for (QTextBlock b = doc.begin(); b != doc.end(); b = b.next()) {
+            blocks << QString(b.text()).replace(QChar::LineSeparator, u'|');
+            lines << b.layout()->lineCount();
+        }
+        EXPECT_EQ(blocks, c.blocks) << c.html.toStdString();
+        EXPECT_EQ(lines, c.lines) << c.html.toStdString();
+    }
+
+    // The elements of the text stay on their characters.
+    QTextDocument doc;
+    QList<TvxTextFieldHtmlImporter::Element> elements;
+    ASSERT_TRUE(TvxTextFieldHtmlImporter::import(doc, "<p>a<br/></p><br/><p><span class='k'>bc</span></p>", &elements));
+    ASSERT_EQ(elements.size(), 1);
+    EXPECT_EQ(doc.toPlainText().mid(elements[0].start, elements[0].length), "bc");
+}
+
 TEST(TvxTextField, ATextGivenBeforeTheFieldIsLaidOutIsShownWhenItIs)
 {
     ShownField shown(QSize(300, 200), false);

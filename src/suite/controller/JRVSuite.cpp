@@ -3,12 +3,14 @@
 #include "AppError.h"
 #include "CommandIdentity.h"
 #include "Log.h"
+#include "Resource.h"
 #include "controller/Animation.h"
 #include "controller/INavigator.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "controller/StateMachine.h"
 #include "controller/ViewClass.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteAnswerChoiceIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuiteProductionIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
@@ -62,16 +64,43 @@
 #include "suite/model/AppModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <utility>
 
 using S = JRVSuiteStateIdentity;
 using V = JRVSuiteViewIdentity;
 using P = JRVSuiteProductionIdentity;
-using App = JRVSuiteApplicationIdentity;
 
 namespace {
 JRVSuite::DriverFactory g_driverFactory;
 const QString SUBMIT_LOCATION = QStringLiteral("JRVSuite:submitInput");
+
+QString nameOf(const NamedIdentity* identity)
+{
+    return identity ? identity->name() : QStringLiteral("none");
+}
+
+// The exception's class as written in the source ("std::runtime_error").
+QString kindOf(const std::exception& error)
+{
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    return QString::fromUtf8(status == 0 && readable ? readable.get() : mangled);
+}
+
+// The extra information of an input: an answer letter by its name, text as it stands.
+QString describe(const QVariant& info)
+{
+    if (info.metaType() == QMetaType::fromType<const JRVSuiteAnswerChoiceIdentity*>())
+        return nameOf(info.value<const JRVSuiteAnswerChoiceIdentity*>());
+    if (info.canConvert<QString>())
+        return info.toString();
+    return QString::fromUtf8(info.typeName());
+}
 }  // namespace
 
 JRVSuite::DriverFactory JRVSuite::bindDriverFactory(DriverFactory factory)
@@ -96,17 +125,8 @@ JRVSuite::JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigat
     Animation::setMainApp(this);
     Animation::setNavigator(navigator);
 
-    const StateIdentity* initial = S::NONE;
-    if (appId == App::JRV_SUITE)
-        initial = S::SUITE_SPLASH;
-    else if (appId == App::JRV_NALVE)
-        initial = S::RN_SPLASH;
-    else if (appId == App::JRV_BRESK)
-        initial = S::FC_SPLASH;
-    else if (appId == App::JRV_OSKET)
-        initial = S::MC_SPLASH;
-    else if (appId == App::JRV_TEMRIC)
-        initial = S::FE_SPLASH;
+    const JRVSuiteStudyApp* app = JRVSuiteStudyApp::of(appId);
+    const StateIdentity* initial = app ? app->states.launch : S::NONE;
 
     _stateMachine = new StateMachine(initial, _states, _productions, _animations, this);
     connect(_stateMachine, &StateMachine::push, this, &JRVSuite::pushInitialView, Qt::DirectConnection);
@@ -158,122 +178,50 @@ void JRVSuite::createCommonStateMachineParts()
 
 void JRVSuite::createSuiteStateMachineParts()
 {
-    if (_appId != App::JRV_SUITE)
-        return;
-    for (auto* key : {V::SUITE_SPLASH, V::SUITE_HELP, V::SUITE_ABOUT, V::SUITE_APP_SELECT})
-        registerView(key);
-    JRVSuiteTransitionTables::defineSuiteStateTransitions(_transitionMaps);
-    defineState(S::SUITE_SPLASH, V::SUITE_SPLASH);
-    defineState(S::SUITE_HELP, V::SUITE_HELP);
-    defineState(S::SUITE_ABOUT, V::SUITE_ABOUT);
-    defineState(S::SUITE_APP_SELECT, V::SUITE_APP_SELECT);
+    createStateMachineParts(JRVSuiteStudyApp::suite(), nullptr,
+                            &JRVSuiteTransitionTables::defineSuiteStateTransitions);
 }
 
 void JRVSuite::createRNStateMachineParts()
 {
-    if (_appId != App::JRV_SUITE && _appId != App::JRV_NALVE)
-        return;
-    for (auto* key : {V::RN_SPLASH, V::RN_HELP, V::RN_ABOUT, V::RN_SETUP, V::RN_CHAPTER, V::RN_BREAKDOWN,
-                      V::RN_ODD_NOTE, V::RN_EVEN_NOTE, V::RN_OUTER_VIEW, V::RN_SUMMARY})
-        registerView(key);
-    createRNProductions();
-    JRVSuiteTransitionTables::defineRNStateTransitions(_transitionMaps);
-    if (_appId == App::JRV_NALVE) {
-        defineState(S::RN_SPLASH, V::RN_SPLASH);
-        defineState(S::RN_HELP, V::RN_HELP);
-        defineState(S::RN_ABOUT, V::RN_ABOUT);
-    }
-    defineState(S::RN_SETUP, V::RN_SETUP, true);
-    defineState(S::RN_CH_NONE, V::RN_CHAPTER, true);
-    defineState(S::RN_CH_SOME, V::RN_CHAPTER, true);
-    defineState(S::RN_CH_2_BD, V::NONE, true);
-    defineState(S::RN_BREAKDOWN, V::RN_BREAKDOWN, true);
-    defineState(S::RN_BD_2_CARD, V::NONE, true);
-    defineState(S::RN_ODD_NOTE, V::RN_OUTER_VIEW, true);
-    defineState(S::RN_EVEN_NOTE, V::RN_OUTER_VIEW, true);
-    defineState(S::RN_END_OF_STUDY, V::NONE, true);
-    defineState(S::RN_SUMMARY, V::RN_SUMMARY, true);
+    createStateMachineParts(JRVSuiteStudyApp::reviewNotes(), &JRVSuite::createRNProductions,
+                            &JRVSuiteTransitionTables::defineRNStateTransitions);
 }
 
 void JRVSuite::createFCStateMachineParts()
 {
-    if (_appId != App::JRV_SUITE && _appId != App::JRV_BRESK)
-        return;
-    for (auto* key : {V::FC_SPLASH, V::FC_HELP, V::FC_ABOUT, V::FC_SETUP, V::FC_CHAPTER, V::FC_BREAKDOWN,
-                      V::FC_QUESTION, V::FC_ANSWER, V::FC_OUTER_VIEW, V::FC_SUMMARY})
-        registerView(key);
-    createFCProductions();
-    JRVSuiteTransitionTables::defineFCStateTransitions(_transitionMaps);
-    if (_appId == App::JRV_BRESK) {
-        defineState(S::FC_SPLASH, V::FC_SPLASH);
-        defineState(S::FC_HELP, V::FC_HELP);
-        defineState(S::FC_ABOUT, V::FC_ABOUT);
-    }
-    defineState(S::FC_SETUP, V::FC_SETUP, true);
-    defineState(S::FC_CH_NONE, V::FC_CHAPTER, true);
-    defineState(S::FC_CH_SOME, V::FC_CHAPTER, true);
-    defineState(S::FC_CH_2_BD, V::NONE, true);
-    defineState(S::FC_BD_ORDERED, V::FC_BREAKDOWN, true);
-    defineState(S::FC_BD_SHUFFLED, V::FC_BREAKDOWN, true);
-    defineState(S::FC_BD_2_CARD, V::NONE, true);
-    defineState(S::FC_QUESTION, V::FC_OUTER_VIEW, true);
-    defineState(S::FC_ANSWER, V::FC_OUTER_VIEW, true);
-    defineState(S::FC_GOOD_PILE, V::NONE, true);
-    defineState(S::FC_BAD_PILE, V::NONE, true);
-    defineState(S::FC_SUMMARY, V::FC_SUMMARY, true);
+    createStateMachineParts(JRVSuiteStudyApp::flashCards(), &JRVSuite::createFCProductions,
+                            &JRVSuiteTransitionTables::defineFCStateTransitions);
 }
 
 void JRVSuite::createMCStateMachineParts()
 {
-    if (_appId != App::JRV_SUITE && _appId != App::JRV_OSKET)
-        return;
-    for (auto* key : {V::MC_SPLASH, V::MC_HELP, V::MC_ABOUT, V::MC_SETUP, V::MC_CHAPTER, V::MC_BREAKDOWN,
-                      V::MC_QUESTION, V::MC_ANSWER, V::MC_OUTER_VIEW, V::MC_SUMMARY})
-        registerView(key);
-    createMCProductions();
-    JRVSuiteTransitionTables::defineMCStateTransitions(_transitionMaps);
-    if (_appId == App::JRV_OSKET) {
-        defineState(S::MC_SPLASH, V::MC_SPLASH);
-        defineState(S::MC_HELP, V::MC_HELP);
-        defineState(S::MC_ABOUT, V::MC_ABOUT);
-    }
-    defineState(S::MC_SETUP, V::MC_SETUP, true);
-    defineState(S::MC_CH_NONE, V::MC_CHAPTER, true);
-    defineState(S::MC_CH_SOME, V::MC_CHAPTER, true);
-    defineState(S::MC_CH_2_BD, V::NONE, true);
-    defineState(S::MC_BD_ORDERED, V::MC_BREAKDOWN, true);
-    defineState(S::MC_BD_SHUFFLED, V::MC_BREAKDOWN, true);
-    defineState(S::MC_BD_2_CARD, V::NONE, true);
-    defineState(S::MC_QUESTION, V::MC_OUTER_VIEW, true);
-    defineState(S::MC_ANSWER, V::MC_OUTER_VIEW, true);
-    defineState(S::MC_ANSWERED, V::NONE, true);
-    defineState(S::MC_REVIEW, V::NONE, true);
-    defineState(S::MC_SUMMARY, V::MC_SUMMARY, true);
-    defineState(S::MC_SUMMARY_2_CARD, V::NONE, true);
+    createStateMachineParts(JRVSuiteStudyApp::multipleChoice(), &JRVSuite::createMCProductions,
+                            &JRVSuiteTransitionTables::defineMCStateTransitions);
 }
 
 void JRVSuite::createFEStateMachineParts()
 {
-    if (_appId != App::JRV_SUITE && _appId != App::JRV_TEMRIC)
+    createStateMachineParts(JRVSuiteStudyApp::finalExam(), &JRVSuite::createFEProductions,
+                            &JRVSuiteTransitionTables::defineFEStateTransitions);
+}
+
+void JRVSuite::createStateMachineParts(const JRVSuiteStudyApp& app, void (JRVSuite::*createProductions)(),
+                                       void (*defineTransitions)(TransitionMaps&))
+{
+    if (!app.isBuiltFor(_appId))
         return;
-    for (auto* key : {V::FE_SPLASH, V::FE_HELP, V::FE_ABOUT, V::FE_SETUP, V::FE_QUESTION, V::FE_ANSWER,
-                      V::FE_OUTER_VIEW, V::FE_SUMMARY})
+    for (const JRVSuiteViewIdentity* key : app.screens())
         registerView(key);
-    createFEProductions();
-    JRVSuiteTransitionTables::defineFEStateTransitions(_transitionMaps);
-    if (_appId == App::JRV_TEMRIC) {
-        defineState(S::FE_SPLASH, V::FE_SPLASH);
-        defineState(S::FE_HELP, V::FE_HELP);
-        defineState(S::FE_ABOUT, V::FE_ABOUT);
-    }
-    defineState(S::FE_SETUP, V::FE_SETUP, true);
-    defineState(S::FE_SPLASH_2_CARD, V::NONE, true);
-    defineState(S::FE_QUESTION, V::FE_OUTER_VIEW, true);
-    defineState(S::FE_ANSWER, V::FE_OUTER_VIEW, true);
-    defineState(S::FE_ANSWERED, V::NONE, true);
-    defineState(S::FE_REVIEW, V::NONE, true);
-    defineState(S::FE_SUMMARY, V::FE_SUMMARY, true);
-    defineState(S::FE_SUMMARY_2_CARD, V::NONE, true);
+    if (createProductions)
+        (this->*createProductions)();
+    defineTransitions(_transitionMaps);
+    // Their screens and maps are built in the suite as well, where no state holds them.
+    if (app.runsAloneIn(_appId))
+        for (const JRVSuiteStudyApp::StateScreen& s : app.launchStates)
+            defineState(s.state, s.screen);
+    for (const JRVSuiteStudyApp::StateScreen& s : app.sessionStates)
+        defineState(s.state, s.screen, true);
 }
 
 void JRVSuite::createRNProductions()
@@ -365,21 +313,17 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
     if (navigator)
         Animation::setInnerNavigator(navigator);
     const bool outermost = _submitDepth == 0;
+    const StateIdentity* state = _stateMachine->currentState();
     ++_submitDepth;
     bool result = false;
     try {
         result = _stateMachine->newInput(command, info);
-    } catch (const AppError& error) {
+    } catch (...) {
         --_submitDepth;
+        // An input submitted from inside a step belongs to the outer input's report.
         if (!outermost)
             throw;
-        recoverFromError(error.context(), error.message());
-        return false;
-    } catch (const std::exception& error) {
-        --_submitDepth;
-        if (!outermost)
-            throw;
-        recoverFromError(SUBMIT_LOCATION, QString::fromUtf8(error.what()));
+        reportEscapedError(std::current_exception(), state, command, info);
         return false;
     }
     --_submitDepth;
@@ -390,9 +334,38 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
     return result;
 }
 
-void JRVSuite::recoverFromError(const QString& location, const QString& message)
+void JRVSuite::reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
+                                  const CommandIdentity* command, const QVariant& info)
 {
-    Log::it().error(SUBMIT_LOCATION, QStringLiteral("[") + location + QStringLiteral("] ") + message);
+    QString kind = QStringLiteral("unknown exception");
+    QString location = SUBMIT_LOCATION;
+    QString message;
+    try {
+        std::rethrow_exception(escaped);
+    } catch (const AppError& error) {
+        kind = QStringLiteral("AppError");
+        if (!error.context().isEmpty())
+            location = error.context();
+        message = error.message();
+    } catch (const std::exception& error) {
+        kind = kindOf(error);
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    if (message.isEmpty())
+        message = Resource::it().getString(QStringLiteral("error.problemsEncountered"));
+
+    QString context = QStringLiteral("%1 on input '%2' in state '%3'").arg(kind, nameOf(command), nameOf(state));
+    if (info.isValid())
+        context += QStringLiteral(" with '%1'").arg(describe(info));
+    Log::it().error(SUBMIT_LOCATION, QStringLiteral("[%1] %2: %3").arg(location, context, message));
+
+    recoverFromError();
+    emit errorRaised(location, message);
+}
+
+void JRVSuite::recoverFromError()
+{
     _stateMachine->returnToIdle();
     Animation::setInnerNavigator(nullptr);
 
@@ -413,7 +386,6 @@ void JRVSuite::recoverFromError(const QString& location, const QString& message)
                 _navigator->pushView(shown->view(), this);
         }
     }
-    emit errorRaised(location, message);
 }
 
 bool JRVSuite::isInternetConnection() const

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ class ProductionIdentity;
 class IProduction;
 class INavigator;
 class JRVSuiteApplicationIdentity;
+struct JRVSuiteStudyApp;
 class JRVSuiteToolbarEvent;
 class JRVSuiteViewIdentity;
 class StandardAnimationIdentity;
@@ -58,7 +60,7 @@ public:
     const QList<State>& states() const { return _states; }
     int productionCount() const { return _productions.size(); }
     int transitionMapCount() const { return _transitionMapCount; }
-    // The driver of an animation key (all fourteen are built).
+    // The driver of an animation key (every key has one).
     Animation* driver(const StandardAnimationIdentity* key) const;
 
     // Dispatches a toolbar event for the shell (screens call this).
@@ -82,6 +84,10 @@ private:
     void createFCStateMachineParts();
     void createMCStateMachineParts();
     void createFEStateMachineParts();
+    // One table group: built when the app type holds the app, in the order screens, productions,
+    // transition maps, states.
+    void createStateMachineParts(const JRVSuiteStudyApp& app, void (JRVSuite::*createProductions)(),
+                                 void (*defineTransitions)(TransitionMaps&));
 
     void registerView(const JRVSuiteViewIdentity* key);
     void registerProduction(const ProductionIdentity* key, IProduction* production);
@@ -95,7 +101,12 @@ private:
     void pushInitialView(const ViewEvent& event);
     void onStateMachineFinished();
     std::optional<QList<BackTrack>> checkedSavedStack(std::optional<QList<BackTrack>> stack) const;
-    void recoverFromError(const QString& location, const QString& message);
+    // The one report of an error that escaped an input: logged with the exception's kind, the
+    // input and the state it came to, shown through errorRaised (an empty message as
+    // "error.problemsEncountered"); then the engine is put back in order.
+    void reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
+                            const CommandIdentity* command, const QVariant& info);
+    void recoverFromError();
 
     const JRVSuiteApplicationIdentity* _appId;
     INavigator* _navigator;

@@ -7,7 +7,7 @@
 
 class StateIdentity;
 
-// The transition maps of the six table groups, one map per state, written state by state
+// The transition maps of the table groups, one map per state, written state by state
 // in the order the controller defines them.
 class JRVSuiteTransitionTables {
 public:

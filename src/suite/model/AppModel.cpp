@@ -9,6 +9,7 @@
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/AppSettingData.h"
@@ -59,17 +60,8 @@ const JRVSuiteApplicationIdentity* AppModel::appType() const
 
 const JRVSuiteDatabaseAppIdentity* AppModel::databaseType() const
 {
-    const App* app = appType();
-    if (app == App::JRV_SUITE)
-        return JRVSuiteDatabaseAppIdentity::ANDROID_SUITE;
-    if (app == App::JRV_NALVE)
-        return JRVSuiteDatabaseAppIdentity::ANDROID_RN;
-    if (app == App::JRV_BRESK)
-        return JRVSuiteDatabaseAppIdentity::ANDROID_SA;
-    // The final exam studies the multiple-choice content.
-    if (app == App::JRV_OSKET || app == App::JRV_TEMRIC)
-        return JRVSuiteDatabaseAppIdentity::ANDROID_MC;
-    return nullptr;
+    const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(appType());
+    return row ? row->database : nullptr;
 }
 
 int AppModel::testingRanksFor(const QString& sku)
@@ -145,6 +137,7 @@ QString AppModel::getAppSetting(const JRVSuiteAppSettingIdentity* key, const std
     try {
         return AppSettingData::fetch(key->name()).data();
     } catch (const AppError&) {
+        // Silent by design: a read never fails; a key without a row takes the fallbacks below.
     }
     if (defaultValue)
         return *defaultValue;

@@ -34,7 +34,7 @@ public:
     explicit AppModel(const void* lock);
     static AppModel& it();
 
-    // The configured app type; nullptr when the literal is none of the five.
+    // The configured app type; nullptr when the literal is none of the app types.
     const JRVSuiteApplicationIdentity* appType() const;
     // The app name both databases carry; nullptr when appType() is.
     const JRVSuiteDatabaseAppIdentity* databaseType() const;

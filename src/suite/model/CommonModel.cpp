@@ -3,14 +3,10 @@
 #include "AppError.h"
 #include "model/Transaction.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionOrderIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/AppModel.h"
-#include "suite/model/FCModel.h"
-#include "suite/model/FEModel.h"
-#include "suite/model/MCModel.h"
-#include "suite/model/RNModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/MetaDataIdentity.h"
 #include "suite/model/user/QuestionMetaData.h"
@@ -19,7 +15,6 @@
 #include <stdexcept>
 
 namespace {
-using App = JRVSuiteApplicationIdentity;
 using State = JRVSuiteQuestionStateIdentity;
 using Setting = JRVSuiteAppSettingIdentity;
 
@@ -39,15 +34,8 @@ int wholeNumber(const QString& text)
 
 CommonModel* CommonModel::modelFor(const JRVSuiteApplicationIdentity* app)
 {
-    if (app == App::JRV_NALVE)
-        return &RNModel::it();
-    if (app == App::JRV_BRESK)
-        return &FCModel::it();
-    if (app == App::JRV_OSKET)
-        return &MCModel::it();
-    if (app == App::JRV_TEMRIC)
-        return &FEModel::it();
-    return nullptr;
+    const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(app);
+    return row && row->model ? &row->model() : nullptr;
 }
 
 CommonModel::CommonModel(const JRVSuiteApplicationIdentity* app)
@@ -352,11 +340,13 @@ void CommonModel::loadAppState()
     try {
         _chapterSet = ChapterSetData::fetch(session);
     } catch (const AppError&) {
+        // Silent by design: a session whose chapters were never chosen has no rows.
         _chapterSet.reset();
     }
     try {
         _questionSet = QuestionSetData::fetch(session);
     } catch (const AppError&) {
+        // Silent by design: no question set yet is not a fault.
         _questionSet.reset();
     }
     _questionIndex = wholeNumber(appModel.getAppSetting(Setting::MODEL_QUESTION_INDEX));

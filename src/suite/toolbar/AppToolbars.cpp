@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -414,6 +415,13 @@ void AppToolbars::placeContainers()
         else if (row.bottom() > window.bottom())
             shift = window.bottom() - row.bottom();
         row.translate(0, shift);
+        if (area == _bottomToolbar) {
+            const int cover = area->isHidden() ? 0 : std::max(0, a.top() - row.top());
+            if (cover != _bottomCover) {
+                _bottomCover = cover;
+                emit bottomCoverChanged(cover);
+            }
+        }
         for (QWidget* c : *containers) {
             c->setGeometry(row);
             c->raise();
@@ -431,6 +439,28 @@ void AppToolbars::arrangeRows()
     shareRows();
     fitTitle();
     updateMasks();
+    matchCaptions();
+}
+
+void AppToolbars::matchCaptions()
+{
+    for (QWidget* c : _topContainers + _bottomContainers) {
+        if (c->isHidden())
+            continue;
+        // Captions of one full size share the smallest size any of them needs to fit its
+        // button, so that a long caption drawn smaller never stands beside a larger twin.
+        QHash<int, QList<SkinnedButton*>> bySize;
+        for (SkinnedButton* b : c->findChildren<SkinnedButton*>(Qt::FindDirectChildrenOnly))
+            if (!b->isHidden() && b->skin())
+                bySize[QFontInfo(b->labelFont()).pixelSize()].append(b);
+        for (auto it = bySize.cbegin(); it != bySize.cend(); ++it) {
+            int smallest = it.key();
+            for (SkinnedButton* b : it.value())
+                smallest = std::min(smallest, b->fittedCaptionSize());
+            for (SkinnedButton* b : it.value())
+                b->setCaptionSizeLimit(smallest < it.key() ? smallest : 0);
+        }
+    }
 }
 
 void AppToolbars::shareRows()
@@ -526,7 +556,8 @@ bool AppToolbars::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if ((watched == _topToolbar || watched == _bottomToolbar || watched == _host)
-        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::LayoutRequest)) {
+        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide
+            || type == QEvent::LayoutRequest)) {
         placeContainers();
         return false;
     }

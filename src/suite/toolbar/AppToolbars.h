@@ -61,7 +61,7 @@ public:
     // A component of the layout by its id (its object name): a container, button or label.
     QWidget* component(const QString& id) const { return _components.value(id); }
 
-    // Start-up: the listener, then the nineteen toolbars; then the eighteen sets.
+    // Start-up: the listener, then every toolbar; then the toolbar sets.
     void defineToolbars();
     void defineToolbarSets();
     ViewToolbarSet* createToolbarSet(const JRVSuiteToolbarStateIdentity* state,
@@ -93,6 +93,13 @@ public:
 
     static Key keyFor(int qtKey);
 
+    // How far the bottom row's raised buttons reach up over the screen above the bottom
+    // area; 0 while the area is hidden.
+    int bottomCover() const { return _bottomCover; }
+
+signals:
+    void bottomCoverChanged(int pixels);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -111,12 +118,14 @@ private:
     // How far a bottom element stands out of its area above and below (15 at full size).
     int overhang() const;
     void placeContainers();
-    // After the rows changed (set, visibility, size): the title's room, then the tap masks.
+    // After the rows changed (set, visibility, size): the title's room, the tap masks, then
+    // one caption size for the buttons of a row whose captions are of one size.
     void arrangeRows();
     // Shares each row's room out among its buttons of no fixed width.
     void shareRows();
     void fitTitle();
     void updateMasks();
+    void matchCaptions();
     void resetPileCounters();
     SuiteView* activeScreen() const;
 
@@ -132,6 +141,7 @@ private:
     QHash<QWidget*, DesignWidth> _designWidths;
     QList<ViewToolbarElement> _elements;
     double _scale = 1;
+    int _bottomCover = 0;
     QList<QWidget*> _topContainers;
     QList<QWidget*> _bottomContainers;
     QHash<const JRVSuiteToolbarStateIdentity*, ViewToolbarSet*> _toolbarState;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QPointer>
+#include <utility>
 
 namespace {
 struct Registry {
@@ -20,9 +21,9 @@ Registry& registry()
 }
 }
 
-void ViewToolbarSet::setListener(Listener listener)
+ViewToolbarSet::Listener ViewToolbarSet::setListener(Listener listener)
 {
-    registry().listener = std::move(listener);
+    return std::exchange(registry().listener, std::move(listener));
 }
 
 void ViewToolbarSet::defineToolbar(const JRVSuiteToolbarIdentity* identity, QWidget* container,

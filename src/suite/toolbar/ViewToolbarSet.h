@@ -18,7 +18,8 @@ public:
     // listener is set, makes it the tap handler of the toolbar's buttons.
     static void defineToolbar(const JRVSuiteToolbarIdentity* identity, QWidget* container,
                               const QList<ViewToolbarElement>& elements, bool top = false);
-    static void setListener(Listener listener);
+    // Gives the listener it replaced.
+    static Listener setListener(Listener listener);
     static const ViewToolbar* toolbar(const JRVSuiteToolbarIdentity* identity);
     static QList<const ViewToolbar*> toolbars();
 

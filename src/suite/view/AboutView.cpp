@@ -116,6 +116,7 @@ AboutView::AboutView(IInputSink* data, QWidget* parent)
 {
     information->setObjectName(QStringLiteral("information"));
     setTitleKey(QStringLiteral("toolbar.about"), {productName()});
+    setKeepsClearOfToolbars(true);
 }
 
 void AboutView::aboutComponent(QWidget* picture)
@@ -150,7 +151,7 @@ void AboutView::onWillAppear()
     // The lines' box starts again from their own size, so that the fit keeps their shape.
     UILayout::setExactGeometry(information, QRectF(QPointF(0, 0), lines->naturalSize()));
     if (!_aspectsLayout.isEmpty())
-        ViewAspect::apply(_aspectsLayout, width(), height());
+        ViewAspect::apply(_aspectsLayout, contentRoom().width(), contentRoom().height());
 }
 
 void AboutView::layoutComponents()

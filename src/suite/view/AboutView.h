@@ -30,7 +30,7 @@ public:
 
     explicit AboutView(IInputSink* data, QWidget* parent = nullptr);
 
-    // The four lines, top to bottom, as the last appearance read them.
+    // The lines, top to bottom, as the last appearance read them.
     QStringList lines() const;
     QWidget* informationBlock() const { return information; }
     QWidget* aboutPicture() const { return _aboutComponent; }

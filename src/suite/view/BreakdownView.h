@@ -8,7 +8,7 @@ class JRVSuiteApplicationIdentity;
 class JRVSuiteQuestionStateIdentity;
 class SkinnedButton;
 
-// The common ground of the three breakdowns: one button per group of questions of the
+// The common ground of the breakdowns: one button per group of questions of the
 // session's chapters, its count in its caption, enabled while the count is above 0. Coming
 // back from a study the screen ends it and opens a new session on the same chapters before it
 // counts, so the counts include what was just studied.

@@ -12,8 +12,9 @@
 #include "Resource.h"
 
 #include <QListView>
-#include <algorithm>
+#include <QScrollBar>
 #include <QScroller>
+#include <algorithm>
 
 namespace {
 const int ROW_FONT_SIZE = 28;
@@ -21,12 +22,43 @@ const int ROW_FONT_SIZE = 28;
 const double SMALLEST_ROW_FONT = 0.75;
 const QRgb ROW_TEXT = 0x1A2A3A;
 const QRgb BELOW_ROWS = 0xFFFFFF;
+
+// The rows run on under the shell's raised buttons, but the list scrolls that much further,
+// so that its last row can come up clear of them.
+class ChapterListView : public QListView {
+public:
+    using QListView::QListView;
+
+    void setRoomBelow(int pixels)
+    {
+        if (pixels == _roomBelow)
+            return;
+        _roomBelow = pixels;
+        updateGeometries();
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        // The base sets its own range first, which would pull a list scrolled into the extra
+        // room back.
+        const int scrolled = verticalScrollBar()->value();
+        QListView::updateGeometries();
+        if (_roomBelow > 0 && model() && model()->rowCount() > 0) {
+            verticalScrollBar()->setRange(0, std::max(0, contentsSize().height() + _roomBelow - viewport()->height()));
+            verticalScrollBar()->setValue(scrolled);
+        }
+    }
+
+private:
+    int _roomBelow = 0;
+};
 } // namespace
 
 ChapterView::ChapterView(IInputSink* data, QWidget* parent)
     : TitledView(data, JRVSuiteToolbarStateIdentity::CHAPTERS, parent)
     , _chListData(new ChapterListModel(this))
-    , _chapterList(new QListView(this))
+    , _chapterList(new ChapterListView(this))
 {
     _chapterList->setObjectName(QStringLiteral("chapterList"));
     _chapterList->setModel(_chListData);
@@ -51,6 +83,12 @@ ChapterView::ChapterView(IInputSink* data, QWidget* parent)
     QScroller::grabGesture(_chapterList->viewport(), QScroller::LeftMouseButtonGesture);
     connect(_chapterList, &QListView::clicked, this,
             [this](const QModelIndex& index) { chapterList_itemClickHandler(index.row()); });
+}
+
+void ChapterView::onHasRotated()
+{
+    static_cast<ChapterListView*>(_chapterList)->setRoomBelow(bottomCover());
+    TitledView::onHasRotated();
 }
 
 void ChapterView::resizeEvent(QResizeEvent* event)

@@ -7,7 +7,7 @@ class CommonModel;
 class JRVSuiteApplicationIdentity;
 class QListView;
 
-// The common ground of the three chapter lists: the chapters of the app's model, one row
+// The common ground of the chapter lists: the chapters of the app's model, one row
 // each, ticked where the session's selection holds them. A tap on a row changes the model's
 // selection first, then tells the controller, then announces the toolbar state again, so that
 // the title counts the items and Study shows while something is selected.
@@ -31,6 +31,8 @@ protected:
     void setAppIdentity(const JRVSuiteApplicationIdentity* app) { _appIdentity = app; }
     void setNoteDisplayName(const QString& word) { _noteDisplayName = word; }
     void resizeEvent(QResizeEvent* event) override;
+    // The list scrolls its last row clear of the raised buttons.
+    void onHasRotated() override;
 
 private:
     // The model of the screen's app, once it could be read; none before.

@@ -1,8 +1,8 @@
 #include "FESetupView.h"
 
-#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 FESetupView::FESetupView(IInputSink* data, QWidget* parent)
-    : SetupView(data, {QStringLiteral("FE"), JRVSuiteApplicationIdentity::JRV_TEMRIC, nullptr, {}}, parent)
+    : SetupView(data, JRVSuiteStudyApp::finalExam(), parent)
 {
 }

@@ -28,6 +28,11 @@ HelpView::HelpView(IInputSink* data, const QString& helpName, QWidget* parent)
     layout->addWidget(helpText);
 }
 
+void HelpView::onHasRotated()
+{
+    layout()->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN + bottomCover());
+}
+
 QString HelpView::embeddedHelpText(const QString& helpName)
 {
     initHelpResources();

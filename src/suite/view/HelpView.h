@@ -22,6 +22,8 @@ public:
 
 protected:
     void onWillAppear() override;
+    // The text ends above the raised toolbar buttons.
+    void onHasRotated() override;
 
 private:
     TvxTextField* helpText;

@@ -1,61 +1,57 @@
 #pragma once
 #include "controller/ViewIdentity.h"
 
-#include <QList>
-
 // The keys under which the controller registers its screen classes. Kept in the core library:
 // the tables name screens by these keys while the view code binds their factories.
+#define JRV_SUITE_VIEW_IDENTITIES(X)        \
+    X(NONE, "None")                         \
+    X(CONTACT_US, "Contact Us")             \
+    X(SUITE_SPLASH, "Suite Splash")         \
+    X(SUITE_HELP, "Suite Help")             \
+    X(SUITE_ABOUT, "Suite About")           \
+    X(SUITE_APP_SELECT, "Suite App Select") \
+    X(RN_SPLASH, "RN Splash")               \
+    X(RN_HELP, "RN Help")                   \
+    X(RN_ABOUT, "RN About")                 \
+    X(RN_SETUP, "RN Setup")                 \
+    X(RN_CHAPTER, "RN Chapter")             \
+    X(RN_BREAKDOWN, "RN Breakdown")         \
+    X(RN_ODD_NOTE, "RN Odd Note")           \
+    X(RN_EVEN_NOTE, "RN Even Note")         \
+    X(RN_OUTER_VIEW, "RN Outer View")       \
+    X(RN_SUMMARY, "RN Summary")             \
+    X(FC_SPLASH, "FC Splash")               \
+    X(FC_HELP, "FC Help")                   \
+    X(FC_ABOUT, "FC About")                 \
+    X(FC_SETUP, "FC Setup")                 \
+    X(FC_CHAPTER, "FC Chapter")             \
+    X(FC_BREAKDOWN, "FC Breakdown")         \
+    X(FC_QUESTION, "FC Question")           \
+    X(FC_ANSWER, "FC Answer")               \
+    X(FC_OUTER_VIEW, "FC Outer View")       \
+    X(FC_SUMMARY, "FC Summary")             \
+    X(MC_SPLASH, "MC Splash")               \
+    X(MC_HELP, "MC Help")                   \
+    X(MC_ABOUT, "MC About")                 \
+    X(MC_SETUP, "MC Setup")                 \
+    X(MC_CHAPTER, "MC Chapter")             \
+    X(MC_BREAKDOWN, "MC Breakdown")         \
+    X(MC_QUESTION, "MC Question")           \
+    X(MC_ANSWER, "MC Answer")               \
+    X(MC_OUTER_VIEW, "MC Outer View")       \
+    X(MC_SUMMARY, "MC Summary")             \
+    X(FE_SPLASH, "FE Splash")               \
+    X(FE_HELP, "FE Help")                   \
+    X(FE_ABOUT, "FE About")                 \
+    X(FE_SETUP, "FE Setup")                 \
+    X(FE_QUESTION, "FE Question")           \
+    X(FE_ANSWER, "FE Answer")               \
+    X(FE_OUTER_VIEW, "FE Outer View")       \
+    X(FE_SUMMARY, "FE Summary")
+
 class JRVSuiteViewIdentity : public ViewIdentity {
 public:
-    static const JRVSuiteViewIdentity* NONE;
-    static const JRVSuiteViewIdentity* CONTACT_US;
-    static const JRVSuiteViewIdentity* SUITE_SPLASH;
-    static const JRVSuiteViewIdentity* SUITE_HELP;
-    static const JRVSuiteViewIdentity* SUITE_ABOUT;
-    static const JRVSuiteViewIdentity* SUITE_APP_SELECT;
-    static const JRVSuiteViewIdentity* RN_SPLASH;
-    static const JRVSuiteViewIdentity* RN_HELP;
-    static const JRVSuiteViewIdentity* RN_ABOUT;
-    static const JRVSuiteViewIdentity* RN_SETUP;
-    static const JRVSuiteViewIdentity* RN_CHAPTER;
-    static const JRVSuiteViewIdentity* RN_BREAKDOWN;
-    static const JRVSuiteViewIdentity* RN_ODD_NOTE;
-    static const JRVSuiteViewIdentity* RN_EVEN_NOTE;
-    static const JRVSuiteViewIdentity* RN_OUTER_VIEW;
-    static const JRVSuiteViewIdentity* RN_SUMMARY;
-    static const JRVSuiteViewIdentity* FC_SPLASH;
-    static const JRVSuiteViewIdentity* FC_HELP;
-    static const JRVSuiteViewIdentity* FC_ABOUT;
-    static const JRVSuiteViewIdentity* FC_SETUP;
-    static const JRVSuiteViewIdentity* FC_CHAPTER;
-    static const JRVSuiteViewIdentity* FC_BREAKDOWN;
-    static const JRVSuiteViewIdentity* FC_QUESTION;
-    static const JRVSuiteViewIdentity* FC_ANSWER;
-    static const JRVSuiteViewIdentity* FC_OUTER_VIEW;
-    static const JRVSuiteViewIdentity* FC_SUMMARY;
-    static const JRVSuiteViewIdentity* MC_SPLASH;
-    static const JRVSuiteViewIdentity* MC_HELP;
-    static const JRVSuiteViewIdentity* MC_ABOUT;
-    static const JRVSuiteViewIdentity* MC_SETUP;
-    static const JRVSuiteViewIdentity* MC_CHAPTER;
-    static const JRVSuiteViewIdentity* MC_BREAKDOWN;
-    static const JRVSuiteViewIdentity* MC_QUESTION;
-    static const JRVSuiteViewIdentity* MC_ANSWER;
-    static const JRVSuiteViewIdentity* MC_OUTER_VIEW;
-    static const JRVSuiteViewIdentity* MC_SUMMARY;
-    static const JRVSuiteViewIdentity* FE_SPLASH;
-    static const JRVSuiteViewIdentity* FE_HELP;
-    static const JRVSuiteViewIdentity* FE_ABOUT;
-    static const JRVSuiteViewIdentity* FE_SETUP;
-    static const JRVSuiteViewIdentity* FE_QUESTION;
-    static const JRVSuiteViewIdentity* FE_ANSWER;
-    static const JRVSuiteViewIdentity* FE_OUTER_VIEW;
-    static const JRVSuiteViewIdentity* FE_SUMMARY;
-
-    // Creates the constants once; called from registerIdentities().
-    static void registerAll();
-    // Every constant, in declaration order.
-    static const QList<const JRVSuiteViewIdentity*>& all();
+    JRV_IDENTITY_CONSTANTS(JRVSuiteViewIdentity, JRV_SUITE_VIEW_IDENTITIES);
 
 private:
     explicit JRVSuiteViewIdentity(const QString& name) : ViewIdentity(name) {}

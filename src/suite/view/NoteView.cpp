@@ -41,6 +41,11 @@ TvxTextField* NoteView::tvxTextField() const
     return noteText();
 }
 
+TvxTextField* NoteView::scrollTextField() const
+{
+    return StudyPageView::tvxTextField();
+}
+
 void NoteView::onWillAppear()
 {
     StudyPageView::onWillAppear();

@@ -17,6 +17,8 @@ public:
     bool includeHiddenButtonInLayout(const JRVSuiteButtonIdentity* button) const override;
     // Always the note's text, on the instructions page too.
     TvxTextField* tvxTextField() const override;
+    // Drags scroll what is shown, so a long instructions text can be read on a short screen.
+    TvxTextField* scrollTextField() const override;
 
     TvxTextField* noteText() const { return pageText(); }
     // The binder strip and the page's edge, in page coordinates.

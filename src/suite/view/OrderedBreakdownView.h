@@ -13,7 +13,7 @@ class SkinnedButtonBar;
 class OrderedBreakdownView : public BreakdownView {
     Q_OBJECT
 public:
-    // What tells the two apart.
+    // What tells the breakdowns apart.
     struct Texts {
         QString goodKey; // caption key of the correct / good pile button
         QString badKey; // of the incorrect / bad pile button

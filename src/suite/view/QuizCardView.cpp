@@ -2,29 +2,23 @@
 
 #include "AppError.h"
 #include "suite/Config.h"
-#include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/AppModel.h"
-#include "suite/model/FEModel.h"
-#include "suite/model/MCModel.h"
+#include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/AnswerOrderData.h"
 
 using B = JRVSuiteButtonIdentity;
 using S = JRVSuiteToolbarStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 const QuizCardView::Quiz& QuizCardView::multipleChoice()
 {
     static const Quiz quiz{
+        .app = JRVSuiteStudyApp::multipleChoice(),
         .kind = QuizCardHtml::Kind::MultipleChoice,
-        .model = []() -> CommonModel& { return MCModel::it(); },
-        .isInReview = [] { return MCModel::it().isInReview(); },
-        .allowsStudyInstructions = [] { return true; },
-        .studyInstructionsShown = Setting::MC_STUDY_INSTRUCTIONS_SHOWN,
-        .reviewInstructionsShown = Setting::MC_REVIEW_INSTRUCTIONS_SHOWN,
         .questionState = S::MC_QUESTION,
         .answerState = S::MC_ANSWER,
         .reviewState = S::MC_ANSWER_REVIEW,
@@ -39,13 +33,8 @@ const QuizCardView::Quiz& QuizCardView::multipleChoice()
 const QuizCardView::Quiz& QuizCardView::finalExam()
 {
     static const Quiz quiz{
+        .app = JRVSuiteStudyApp::finalExam(),
         .kind = QuizCardHtml::Kind::FinalExam,
-        .model = []() -> CommonModel& { return FEModel::it(); },
-        .isInReview = [] { return FEModel::it().isInReview(); },
-        // Without immediate answers nothing would show what the instructions explain.
-        .allowsStudyInstructions = [] { return FEModel::it().showAnswerImmediately(); },
-        .studyInstructionsShown = Setting::FE_STUDY_INSTRUCTIONS_SHOWN,
-        .reviewInstructionsShown = Setting::FE_REVIEW_INSTRUCTIONS_SHOWN,
         .questionState = S::FE_QUESTION,
         .answerState = S::FE_ANSWER,
         .reviewState = S::FE_ANSWER_REVIEW,
@@ -65,7 +54,12 @@ QuizCardView::QuizCardView(IInputSink* data, const Quiz& quiz, const JRVSuiteToo
 
 CommonModel& QuizCardView::model() const
 {
-    return _quiz.model();
+    return _quiz.app.model();
+}
+
+bool QuizCardView::isInReview() const
+{
+    return _quiz.app.quiz->isInReview();
 }
 
 QList<int> QuizCardView::answerOrder(int questionId)

@@ -2,23 +2,20 @@
 #include "suite/view/QuizCardHtml.h"
 #include "suite/view/StudyPageView.h"
 
-class JRVSuiteAppSettingIdentity;
 class QuestionData;
+struct JRVSuiteStudyApp;
 
 // A question or answer card of multiple choice or of the final exam: the question with its
 // answers lettered in the session's stored order, the chapter and page lines, or one of the
-// instructions pages. The two apps' cards differ only by their row in Quiz.
+// instructions pages. The apps' cards differ only by their row in Quiz.
 class QuizCardView : public StudyPageView {
     Q_OBJECT
 public:
+    // The screen's part of the app's row: the row gives the model, the review mode, the
+    // instruction settings and whether the question card may show its study instructions.
     struct Quiz {
+        const JRVSuiteStudyApp& app;
         QuizCardHtml::Kind kind;
-        CommonModel& (*model)();
-        bool (*isInReview)();
-        // Whether the question card may show the study instructions at all.
-        bool (*allowsStudyInstructions)();
-        const JRVSuiteAppSettingIdentity* studyInstructionsShown;
-        const JRVSuiteAppSettingIdentity* reviewInstructionsShown;
         const JRVSuiteToolbarStateIdentity* questionState;
         const JRVSuiteToolbarStateIdentity* answerState;
         // Also the question card's on its study instructions page.
@@ -39,7 +36,7 @@ public:
     CommonModel& model() const override;
     const Quiz& quiz() const { return _quiz; }
     // Whether the app's session is in review, read now.
-    bool isInReview() const { return _quiz.isInReview(); }
+    bool isInReview() const;
 
     // The stored answer order of the current question in this session, established (shuffled)
     // and stored when there is none.

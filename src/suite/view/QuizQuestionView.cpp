@@ -3,6 +3,7 @@
 #include "suite/Config.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/content/QuestionData.h"
 
 using B = JRVSuiteButtonIdentity;
@@ -35,9 +36,9 @@ bool QuizQuestionView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity*
 void QuizQuestionView::onWillAppear()
 {
     QuizCardView::onWillAppear();
-    _instructionsShown = isSettingTrue(quiz().studyInstructionsShown);
+    _instructionsShown = isSettingTrue(quiz().app.studyInstructionsShown);
     // The answering step dismisses the instructions and brings the same question back.
-    if (!_instructionsShown && quiz().allowsStudyInstructions()) {
+    if (!_instructionsShown && quiz().app.quiz->showsAnswer()) {
         showInstructions(JRVSuiteInstructionsIdentity::MC_STUDY);
         return;
     }

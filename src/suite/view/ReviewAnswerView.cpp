@@ -6,6 +6,7 @@
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
@@ -32,7 +33,7 @@ const JRVSuiteToolbarStateIdentity* ReviewAnswerView::toolbarState() const
 void ReviewAnswerView::onWillAppear()
 {
     QuizCardView::onWillAppear();
-    _instructionsShown = isSettingTrue(quiz().reviewInstructionsShown);
+    _instructionsShown = isSettingTrue(quiz().app.reviewInstructionsShown);
     if (!_instructionsShown && isInReview()) {
         // Tells the controller that the next Next leaves the instructions for the same card.
         model().setShowingInstructions(true);
@@ -126,6 +127,6 @@ bool ReviewAnswerView::isOKToProcess(const JRVSuiteToolbarStateIdentity* state, 
     JRVSuite* c = controller();
     if (c && c->stateMachine().isInProgress())
         return false;
-    AppModel::it().saveAppSetting(quiz().reviewInstructionsShown, QStringLiteral("true"));
+    AppModel::it().saveAppSetting(quiz().app.reviewInstructionsShown, QStringLiteral("true"));
     return true;
 }

@@ -18,7 +18,7 @@ public:
     static constexpr int STANDARD_STATS_DIMENSION = 800;
     static constexpr int STATS_FONT_SIZE = 40;
 
-    // The four figures as shown, and whether the incorrect-only review has anything to show.
+    // The figures as shown, and whether the incorrect-only review has anything to show.
     struct Figures {
         QString answered;
         QString correct;

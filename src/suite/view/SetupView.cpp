@@ -5,6 +5,7 @@
 #include "suite/FontSizeIdentity.h"
 #include "suite/IScreenData.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
@@ -52,11 +53,12 @@ QRectF fitted(const QSizeF& natural, const QRectF& area)
 }
 } // namespace
 
-SetupView::SetupView(IInputSink* data, const Member& member, QWidget* parent)
+SetupView::SetupView(IInputSink* data, const JRVSuiteStudyApp& app, QWidget* parent)
     : TitledView(data, JRVSuiteToolbarStateIdentity::SETUP, parent)
-    , _member(member)
+    , _app(app)
 {
     setTitleKey(QStringLiteral("toolbar.setup"));
+    setKeepsClearOfToolbars(true);
     // The entries are the names the study pages look up, in their order.
     for (const FontNameIdentity* name : FontNameIdentity::all())
         _fontNames << name->name();
@@ -110,7 +112,7 @@ SetupView::Copy SetupView::makeCopy(const QString& suffix, const QString& pictur
     connect(names, &SpinnerList::userChanged, this, [this, names] { fontNameSpinner_changeHandler(names); });
     connect(sizes, &SpinnerList::userChanged, this, [this, sizes] { fontSizeSpinner_changeHandler(sizes); });
 
-    if (_member.questionType) {
+    if (_app.hasProgressReset) {
         c.reset = ScreenButton::make(BlueButtonSkin::instance(), QStringLiteral("resetButton") + suffix, Qt::white,
                                      c.firstGroup);
         c.reset->setText(QStringLiteral("Reset\nDecks"));
@@ -131,7 +133,7 @@ SetupView::Copy SetupView::makeCopy(const QString& suffix, const QString& pictur
         caption->setPalette(pal);
         c.toggleCaption = caption;
     }
-    c.placeholder = new Artwork(_member.artFolder + picture, c.secondGroup);
+    c.placeholder = new Artwork(_app.prefix + picture, c.secondGroup);
     c.placeholder->setObjectName(QStringLiteral("placeholder") + suffix);
     return c;
 }
@@ -202,10 +204,9 @@ void SetupView::resetButton_clickHandler()
     if (!_resetButtonVert || !_resetButtonVert->isEnabled())
         return;
     handleTap("resetButton_clickHandler", [this] {
-        CommonModel* model = CommonModel::modelFor(_member.app);
         // The first-time instructions come back with the reset, in the same transaction.
-        model->reset(_member.questionType, [this] {
-            for (const JRVSuiteAppSettingIdentity* flag : _member.resetFlags)
+        _app.model().reset(_app.questionType, [this] {
+            for (const JRVSuiteAppSettingIdentity* flag : _app.instructionFlags())
                 AppModel::it().saveAppSetting(flag, QStringLiteral("false"));
         });
         // One reset per visit: the buttons stay disabled until the screen is left.
@@ -250,8 +251,8 @@ void SetupView::place(const Copy& c, bool portrait)
     // The arrangement at its design size, or as much of it as the screen holds.
     const double designW = portrait ? SPINNER_WIDTH : LANDSCAPE_MAX_DIMENSION;
     const double designH = portrait ? PORTRAIT_MAX_DIMENSION : SPINNER_LANDSCAPE_HEIGHT;
-    const double gw = std::min(designW, double(width()));
-    const double gh = std::min(designH, double(height()));
+    const double gw = std::min(designW, double(contentRoom().width()));
+    const double gh = std::min(designH, double(contentRoom().height()));
     const double k = std::max(0.0, std::min(gw / designW, gh / designH));
     c.group->resize(qRound(gw), qRound(gh));
     QRectF first;

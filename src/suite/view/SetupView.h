@@ -6,13 +6,12 @@
 
 class Artwork;
 class JRVSuiteAppSettingIdentity;
-class JRVSuiteApplicationIdentity;
-class QuestionTypeIdentity;
 class SkinnedButton;
 class SpinnerList;
 class ToggleSwitch;
+struct JRVSuiteStudyApp;
 
-// The common ground of the four setup screens: the font family and size of the study pages,
+// The common ground of the setup screens: the font family and size of the study pages,
 // and a reset of the app's progress (review notes, flash cards, multiple choice) or the
 // immediate answer of the final exam. Every control exists twice, in the portrait and in the
 // landscape arrangement, and both copies always show the same state. Each choice is written
@@ -28,14 +27,6 @@ public:
     static constexpr int ART_SMALL_HEIGHT = 185;
     static constexpr int PORTRAIT_MAX_DIMENSION = SPINNER_PORTRAIT_HEIGHT + ART_SMALL_HEIGHT;
     static constexpr int LANDSCAPE_MAX_DIMENSION = SPINNER_WIDTH + ART_SMALL_WIDTH;
-
-    // What one member of the family does differently.
-    struct Member {
-        QString artFolder; // "RN", "FC", "MC" or "FE"
-        const JRVSuiteApplicationIdentity* app = nullptr; // whose model a reset resets
-        const QuestionTypeIdentity* questionType = nullptr; // none: the immediate-answer switch
-        QList<const JRVSuiteAppSettingIdentity*> resetFlags; // saved "false" by a reset, in order
-    };
 
     const QString& fontName() const { return _fontName; }
     const QString& fontSize() const { return _fontSize; }
@@ -64,7 +55,9 @@ public:
     void toggleVert_changeHandler(ToggleSwitch* source);
 
 protected:
-    SetupView(IInputSink* data, const Member& member, QWidget* parent = nullptr);
+    // The app's row gives the artwork folder, whether there is a progress reset (else the
+    // immediate-answer switch), and the model, question type and instruction flags it resets.
+    SetupView(IInputSink* data, const JRVSuiteStudyApp& app, QWidget* parent = nullptr);
 
     void onWillAppear() override;
     void onHasRotated() override;
@@ -89,7 +82,7 @@ private:
     void saveChoice(SpinnerList* source, const JRVSuiteAppSettingIdentity* key, QString& value);
     void showImmediateAnswer();
 
-    Member _member;
+    const JRVSuiteStudyApp& _app;
     QString _fontName;
     QString _fontSize;
     QStringList _fontNames;

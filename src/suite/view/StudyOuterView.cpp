@@ -11,6 +11,8 @@
 #include "view/UILayout.h"
 #include "view/ViewNavigator.h"
 
+#include <QtMath>
+
 StudyOuterView::StudyOuterView(IInputSink* data, const Page& first, const Page& second, const QString& className,
                                QWidget* parent)
     : SuiteView(data, parent), _first(first), _second(second), _inner(new ViewNavigator(this))
@@ -40,7 +42,10 @@ QRectF StudyOuterView::cardArea(const QSizeF& screen)
 
 void StudyOuterView::onHasRotated()
 {
-    UILayout::setExactGeometry(_inner, cardArea(QSizeF(size())));
+    const QRectF card = cardArea(QSizeF(size()));
+    // The raised buttons reach over the card only where it comes down to them.
+    _inner->setBottomCover(qCeil(card.bottom() - (height() - bottomCover())));
+    UILayout::setExactGeometry(_inner, card);
 }
 
 SuiteView* StudyOuterView::activePage() const
@@ -116,7 +121,7 @@ bool StudyOuterView::isRightward(const SwipeTypeIdentity* g)
 TvxTextField* StudyOuterView::pageField() const
 {
     SuiteView* page = activePage();
-    return page ? page->tvxTextField() : nullptr;
+    return page ? page->scrollTextField() : nullptr;
 }
 
 void StudyOuterView::pointerDown(const QPointF& p)

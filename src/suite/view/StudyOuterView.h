@@ -74,7 +74,7 @@ protected:
                    QWidget* parent = nullptr);
 
 private:
-    // The page's text field for taps and drags, or none.
+    // The page's text field for drags, or none.
     TvxTextField* pageField() const;
     void endDrag(const QPointF& p);
 

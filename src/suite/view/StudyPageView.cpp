@@ -175,6 +175,7 @@ bool StudyPageView::isShownPastTheFirst(const JRVSuiteButtonIdentity* button) co
     try {
         return model().currentQuestionIndex() > 0;
     } catch (const std::exception&) {
+        // Silent: without a position there is nothing to step back to.
         return false;
     }
 }
@@ -184,6 +185,7 @@ QString StudyPageView::stateTotal(const QString& letter) const
     try {
         return QString::number(model().sessionQuestionStateTotals().value(letter));
     } catch (const std::exception&) {
+        // Silent: a counter without its session stays empty; the page itself still shows.
         return QString();
     }
 }
@@ -216,9 +218,10 @@ void StudyPageView::layoutGroups(const QRectF& area, const QSizeF& pictureRoom)
 {
     const qreal pad = padding();
     const qreal w = area.width();
-    const qreal h = area.height();
     UILayout::setExactGeometry(_directions, area);
     UILayout::setExactGeometry(_noteContents, area);
+    // The groups' parts end above the raised toolbar buttons; the face runs on beneath them.
+    const qreal h = qMax<qreal>(0, qMin(area.bottom(), qreal(height() - bottomCover())) - area.top());
 
     // The picture as large as fits within half the room, with its own proportions.
     const QSizeF natural = _directionsGraphic->naturalSize();

@@ -1,18 +1,11 @@
 #include "SuiteAppView.h"
 
-#include "suite/JRVSuiteApplicationIdentity.h"
-#include "suite/JRVSuiteCommandIdentity.h"
-#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
-#include "suite/model/AppModel.h"
-#include "suite/model/FEModel.h"
 #include "view/ScaleModeIdentity.h"
 #include "view/UILayout.h"
 #include "view/ViewAspect.h"
 #include "view/skin/ArtworkButton.h"
-
-using A = JRVSuiteApplicationIdentity;
-using C = JRVSuiteCommandIdentity;
 
 namespace {
 // An invisible box with the proportions of a 2 x 2 grid of tiles of the given size, so that
@@ -35,6 +28,7 @@ SuiteAppView::SuiteAppView(IInputSink* data, QWidget* parent)
     : TitledView(data, JRVSuiteToolbarStateIdentity::APP_SELECT, parent)
 {
     setTitleKey(QStringLiteral("toolbar.suiteAppSelect"));
+    setKeepsClearOfToolbars(true);
     nalve = tile(QStringLiteral("Suite/Breakdown/NalveVertLg"), &SuiteAppView::btnNalve_clickHandler);
     breskApp = tile(QStringLiteral("Suite/Breakdown/BreskVertLg"), &SuiteAppView::btnBresk_clickHandler);
     osket = tile(QStringLiteral("Suite/Breakdown/OsketVertLg"), &SuiteAppView::btnOsket_clickHandler);
@@ -92,32 +86,30 @@ void SuiteAppView::onWillDisappear()
 
 void SuiteAppView::btnNalve_clickHandler()
 {
-    startApp("btnNalve_clickHandler", A::JRV_NALVE, C::START_RN);
+    startApp("btnNalve_clickHandler", JRVSuiteStudyApp::reviewNotes());
 }
 
 void SuiteAppView::btnBresk_clickHandler()
 {
-    startApp("btnBresk_clickHandler", A::JRV_BRESK, C::START_FC);
+    startApp("btnBresk_clickHandler", JRVSuiteStudyApp::flashCards());
 }
 
 void SuiteAppView::btnOsket_clickHandler()
 {
-    startApp("btnOsket_clickHandler", A::JRV_OSKET, C::START_MC);
+    startApp("btnOsket_clickHandler", JRVSuiteStudyApp::multipleChoice());
 }
 
 void SuiteAppView::btnTemric_clickHandler()
 {
-    startApp("btnTemric_clickHandler", A::JRV_TEMRIC, C::START_FE);
+    startApp("btnTemric_clickHandler", JRVSuiteStudyApp::finalExam());
 }
 
-void SuiteAppView::startApp(const char* handler, const JRVSuiteApplicationIdentity* app, const CommandIdentity* command)
+void SuiteAppView::startApp(const char* handler, const JRVSuiteStudyApp& app)
 {
     // A failure to start the session or to build the exam ends the tap here: it is shown,
     // nothing is submitted and the screen stays.
     handleTap(handler, [&] {
-        AppModel::it().startNewSession(app);
-        if (app == A::JRV_TEMRIC)
-            FEModel::it().beginStudy(JRVSuiteQuestionStateIdentity::ALL);
-        submit(command);
+        app.startSession();
+        submit(app.startCommand);
     });
 }

@@ -2,8 +2,7 @@
 #include "suite/view/TitledView.h"
 
 class ArtworkButton;
-class CommandIdentity;
-class JRVSuiteApplicationIdentity;
+struct JRVSuiteStudyApp;
 
 // The suite's app-selection screen: one tile per study app in a 2 x 2 grid (review notes
 // and flash cards above, multiple choice and final exam below), in a portrait and a
@@ -34,7 +33,7 @@ protected:
 
 private:
     ArtworkButton* tile(const QString& picture, void (SuiteAppView::*handler)());
-    void startApp(const char* handler, const JRVSuiteApplicationIdentity* app, const CommandIdentity* command);
+    void startApp(const char* handler, const JRVSuiteStudyApp& app);
 
     QWidget* reference;
     QWidget* referenceHoriz;

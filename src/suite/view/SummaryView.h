@@ -9,7 +9,7 @@ class JRVSuiteApplicationIdentity;
 class JRVSuiteQuestionStateIdentity;
 class SkinnedButton;
 
-// The common ground of the four summaries: a picture over the background, decoration and
+// The common ground of the summaries: a picture over the background, decoration and
 // frame of the launch screens, and the screen's own buttons; no toolbar shows on them, so
 // BACK sends "close". Review notes, flash cards and multiple choice quit or continue;
 // multiple choice and the final exam start a review of the incorrect or of all answers; the

@@ -8,7 +8,7 @@
 
 class ViewTransition;
 
-// The effects of the fourteen standard animation keys, and what a driver's run hands its
+// The effects of the standard animation keys, and what a driver's run hands its
 // transition forward and backward. Directions, modes and tides travel as their names
 // ("left", "up-right", "cover", "in", ...); an empty text means "not given": the transition
 // keeps its own default.
@@ -24,7 +24,7 @@ struct Effect {
     QString variant;    // the mode of a flip or slide, the tide of a page turn
 };
 
-// The fourteen rows, in the order of the keys.
+// One row per key, in the order of the keys.
 const QList<Effect>& standard();
 std::optional<Effect> find(const QString& keyName);
 

@@ -7,7 +7,7 @@
 
 class ViewTransition;
 
-// The navigator work shared by the five drivers: make the outgoing screen the top of the
+// The navigator work shared by the drivers: make the outgoing screen the top of the
 // run's navigator (popping, then pushing or replacing it, without transition), then bring
 // the incoming screen in (push onto an empty navigator, else replace the top), or pop when
 // there is none. The run ends on a later turn of the event loop: at the end of its

@@ -6,7 +6,7 @@ class AnimationIdentity;
 class QObject;
 class StandardAnimationIdentity;
 
-// The fourteen drivers of the standard animation keys, one per key, for the controller's
+// The drivers of the standard animation keys, one per key, for the controller's
 // animation table. The drivers are children of `parent`.
 namespace StandardAnimations {
 QHash<const AnimationIdentity*, Animation*> create(QObject* parent = nullptr);

@@ -154,7 +154,28 @@ int SkinnedButton::captionWidth() const
     return QFontMetrics(labelFont()).size(Qt::TextShowMnemonic, text()).width() + 2 * labelMargin() + m.left() + m.right();
 }
 
+void SkinnedButton::setCaptionSizeLimit(int pixels)
+{
+    if (pixels == _captionSizeLimit)
+        return;
+    _captionSizeLimit = pixels;
+    update();
+}
+
+int SkinnedButton::fittedCaptionSize() const
+{
+    return QFontInfo(fittingLabelFont()).pixelSize();
+}
+
 QFont SkinnedButton::fittedLabelFont() const
+{
+    QFont f = fittingLabelFont();
+    if (_captionSizeLimit > 0 && QFontInfo(f).pixelSize() > _captionSizeLimit)
+        f.setPixelSize(_captionSizeLimit);
+    return f;
+}
+
+QFont SkinnedButton::fittingLabelFont() const
 {
     QFont f = labelFont();
     const int room = contentsRect().width() - 2 * labelMargin();
@@ -198,6 +219,9 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter p(this);
+    // A disabled button is dimmed whole, face and caption: the screen shows through.
+    if (!isEnabled())
+        p.setOpacity(0.5);
     const qreal dpr = devicePixelRatioF();
     QImage face = faceImage(currentFace(), (QSizeF(size()) * dpr).toSize());
     face.setDevicePixelRatio(dpr);
@@ -208,8 +232,6 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
     QPalette pal = palette();
     if (_skin->labelColor.isValid())
         pal.setColor(QPalette::ButtonText, _skin->labelColor);
-    if (!isEnabled())
-        p.setOpacity(0.5);
     const int margin = labelMargin();
     const QRect room = contentsRect().adjusted(margin, 0, -margin, 0);
     style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, shownCaption(), QPalette::ButtonText);

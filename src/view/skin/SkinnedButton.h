@@ -6,7 +6,8 @@ class ButtonSkin;
 
 // A push button that can wear a skin. Without one it is the platform's stock button.
 // The face shown: the selected face while checked (the down face where the skin has none),
-// the down face while pressed, else the up face. The caption is centred in the contents
+// the down face while pressed, else the up face, all at half opacity while the button is
+// disabled. The caption is centred in the contents
 // rectangle, so margins keep it clear of an emblem on the face.
 class SkinnedButton : public QPushButton {
     Q_OBJECT
@@ -46,6 +47,12 @@ public:
     // The caption as a skinned button draws it: whole, or elided where even its smallest size
     // does not fit.
     QString shownCaption() const;
+    // The pixel size the caption would be drawn in to fit the button, before any limit.
+    int fittedCaptionSize() const;
+    // The largest pixel size the caption is drawn in, so that a row's captions of one skin
+    // can share one size; 0 for none.
+    int captionSizeLimit() const { return _captionSizeLimit; }
+    void setCaptionSizeLimit(int pixels);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -54,12 +61,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The label font, made smaller where the caption would not fit the button's width.
+    // The label font, made smaller where the caption would not fit the button's width, and
+    // within the limit.
     QFont fittedLabelFont() const;
+    QFont fittingLabelFont() const;
     int labelMargin() const;
     int smallestLabelSize() const;
 
     const ButtonSkin* _skin = nullptr;
     QColor _chrome = QColor(NEUTRAL_CHROME);
     double _labelScale = 1;
+    int _captionSizeLimit = 0;
 };

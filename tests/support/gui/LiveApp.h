@@ -34,7 +34,6 @@ public:
     void start(const QString& appType, const QSize& size = QSize(480, 800))
     {
         Config::setBuiltInDefaults(appType, BuildSettings::sku());
-        AppPaths::setAppIdentity(appType, BuildSettings::sku());
         ASSERT_TRUE(TvxApplicationMutex::it().capture());
         app = std::make_unique<App>();
         app->resize(size);

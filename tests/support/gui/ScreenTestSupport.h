@@ -66,7 +66,6 @@ inline void present(SuiteView* screen, int width, int height)
 inline std::unique_ptr<App> startApp(const QString& appType)
 {
     Config::setBuiltInDefaults(appType, BuildSettings::sku());
-    AppPaths::setAppIdentity(appType, BuildSettings::sku());
     if (!TvxApplicationMutex::it().capture())
         return nullptr;
     auto app = std::make_unique<App>();

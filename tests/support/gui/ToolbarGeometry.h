@@ -7,8 +7,11 @@
 #include "suite/toolbar/ViewToolbarSet.h"
 #include "view/skin/SkinnedButton.h"
 
+#include <QFontInfo>
 #include <QList>
 #include <QRect>
+#include <map>
+#include <set>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -43,6 +46,17 @@ inline void expectWholeAndApart(const AppToolbars& toolbars, const QWidget* wind
         const ViewToolbar* toolbar = ViewToolbarSet::toolbar(id);
         if (!toolbar)
             continue;
+        // The row's captions of one full size are drawn in one size ("Missed It" as large as
+        // "Got It" beside it).
+        std::map<int, std::set<int>> drawnSizes;
+        for (const ViewToolbarElement& e : toolbar->elements())
+            if (auto* b = qobject_cast<const SkinnedButton*>(e.visual()); b && !b->isHidden() && b->skin()) {
+                const int fitted = b->fittedCaptionSize();
+                drawnSizes[QFontInfo(b->labelFont()).pixelSize()].insert(
+                    b->captionSizeLimit() > 0 ? std::min(fitted, b->captionSizeLimit()) : fitted);
+            }
+        for (const auto& [full, drawn] : drawnSizes)
+            EXPECT_EQ(drawn.size(), 1u) << "captions of size " << full << " drawn in " << drawn.size() << " sizes";
         for (const ViewToolbarElement& e : toolbar->elements()) {
             const QWidget* w = e.visual();
             if (w->isHidden())

@@ -6,6 +6,7 @@
 
 bool CloseSetupProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
+    // A look beneath the setup entry; the stack is as it was until the pop back to that screen.
     const std::optional<BackTrack> setup = machine.popHistory();
     if (!setup)
         return false;

@@ -1,13 +1,11 @@
 #include "FCChapterCloseProduction.h"
 
-#include "SessionSteps.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "SessionSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FCChapterCloseProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterClose(machine, JRVSuiteApplicationIdentity::JRV_BRESK,
-                                      JRVSuiteStateIdentity::FC_CH_NONE, JRVSuiteStateIdentity::FC_CH_SOME,
+    return SessionSteps::chapterClose(machine, JRVSuiteStudyApp::flashCards(),
                                       ProductionSupport::location("FCChapterCloseProduction"));
 }

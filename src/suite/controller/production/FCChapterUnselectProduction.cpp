@@ -1,13 +1,11 @@
 #include "FCChapterUnselectProduction.h"
 
-#include "SessionSteps.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "SessionSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FCChapterUnselectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterUnselect(machine, JRVSuiteApplicationIdentity::JRV_BRESK,
-                                         JRVSuiteStateIdentity::FC_CH_SOME,
+    return SessionSteps::chapterUnselect(machine, JRVSuiteStudyApp::flashCards(),
                                          ProductionSupport::location("FCChapterUnselectProduction"));
 }

@@ -1,18 +1,14 @@
 #include "FCCloseCardBase.h"
 
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
-
-using S = JRVSuiteStateIdentity;
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FCCloseCardBase::isQuestionOrAnswerState(const StateIdentity* state)
 {
-    return state &&
-           (state == S::FC_QUESTION || state == S::FC_ANSWER || state == S::FC_GOOD_PILE || state == S::FC_BAD_PILE);
+    return JRVSuiteStudyApp::flashCards().isCardState(state);
 }
 
 void FCCloseCardBase::clearQuestionsAndAnswers(StateMachine& machine)
 {
-    ProductionSupport::trimCardEntries(machine, &isQuestionOrAnswerState,
-                                       [](const StateIdentity* state) { return state == S::FC_BD_2_CARD; });
+    ProductionSupport::trimCardEntries(machine, JRVSuiteStudyApp::flashCards());
 }

@@ -3,9 +3,9 @@
 #include "Log.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
 
@@ -17,13 +17,17 @@ bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandI
     const QString location = ProductionSupport::location("FCPreviousQuestionProduction");
     if (!ProductionSupport::checkState(machine, location, {S::FC_QUESTION}))
         return false;
-    CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_BRESK);
+    CommonModel& model = JRVSuiteStudyApp::flashCards().model();
     const int index = model.currentQuestionIndex();
     if (index <= 0) {
         Log::it().error(location, QStringLiteral("Failed executing production because the question index is: ") +
                                       QString::number(index));
         return false;
     }
+    // The card slides out to the right over the pile the earlier card went to, whose row
+    // brings that card back from the pile; the chain stops on it.
+    //   before: …, (question, …)
+    //   after:  …, (question, next), (good or bad pile, prev good or bad), (question, …)
     const BackTrack held = *machine.popHistory();
     const int previous = model.moveToPreviousQuestion();
     const bool wasGood = model.getQuestionState(previous) == JRVSuiteQuestionStateIdentity::CORRECT;

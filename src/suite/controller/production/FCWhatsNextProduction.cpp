@@ -5,8 +5,8 @@
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/AnswerData.h"
@@ -16,7 +16,7 @@ using C = JRVSuiteCommandIdentity;
 
 bool FCWhatsNextProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_BRESK);
+    CommonModel& model = JRVSuiteStudyApp::flashCards().model();
     if (!ProductionSupport::isSettingTrue(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN)) {
         model.setShowingInstructions(true);
         ProductionSupport::setSettingTrue(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN);
@@ -49,6 +49,9 @@ bool FCWhatsNextProduction::execute(StateMachine& machine, const CommandIdentity
     }
 
     machine.clearInProgress();
+    // The to-card state's row brings the next card (or the summary) in.
+    //   before: (to-card, …), (question, …), (answer, …), (pile, …)
+    //   after:  (to-card, …)
     clearQuestionsAndAnswers(machine);
     if (isQuestionOrAnswerState(machine.currentState()))
         machine.popHistory();

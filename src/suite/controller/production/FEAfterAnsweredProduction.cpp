@@ -2,9 +2,10 @@
 
 #include "ProductionSupport.h"
 #include "QuizCardSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FEAfterAnsweredProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::afterAnswered(machine, QuizCardSteps::finalExam(),
+    return QuizCardSteps::afterAnswered(machine, JRVSuiteStudyApp::finalExam(),
                                         ProductionSupport::location("FEAfterAnsweredProduction"));
 }

@@ -2,9 +2,10 @@
 
 #include "ProductionSupport.h"
 #include "QuizCardSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FEAfterReviewedProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::afterReviewed(machine, QuizCardSteps::finalExam(),
+    return QuizCardSteps::afterReviewed(machine, JRVSuiteStudyApp::finalExam(),
                                         ProductionSupport::location("FEAfterReviewedProduction"));
 }

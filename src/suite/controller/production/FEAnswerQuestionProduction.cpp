@@ -2,9 +2,10 @@
 
 #include "ProductionSupport.h"
 #include "QuizCardSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FEAnswerQuestionProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant& info)
 {
-    return QuizCardSteps::answerQuestion(machine, QuizCardSteps::finalExam(), info,
+    return QuizCardSteps::answerQuestion(machine, JRVSuiteStudyApp::finalExam(), info,
                                          ProductionSupport::location("FEAnswerQuestionProduction"));
 }

@@ -1,19 +1,14 @@
 #include "FECloseCardBase.h"
 
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
-
-using S = JRVSuiteStateIdentity;
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FECloseCardBase::isQuestionOrAnswerState(const StateIdentity* state)
 {
-    return state &&
-           (state == S::FE_QUESTION || state == S::FE_ANSWER || state == S::FE_ANSWERED || state == S::FE_REVIEW);
+    return JRVSuiteStudyApp::finalExam().isCardState(state);
 }
 
 void FECloseCardBase::clearQuestionsAndAnswers(StateMachine& machine)
 {
-    ProductionSupport::trimCardEntries(machine, &isQuestionOrAnswerState, [](const StateIdentity* state) {
-        return state == S::FE_SPLASH_2_CARD || state == S::FE_SUMMARY_2_CARD;
-    });
+    ProductionSupport::trimCardEntries(machine, JRVSuiteStudyApp::finalExam());
 }

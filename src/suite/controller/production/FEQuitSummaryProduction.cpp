@@ -1,15 +1,11 @@
 #include "FEQuitSummaryProduction.h"
 
-#include "SessionSteps.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "ProductionSupport.h"
-#include "suite/JRVSuiteCommandIdentity.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "SessionSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FEQuitSummaryProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::quitSummary(machine, JRVSuiteApplicationIdentity::JRV_TEMRIC,
-                                     JRVSuiteStateIdentity::FE_SUMMARY, JRVSuiteStateIdentity::FE_SPLASH,
-                                     JRVSuiteCommandIdentity::QUIT_FE,
+    return SessionSteps::quitSummary(machine, JRVSuiteStudyApp::finalExam(),
                                      ProductionSupport::location("FEQuitSummaryProduction"));
 }

@@ -1,10 +1,9 @@
 #include "FEStartProduction.h"
 
 #include "SessionSteps.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
-#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool FEStartProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::start(machine, JRVSuiteApplicationIdentity::JRV_TEMRIC, JRVSuiteCommandIdentity::START_FE);
+    return SessionSteps::start(machine, JRVSuiteStudyApp::finalExam());
 }

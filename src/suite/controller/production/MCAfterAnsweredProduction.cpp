@@ -2,9 +2,10 @@
 
 #include "ProductionSupport.h"
 #include "QuizCardSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool MCAfterAnsweredProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::afterAnswered(machine, QuizCardSteps::multipleChoice(),
+    return QuizCardSteps::afterAnswered(machine, JRVSuiteStudyApp::multipleChoice(),
                                         ProductionSupport::location("MCAfterAnsweredProduction"));
 }

@@ -1,13 +1,11 @@
 #include "MCChapterSelectProduction.h"
 
-#include "SessionSteps.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "SessionSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool MCChapterSelectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterSelect(machine, JRVSuiteApplicationIdentity::JRV_OSKET,
-                                       JRVSuiteStateIdentity::MC_CH_NONE, JRVSuiteStateIdentity::MC_CH_SOME,
+    return SessionSteps::chapterSelect(machine, JRVSuiteStudyApp::multipleChoice(),
                                        ProductionSupport::location("MCChapterSelectProduction"));
 }

@@ -3,7 +3,7 @@
 
 class StateIdentity;
 
-// Base of the multiple-choice card productions: the four card states, and the trim that leaves a
+// Base of the multiple-choice card productions: the card states, and the trim that leaves a
 // to-card entry (study or review) with exactly one card entry above it.
 class MCCloseCardBase : public IProduction {
 public:

@@ -2,9 +2,10 @@
 
 #include "ProductionSupport.h"
 #include "QuizCardSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool MCPreviousReviewedProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return QuizCardSteps::previousReviewed(machine, QuizCardSteps::multipleChoice(),
+    return QuizCardSteps::previousReviewed(machine, JRVSuiteStudyApp::multipleChoice(),
                                            ProductionSupport::location("MCPreviousReviewedProduction"));
 }

@@ -1,12 +1,11 @@
 #include "MCShuffleProduction.h"
 
-#include "SessionSteps.h"
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "SessionSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool MCShuffleProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::MC_BD_ORDERED,
-                                          JRVSuiteStateIdentity::MC_BD_SHUFFLED,
-                                          ProductionSupport::location("MCShuffleProduction"));
+    return SessionSteps::shuffle(machine, JRVSuiteStudyApp::multipleChoice(),
+                                 ProductionSupport::location("MCShuffleProduction"));
 }

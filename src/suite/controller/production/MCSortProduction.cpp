@@ -1,12 +1,11 @@
 #include "MCSortProduction.h"
 
-#include "SessionSteps.h"
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "SessionSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool MCSortProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::replaceBreakdown(machine, JRVSuiteStateIdentity::MC_BD_SHUFFLED,
-                                          JRVSuiteStateIdentity::MC_BD_ORDERED,
-                                          ProductionSupport::location("MCSortProduction"));
+    return SessionSteps::sort(machine, JRVSuiteStudyApp::multipleChoice(),
+                              ProductionSupport::location("MCSortProduction"));
 }

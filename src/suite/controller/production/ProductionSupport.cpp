@@ -4,6 +4,7 @@
 #include "controller/StateIdentity.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/AppModel.h"
 
 #include <optional>
@@ -53,15 +54,18 @@ bool isBelowTop(const StateMachine& machine, const StateIdentity* state)
     return false;
 }
 
-void trimCardEntries(StateMachine& machine, const std::function<bool(const StateIdentity*)>& isCard,
-                     const std::function<bool(const StateIdentity*)>& isToCard)
+void trimCardEntries(StateMachine& machine, const JRVSuiteStudyApp& app)
 {
-    if (!isCard(machine.currentState()))
+    if (!app.isCardState(machine.currentState()))
         return;
+    // The cards a step leaves behind go, down to the to-card entry that brought the first in.
+    //   before: …, (to-card, …), (card, …), (card, …)
+    //   after:  …, (to-card, …), (lowest card, …)
+    // On any other entry (a card not entered from a to-card state) no card entry stays.
     std::optional<BackTrack> lowest;
-    while (isCard(machine.currentState()))
+    while (app.isCardState(machine.currentState()))
         lowest = machine.popHistory();
-    if (lowest && isToCard(machine.currentState()))
+    if (lowest && app.isToCardState(machine.currentState()))
         machine.pushHistory(*lowest);
 }
 

@@ -2,12 +2,12 @@
 #include "controller/BackTrack.h"
 
 #include <QString>
-#include <functional>
 #include <initializer_list>
 
 class JRVSuiteAppSettingIdentity;
 class StateIdentity;
 class StateMachine;
+struct JRVSuiteStudyApp;
 
 // What every production shares: its log location, the check of the state it runs in, the
 // instruction settings, and bounded walks down the history (a damaged restored stack must
@@ -29,9 +29,9 @@ void setSettingTrue(const JRVSuiteAppSettingIdentity* key);
 // Whether an entry of the state lies below the top entry.
 bool isBelowTop(const StateMachine& machine, const StateIdentity* state);
 
-// Pops while the top state passes `isCard`; when the state then on top passes `isToCard`,
-// pushes the last popped entry back: a to-card entry then carries exactly one card entry.
-void trimCardEntries(StateMachine& machine, const std::function<bool(const StateIdentity*)>& isCard,
-                     const std::function<bool(const StateIdentity*)>& isToCard);
+// Pops while the top state is one of the app's card states; when one of its to-card states
+// is then on top, pushes the last popped entry back: a to-card entry then carries exactly one
+// card entry.
+void trimCardEntries(StateMachine& machine, const JRVSuiteStudyApp& app);
 
 }  // namespace ProductionSupport

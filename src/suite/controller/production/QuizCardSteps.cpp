@@ -1,63 +1,38 @@
 #include "QuizCardSteps.h"
 
-#include "FECloseCardBase.h"
 #include "Log.h"
-#include "MCCloseCardBase.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
-#include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/AppModel.h"
-#include "suite/model/FEModel.h"
-#include "suite/model/MCModel.h"
+#include "suite/model/CommonModel.h"
 #include "suite/model/user/AnswerOrderData.h"
 
-using S = JRVSuiteStateIdentity;
+#include <stdexcept>
+
 using C = JRVSuiteCommandIdentity;
+using Quiz = JRVSuiteStudyApp::Quiz;
+
+namespace {
+const Quiz& quizOf(const JRVSuiteStudyApp& app)
+{
+    if (!app.quiz)
+        throw std::logic_error("no question and answer cards in " + app.prefix.toStdString());
+    return *app.quiz;
+}
+
+// The cards a step leaves behind go; a to-card entry keeps the lowest, which is popped too.
+void dropCards(StateMachine& machine, const JRVSuiteStudyApp& app)
+{
+    ProductionSupport::trimCardEntries(machine, app);
+    if (app.isCardState(machine.currentState()))
+        machine.popHistory();
+}
+}  // namespace
 
 namespace QuizCardSteps {
-
-const App& multipleChoice()
-{
-    static const App app{
-        .isFinalExam = false,
-        .question = S::MC_QUESTION,
-        .answer = S::MC_ANSWER,
-        .answered = S::MC_ANSWERED,
-        .review = S::MC_REVIEW,
-        .summary = S::MC_SUMMARY,
-        .studyInstructionsShown = JRVSuiteAppSettingIdentity::MC_STUDY_INSTRUCTIONS_SHOWN,
-        .model = []() -> CommonModel& { return MCModel::it(); },
-        .isInReview = [] { return MCModel::it().isInReview(); },
-        .setInReview = [](bool on) { MCModel::it().setInReview(on); },
-        .showsAnswer = [] { return true; },
-        .isCardState = &MCCloseCardBase::isQuestionOrAnswerState,
-        .clearQuestionsAndAnswers = &MCCloseCardBase::clearQuestionsAndAnswers,
-    };
-    return app;
-}
-
-const App& finalExam()
-{
-    static const App app{
-        .isFinalExam = true,
-        .question = S::FE_QUESTION,
-        .answer = S::FE_ANSWER,
-        .answered = S::FE_ANSWERED,
-        .review = S::FE_REVIEW,
-        .summary = S::FE_SUMMARY,
-        .studyInstructionsShown = JRVSuiteAppSettingIdentity::FE_STUDY_INSTRUCTIONS_SHOWN,
-        .model = []() -> CommonModel& { return FEModel::it(); },
-        .isInReview = [] { return FEModel::it().isInReview(); },
-        .setInReview = [](bool on) { FEModel::it().setInReview(on); },
-        .showsAnswer = [] { return FEModel::it().showAnswerImmediately(); },
-        .isCardState = &FECloseCardBase::isQuestionOrAnswerState,
-        .clearQuestionsAndAnswers = &FECloseCardBase::clearQuestionsAndAnswers,
-    };
-    return app;
-}
 
 int letterPosition(const QVariant& info)
 {
@@ -67,19 +42,17 @@ int letterPosition(const QVariant& info)
     return letter ? int(JRVSuiteAnswerChoiceIdentity::all().indexOf(letter)) : -1;
 }
 
-bool answerQuestion(StateMachine& machine, const App& app, const QVariant& info, const QString& location)
+bool answerQuestion(StateMachine& machine, const JRVSuiteStudyApp& app, const QVariant& info, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {app.question}))
+    const Quiz& quiz = quizOf(app);
+    if (!ProductionSupport::checkState(machine, location, {app.states.question}))
         return false;
     CommonModel& model = app.model();
-    const bool instructions = !ProductionSupport::isSettingTrue(app.studyInstructionsShown);
-    if (instructions && !app.isFinalExam) {
-        // The tap dismissed the study instructions: the same question comes in again.
-        model.setShowingInstructions(true);
-        ProductionSupport::setSettingTrue(app.studyInstructionsShown);
-        return machine.newInput(C::FAKE_NEXT);
-    }
-    if (instructions && app.showsAnswer()) {
+    // The study instructions show only where an answer card follows. The tap that dismisses
+    // them records nothing: the page slides out into the answered state, where the same
+    // question comes in again.
+    const bool instructions = quiz.showsAnswer() && !ProductionSupport::isSettingTrue(app.studyInstructionsShown);
+    if (instructions) {
         model.setShowingInstructions(true);
         ProductionSupport::setSettingTrue(app.studyInstructionsShown);
     } else {
@@ -90,54 +63,62 @@ bool answerQuestion(StateMachine& machine, const App& app, const QVariant& info,
         }
     }
     machine.clearInProgress();
-    if (!app.isFinalExam)
-        return machine.newInput(C::NEXT_REVIEW);
-    return machine.newInput(app.showsAnswer() && !model.showingInstructions() ? C::NEXT_REVIEW : C::ANSWER_Q);
+    return machine.newInput(instructions || !quiz.showsAnswer() ? quiz.passInput : C::NEXT_REVIEW);
 }
 
-bool closeQuestion(StateMachine& machine, const App& app, const QString& location)
+bool closeQuestion(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {app.question}))
+    const Quiz& quiz = quizOf(app);
+    if (!ProductionSupport::checkState(machine, location, {app.states.question}))
         return false;
-    if (app.isFinalExam || app.model().currentQuestionIndex() != 0) {
+    if (!quiz.firstQuestionClosesBack || app.model().currentQuestionIndex() != 0) {
+        // To the summary: the question slides out to the right over an answered state it never
+        // passed, whose fade back brings the summary in.
+        //   before: (to-card, …), (question, …)
+        //   after:  (to-card, …), (summary, close), (answered, fake next), (question, next)
         machine.popHistory();
-        machine.pushHistory(BackTrack(app.summary, C::CLOSE));
-        machine.pushHistory(BackTrack(app.answered, C::FAKE_NEXT));
-        machine.pushHistory(BackTrack(app.question, C::NEXT));
+        machine.pushHistory(BackTrack(app.states.summary, C::CLOSE));
+        machine.pushHistory(BackTrack(app.states.answered, C::FAKE_NEXT));
+        machine.pushHistory(BackTrack(app.states.question, C::NEXT));
     }
     machine.popHistoryWithAnimation();
     return true;
 }
 
-bool closeAnswer(StateMachine& machine, const App& app, const QString& location)
+bool closeAnswer(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {app.answer}))
+    const Quiz& quiz = quizOf(app);
+    if (!ProductionSupport::checkState(machine, location, {app.states.answer}))
         return false;
-    if (app.isInReview()) {
+    if (quiz.isInReview()) {
         machine.popHistoryWithAnimation();
         return true;
     }
     machine.clearInProgress();
-    app.clearQuestionsAndAnswers(machine);
-    if (app.isCardState(machine.currentState()))
-        machine.popHistory();
-    machine.pushHistory(BackTrack(app.summary, C::CLOSE));
-    machine.pushHistory(BackTrack(app.review, C::FAKE_REVIEW));
-    machine.pushHistory(BackTrack(app.answer, C::NEXT_REVIEW));
+    // To the summary: the answer card slides out to the right over a review state it never
+    // passed, whose fade back brings the summary in.
+    //   before: (to-card, …), (question, …), (answer, next review)
+    //   after:  (to-card, …), (summary, close), (review, fake review), (answer, next review)
+    dropCards(machine, app);
+    machine.pushHistory(BackTrack(app.states.summary, C::CLOSE));
+    machine.pushHistory(BackTrack(app.states.review, C::FAKE_REVIEW));
+    machine.pushHistory(BackTrack(app.states.answer, C::NEXT_REVIEW));
     machine.popHistoryWithAnimation();
     return true;
 }
 
-bool afterAnswered(StateMachine& machine, const App& app, const QString& location)
+bool afterAnswered(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {app.answered}))
+    if (!ProductionSupport::checkState(machine, location, {app.states.answered}))
         return false;
     CommonModel& model = app.model();
     machine.clearInProgress();
-    app.clearQuestionsAndAnswers(machine);
-    if (app.isCardState(machine.currentState()))
-        machine.popHistory();
-    if (model.showingInstructions() || !app.isFinalExam) {
+    // The to-card state's row brings the next card (or the summary) in.
+    //   before: (to-card, …), (question, …), (answered, …)
+    //   after:  (to-card, …)
+    dropCards(machine, app);
+    if (model.showingInstructions()) {
+        // The instructions page has gone: the same question, without it.
         model.setShowingInstructions(false);
         machine.newInput(C::NEXT);
         return true;
@@ -146,9 +127,9 @@ bool afterAnswered(StateMachine& machine, const App& app, const QString& locatio
     return true;
 }
 
-bool afterReviewed(StateMachine& machine, const App& app, const QString& location)
+bool afterReviewed(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {app.review}))
+    if (!ProductionSupport::checkState(machine, location, {app.states.review}))
         return false;
     CommonModel& model = app.model();
     int next = 0;
@@ -159,9 +140,15 @@ bool afterReviewed(StateMachine& machine, const App& app, const QString& locatio
         next = model.moveToNextQuestion();
     }
     machine.clearInProgress();
-    app.clearQuestionsAndAnswers(machine);
-    const bool study = machine.currentState() == app.question;
+    // The lowest card stays on its to-card entry for the closes below.
+    //   before: (to-card, …), (question or answer, …), …, (review, …)
+    //   after:  (to-card, …), (question or answer, …)
+    ProductionSupport::trimCardEntries(machine, app);
+    const bool study = machine.currentState() == app.states.question;
     if (next > 0) {
+        // The to-card state's row brings the next card in.
+        //   before: (to-card, …), (question or answer, …)
+        //   after:  (to-card, …)
         if (app.isCardState(machine.currentState()))
             machine.popHistory();
         machine.newInput(study ? C::NEXT : C::NEXT_REVIEW);
@@ -173,7 +160,7 @@ bool afterReviewed(StateMachine& machine, const App& app, const QString& locatio
         //   after:  (to-card, …), (summary, close)
         machine.popHistory();
         machine.newInput(C::CLOSE);
-    } else if (machine.currentState() == app.answer) {
+    } else if (machine.currentState() == app.states.answer) {
         // Past the last card of a review, likewise: the to-card entry goes with its fade back.
         //   before: (summary, close), (summary to card, closing), (answer, …)
         //   after:  (summary, close)
@@ -185,25 +172,19 @@ bool afterReviewed(StateMachine& machine, const App& app, const QString& locatio
     return true;
 }
 
-bool previousReviewed(StateMachine& machine, const App& app, const QString& location)
+bool previousReviewed(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {app.answer}))
+    const Quiz& quiz = quizOf(app);
+    if (!ProductionSupport::checkState(machine, location, {app.states.answer}))
         return false;
-    if (!app.isInReview()) {
-        Log::it().error(
-            location,
-            app.isFinalExam
-                ? QStringLiteral("Failed executing production because the FE study session is not in review mode.")
-                : QStringLiteral("The MC study session is not in review mode."));
+    if (!quiz.isInReview()) {
+        Log::it().error(location, quiz.notInReviewMessage);
         return false;
     }
     CommonModel& model = app.model();
     const int index = model.currentQuestionIndex();
     if (index < 1) {
-        Log::it().error(location,
-                        (app.isFinalExam ? QStringLiteral("Failed executing production because the question index is: ")
-                                         : QStringLiteral("The current question index is: ")) +
-                            QString::number(index));
+        Log::it().error(location, quiz.questionIndexMessage + QString::number(index));
         return false;
     }
     // The first card of an incorrect-only review can stand past index 0 with nothing before it.
@@ -211,19 +192,24 @@ bool previousReviewed(StateMachine& machine, const App& app, const QString& loca
         Log::it().warning(location, QStringLiteral("There is no earlier question in this review."));
         return false;
     }
+    // The card slides out to the right over a review state it never passed, whose unshift
+    // brings the earlier card back in from the left; the chain stops on it.
+    //   before: (to-card, …), (answer, …)
+    //   after:  (to-card, …), (answer, next review), (review, next), (answer, …)
     const BackTrack held = *machine.popHistory();
-    machine.pushHistory(BackTrack(app.answer, C::NEXT_REVIEW));
-    machine.pushHistory(BackTrack(app.review, C::NEXT));
+    machine.pushHistory(BackTrack(app.states.answer, C::NEXT_REVIEW));
+    machine.pushHistory(BackTrack(app.states.review, C::NEXT));
     machine.pushHistory(held);
-    machine.popHistoryWithAnimation(app.answer);
+    machine.popHistoryWithAnimation(app.states.answer);
     return true;
 }
 
-bool beginReview(StateMachine& machine, const App& app, const QString& location)
+bool beginReview(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {app.summary}))
+    const Quiz& quiz = quizOf(app);
+    if (!ProductionSupport::checkState(machine, location, {app.states.summary}))
         return false;
-    app.setInReview(true);
+    quiz.setInReview(true);
     machine.newInput(C::CLOSING);
     return true;
 }

@@ -1,13 +1,11 @@
 #include "RNChapterCloseProduction.h"
 
-#include "SessionSteps.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "SessionSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool RNChapterCloseProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterClose(machine, JRVSuiteApplicationIdentity::JRV_NALVE,
-                                      JRVSuiteStateIdentity::RN_CH_NONE, JRVSuiteStateIdentity::RN_CH_SOME,
+    return SessionSteps::chapterClose(machine, JRVSuiteStudyApp::reviewNotes(),
                                       ProductionSupport::location("RNChapterCloseProduction"));
 }

@@ -1,13 +1,11 @@
 #include "RNChapterUnselectProduction.h"
 
-#include "SessionSteps.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "ProductionSupport.h"
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "SessionSteps.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool RNChapterUnselectProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::chapterUnselect(machine, JRVSuiteApplicationIdentity::JRV_NALVE,
-                                         JRVSuiteStateIdentity::RN_CH_SOME,
+    return SessionSteps::chapterUnselect(machine, JRVSuiteStudyApp::reviewNotes(),
                                          ProductionSupport::location("RNChapterUnselectProduction"));
 }

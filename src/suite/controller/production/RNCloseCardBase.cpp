@@ -1,8 +1,8 @@
 #include "RNCloseCardBase.h"
 
-#include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool RNCloseCardBase::isQuestionOrAnswerState(const StateIdentity* state)
 {
-    return state && (state == JRVSuiteStateIdentity::RN_ODD_NOTE || state == JRVSuiteStateIdentity::RN_EVEN_NOTE);
+    return JRVSuiteStudyApp::reviewNotes().isCardState(state);
 }

@@ -20,6 +20,9 @@ bool RNFinishStudyProduction::execute(StateMachine& machine, const CommandIdenti
                           S::RN_BD_2_CARD->name());
         return false;
     }
+    // The finished notes go: closing the summary fades back through the to-card entry.
+    //   before: …, (to-card, …), (note, …), (end of study, done), (summary, <auto>)
+    //   after:  …, (to-card, …), (summary, close)
     machine.popHistory();
     while (machine.currentState() != S::RN_BD_2_CARD)
         machine.popHistory();

@@ -3,8 +3,8 @@
 #include "Log.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
 
@@ -15,7 +15,7 @@ bool RNPageBackwardProduction::execute(StateMachine& machine, const CommandIdent
     const QString location = ProductionSupport::location("RNPageBackwardProduction");
     if (!ProductionSupport::checkState(machine, location, {S::RN_ODD_NOTE, S::RN_EVEN_NOTE}))
         return false;
-    CommonModel& model = *CommonModel::modelFor(JRVSuiteApplicationIdentity::JRV_NALVE);
+    CommonModel& model = JRVSuiteStudyApp::reviewNotes().model();
     const int index = model.currentQuestionIndex();
     if (index <= 0) {
         Log::it().error(location,
@@ -25,6 +25,9 @@ bool RNPageBackwardProduction::execute(StateMachine& machine, const CommandIdent
     }
     model.moveToPreviousQuestion();
     const StateIdentity* other = machine.currentState() == S::RN_ODD_NOTE ? S::RN_EVEN_NOTE : S::RN_ODD_NOTE;
+    // The earlier note turns in; its page turn's end collapses the two entries into one.
+    //   before: …, (note, …)
+    //   after:  …, (note, …), (other note, page bwd)
     machine.pushHistoryWithAnimation(BackTrack(other, JRVSuiteCommandIdentity::PAGE_BWD));
     return true;
 }

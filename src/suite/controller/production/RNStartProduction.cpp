@@ -1,10 +1,9 @@
 #include "RNStartProduction.h"
 
 #include "SessionSteps.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
-#include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 
 bool RNStartProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    return SessionSteps::start(machine, JRVSuiteApplicationIdentity::JRV_NALVE, JRVSuiteCommandIdentity::START_RN);
+    return SessionSteps::start(machine, JRVSuiteStudyApp::reviewNotes());
 }

@@ -13,6 +13,10 @@ bool RNWhatsNextProduction::execute(StateMachine& machine, const CommandIdentity
                         QStringLiteral("Failed executing production because the note has no entry beneath it."));
         return false;
     }
+    // One note entry stays, as if slid in from the to-card entry, so closing it slides it out
+    // from there.
+    //   before: …, (to-card, …), (note, …), (other note, page fwd or bwd)
+    //   after:  …, (to-card, …), (other note, <auto>)
     const BackTrack turnedTo = *machine.popHistory();
     const BackTrack beneath = *machine.popHistory();
     if (!isQuestionOrAnswerState(beneath.state()))

@@ -5,52 +5,56 @@
 #include "ProductionSupport.h"
 #include "controller/StateIdentity.h"
 #include "controller/StateMachine.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
-#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 
-#include <stdexcept>
-
-using App = JRVSuiteApplicationIdentity;
-
 namespace {
-CommonModel& modelOf(const JRVSuiteApplicationIdentity* app)
-{
-    CommonModel* model = CommonModel::modelFor(app);
-    if (!model)
-        throw std::logic_error("no study model for " + app->name().toStdString());
-    return *model;
-}
-
 bool hasSelection(const CommonModel& model)
 {
     const std::optional<QList<int>> chapters = model.selectedChapters();
     return chapters && !chapters->isEmpty();
 }
+
+bool replaceBreakdown(StateMachine& machine, const StateIdentity* from, const StateIdentity* to,
+                      const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {from}))
+        return false;
+    // The breakdown entry changes its order and keeps the input that entered it from the
+    // transit state, whose row for it fades, so leaving the breakdown still fades.
+    //   before: …, (to-breakdown, …), (from, <auto>)
+    //   after:  …, (to-breakdown, …), (to, <auto>)
+    machine.popHistory();
+    machine.pushHistory(BackTrack(to, CommandIdentity::AUTO_FORWARD));
+    machine.newInput(CommandIdentity::NOP);
+    return true;
+}
 }  // namespace
 
 namespace SessionSteps {
 
-bool start(StateMachine& machine, const JRVSuiteApplicationIdentity* app, const CommandIdentity* startCommand)
+bool start(StateMachine& machine, const JRVSuiteStudyApp& app)
 {
-    AppModel::it().startNewSession(app);
-    if (app == App::JRV_TEMRIC)
-        modelOf(app).beginStudy(JRVSuiteQuestionStateIdentity::ALL);
-    return machine.newInput(startCommand);
+    app.startSession();
+    return machine.newInput(app.startCommand);
 }
 
-bool chapterSelect(StateMachine& machine, const JRVSuiteApplicationIdentity* app, const StateIdentity* none,
-                   const StateIdentity* some, const QString& location)
+bool chapterSelect(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
+    const StateIdentity* none = app.states.chapterNone;
+    const StateIdentity* some = app.states.chapterSome;
     if (!ProductionSupport::checkState(machine, location, {none, some}))
         return false;
-    const bool selected = hasSelection(modelOf(app));
+    const bool selected = hasSelection(app.model());
     if (machine.currentState() == some) {
         if (!selected) {
             Log::it().warning(location, QStringLiteral("No chapters are selected. Reverting to unselected state."));
+            // The list lost its last chapter elsewhere: the stack is saved as the list without one.
+            //   before: …, (none, start), (some, select)
+            //   after:  …, (none, start)
             machine.popHistory();
             machine.newInput(CommandIdentity::NOP);
         }
@@ -60,24 +64,28 @@ bool chapterSelect(StateMachine& machine, const JRVSuiteApplicationIdentity* app
         Log::it().warning(location, QStringLiteral("No chapters are selected."));
         return false;
     }
+    // Both states show the same list, so nothing plays; the stack is saved with the choice.
+    //   before: …, (none, start)
+    //   after:  …, (none, start), (some, select)
     machine.pushHistory(BackTrack(some, JRVSuiteCommandIdentity::SELECT));
     machine.newInput(CommandIdentity::NOP);
     return true;
 }
 
-bool chapterUnselect(StateMachine& machine, const JRVSuiteApplicationIdentity* app, const StateIdentity* some,
-                     const QString& location)
+bool chapterUnselect(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {some}))
+    if (!ProductionSupport::checkState(machine, location, {app.states.chapterSome}))
         return false;
-    if (!hasSelection(modelOf(app)))
+    // The none state's row for "select" runs a production, so the pop plays nothing.
+    if (!hasSelection(app.model()))
         machine.popHistoryWithAnimation();
     return true;
 }
 
-bool chapterClose(StateMachine& machine, const JRVSuiteApplicationIdentity* app, const StateIdentity* none,
-                  const StateIdentity* some, const QString& location)
+bool chapterClose(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
+    const StateIdentity* none = app.states.chapterNone;
+    const StateIdentity* some = app.states.chapterSome;
     // Find the list's entry first, so that a damaged stack is refused with nothing changed.
     const QList<BackTrack>& history = machine.history();
     qsizetype at = history.size() - 1;
@@ -87,38 +95,45 @@ bool chapterClose(StateMachine& machine, const JRVSuiteApplicationIdentity* app,
         ProductionSupport::logUnexpectedState(machine, location);
         return false;
     }
+    // The list leaves by the entry that started the session, whose row beneath fades it back
+    // to the launch or app-selection screen.
+    //   before: (launch, …), (none, start), (some, select), …
+    //   after:  (launch, …), (none, start), then popped with its fade
     while (machine.currentState() == some)
         machine.popHistory();
-    modelOf(app).unselectAllChapters();
+    app.model().unselectAllChapters();
     machine.popHistoryWithAnimation();
     return true;
 }
 
-bool replaceBreakdown(StateMachine& machine, const StateIdentity* from, const StateIdentity* to,
-                      const QString& location)
+bool shuffle(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {from}))
-        return false;
-    machine.popHistory();
-    machine.pushHistory(BackTrack(to, CommandIdentity::AUTO_FORWARD));
-    machine.newInput(CommandIdentity::NOP);
-    return true;
+    return replaceBreakdown(machine, app.states.breakdownOrdered, app.states.breakdownShuffled, location);
 }
 
-bool quitSummary(StateMachine& machine, const JRVSuiteApplicationIdentity* app, const StateIdentity* summary,
-                 const StateIdentity* launch, const CommandIdentity* quitInput, const QString& location)
+bool sort(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
 {
-    if (!ProductionSupport::checkState(machine, location, {summary}))
+    return replaceBreakdown(machine, app.states.breakdownShuffled, app.states.breakdownOrdered, location);
+}
+
+bool quitSummary(StateMachine& machine, const JRVSuiteStudyApp& app, const QString& location)
+{
+    if (!ProductionSupport::checkState(machine, location, {app.states.summary}))
         return false;
-    const StateIdentity* target = AppModel::it().appType() == app ? launch : JRVSuiteStateIdentity::SUITE_APP_SELECT;
+    const StateIdentity* target =
+        app.runsAloneIn(AppModel::it().appType()) ? app.states.launch : JRVSuiteStateIdentity::SUITE_APP_SELECT;
     if (!ProductionSupport::isBelowTop(machine, target)) {
         Log::it().error(
             location, QStringLiteral("Failed executing production because the history holds no entry of the state: ") +
                           target->name());
         return false;
     }
-    modelOf(app).unselectAllChapters();
-    const BackTrack quit(machine.popHistory()->state(), quitInput);
+    app.model().unselectAllChapters();
+    // The finished study's entries go, and the summary stands on the launch or app-selection
+    // entry as if entered from there by the quit command, whose row there fades it back.
+    //   before: (target, …), …, (summary, …)
+    //   after:  (target, …), (summary, quit), then popped with its fade
+    const BackTrack quit(machine.popHistory()->state(), app.quitCommand);
     std::optional<BackTrack> popped;
     do
         popped = machine.popHistory();

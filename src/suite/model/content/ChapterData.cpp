@@ -4,6 +4,7 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionTypeSet.h"
@@ -36,13 +37,8 @@ ChapterData fetchOne(const QString& method, const SqlStatement& st, const QStrin
 
 const QuestionTypeIdentity* questionTypeOf(const JRVSuiteApplicationIdentity* app)
 {
-    if (app == JRVSuiteApplicationIdentity::JRV_NALVE)
-        return QuestionTypeIdentity::REVIEWNOTE;
-    if (app == JRVSuiteApplicationIdentity::JRV_BRESK)
-        return QuestionTypeIdentity::SINGLE_ANSWER;
-    if (app == JRVSuiteApplicationIdentity::JRV_OSKET || app == JRVSuiteApplicationIdentity::JRV_TEMRIC)
-        return QuestionTypeIdentity::MULTIPLE_CHOICE;
-    return nullptr;
+    const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(app);
+    return row ? row->questionType : nullptr;
 }
 } // namespace
 

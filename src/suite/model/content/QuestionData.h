@@ -21,7 +21,7 @@ public:
     const QString& questionNum() const { return _questionNum; }
     const QString& pageRef() const { return _pageRef; }
     const QString& questionText() const { return _questionText; }
-    // nullptr for a type id or type name outside the three.
+    // nullptr for a type id or type name outside the known types.
     const QuestionTypeIdentity* questionType() const { return _questionType; }
     int solutionId() const { return _solutionId; }
     // All answers, the correct one included, in ascending ordinal.

@@ -1,10 +1,3 @@
 #include "suite/model/user/MetaDataIdentity.h"
 
-const MetaDataIdentity* MetaDataIdentity::STATE = nullptr;
-
-void MetaDataIdentity::registerAll()
-{
-    if (STATE)
-        return;
-    STATE = new MetaDataIdentity(QStringLiteral("State"));
-}
+JRV_IDENTITY_REGISTRATION(MetaDataIdentity, JRV_META_DATA_IDENTITIES);

@@ -64,6 +64,7 @@ QString copyFingerprint()
     try {
         return AppSettingData::fetch(COPY_FINGERPRINT).data();
     } catch (const AppError&) {
+        // Silent: no fingerprint yet marks the copy stale, and the copy is rebuilt.
         return {};
     }
 }

@@ -8,6 +8,7 @@
 #include "model/Transaction.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteStudyApp.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/RandomSource.h"
 #include "suite/model/content/ChapterData.h"
@@ -129,7 +130,7 @@ QString filterClause(const JRVSuiteQuestionStateIdentity* filter)
     return QString();
 }
 
-// One of the four stored letters; anything else counts as unseen.
+// One of the stored letters; anything else counts as unseen.
 const JRVSuiteQuestionStateIdentity* storedState(const QVariant& value)
 {
     const JRVSuiteQuestionStateIdentity* state = JRVSuiteQuestionStateIdentity::lookup(value.toString());
@@ -178,12 +179,8 @@ const QString& QuestionSetData::dataName()
 
 const QuestionTypeIdentity* QuestionSetData::questionTypeFor(const JRVSuiteApplicationIdentity* app)
 {
-    if (app == JRVSuiteApplicationIdentity::JRV_NALVE)
-        return QuestionTypeIdentity::REVIEWNOTE;
-    if (app == JRVSuiteApplicationIdentity::JRV_BRESK)
-        return QuestionTypeIdentity::SINGLE_ANSWER;
-    if (app == JRVSuiteApplicationIdentity::JRV_OSKET || app == JRVSuiteApplicationIdentity::JRV_TEMRIC)
-        return QuestionTypeIdentity::MULTIPLE_CHOICE;
+    if (const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(app); row && row->questionType)
+        return row->questionType;
     const QString literal = app ? app->name() : QString();
     throw std::runtime_error(
         QStringLiteral("Invalid application type (%1) in QuestionSetData:initialize.").arg(literal).toStdString());

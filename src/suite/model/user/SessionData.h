@@ -19,7 +19,7 @@ public:
     static void remove(int id);
 
     int sessionId() const { return _sessionId; }
-    // None when the stored literal is not one of the five app types.
+    // None when the stored literal is not one of the app types.
     const JRVSuiteApplicationIdentity* appType() const { return _appType; }
     const QDateTime& startTime() const { return _startTime; }
     // The epoch (0 ms) until the session is ended.

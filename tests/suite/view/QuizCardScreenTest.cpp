@@ -1,0 +1,523 @@
+// Multiple-choice and final-exam cards on the real screens: the app in this process, entered
+// the way a person goes (the chapter list, breakdown and summary through their own handlers),
+// answered with the toolbar's choice buttons, and the marks checked on grabs of the window.
+#include "QtPrinters.h"
+#include "gui/LiveApp.h"
+
+#include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/JRVSuiteToolbarStateIdentity.h"
+#include "suite/model/AppModel.h"
+#include "suite/model/FEModel.h"
+#include "suite/model/MCModel.h"
+#include "suite/model/content/QuestionData.h"
+#include "suite/model/user/AnswerOrderData.h"
+#include "suite/view/BreakdownView.h"
+#include "suite/view/ChapterView.h"
+#include "suite/view/QuizCardView.h"
+#include "suite/view/SummaryView.h"
+#include "view/TvxTextField.h"
+#include "view/TvxTextFieldHtmlImporter.h"
+#include "gui/FastAnimationClock.h"
+#include "gui/CardMarks.h"
+#include "gui/PixelProbe.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdlib>
+
+using S = JRVSuiteToolbarStateIdentity;
+using Q = JRVSuiteQuestionStateIdentity;
+using Setting = JRVSuiteAppSettingIdentity;
+
+namespace {
+
+QuizCardView* card(const LiveApp& live)
+{
+    return live.page<QuizCardView>();
+}
+
+CommonModel& model(const LiveApp& live)
+{
+    return card(live)->model();
+}
+
+QList<int> storedOrder(const LiveApp& live)
+{
+    return CardMarks::storedOrder(*card(live));
+}
+
+// The mark of every answer on the card, position A first ("I--C"), read from grabs of the
+// window; the first grab is saved as test-output/<name>.png.
+QString marksOn(const LiveApp& live, const QString& name = QString())
+{
+    if (!name.isEmpty())
+        live.save(name);
+    return CardMarks::marksOn(*live.app, *card(live));
+}
+
+QString expectedMarks(const LiveApp& live, int chosen, bool green)
+{
+    return CardMarks::expectedMarks(*card(live), chosen, green);
+}
+
+int solutionOf(const LiveApp& live)
+{
+    return CardMarks::solutionOf(*card(live));
+}
+
+int wrongAnswerOf(const LiveApp& live)
+{
+    return CardMarks::wrongAnswerOf(*card(live));
+}
+
+// The choice button that carries the answer: "btnMC_B".
+void choose(LiveApp& live, const char* prefix, int answerId)
+{
+    const qsizetype position = storedOrder(live).indexOf(answerId);
+    ASSERT_GE(position, 0);
+    ASSERT_LT(position, 4);
+    live.tap(qPrintable(QStringLiteral("btn%1_%2").arg(QLatin1String(prefix), QuizCardHtml::letterAt(position))));
+}
+
+void enterMultipleChoiceStudy(LiveApp& live)
+{
+    ASSERT_TRUE(live.waitFor("MCSplashView", S::SPLASH));
+    live.tap("btnSplashStart");
+    ASSERT_TRUE(live.waitFor("MCChapterView", S::CHAPTERS));
+    live.settled<ChapterView>("MCChapterView")->chapterList_itemClickHandler(0);
+    ScreenTest::pump(20);
+    live.tap("btnStudy");
+    ASSERT_TRUE(live.waitFor("MCBreakdownView", S::BREAKDOWN));
+    live.settled<BreakdownView>("MCBreakdownView")->filterTapped(Q::ALL);
+}
+
+// A review card of a question left out: its solution green and nothing red, in portrait and
+// after a turn to landscape (grabbed as <name>-portrait and <name>-landscape).
+void expectLeftOutGreen(LiveApp& live, const QString& name)
+{
+    EXPECT_EQ(model(live).selectedAnswerId(), 0);
+    const QString green = expectedMarks(live, 0, true);
+    EXPECT_TRUE(green.contains('U'));
+    EXPECT_EQ(marksOn(live, name + QStringLiteral("-portrait")), green);
+    live.resize(QSize(800, 480));
+    EXPECT_EQ(marksOn(live, name + QStringLiteral("-landscape")), green);
+}
+
+// From the summary ("MCSummaryView") into the review of all answers, through its
+// instructions page ("mc-review-instructions" grabbed) to the first answer card.
+void reviewAllPastItsInstructions(LiveApp& live, const char* app, const JRVSuiteToolbarStateIdentity* reviewState)
+{
+    const QByteArray summary = QByteArray(app) + "SummaryView";
+    const QByteArray answer = QByteArray(app) + "AnswerView";
+    live.settled<SummaryView>(summary.constData())->reviewTapped(Q::ALL);
+    ASSERT_TRUE(live.waitForPage(answer.constData(), reviewState));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    live.save(QString::fromLatin1(app).toLower() + QStringLiteral("-review-instructions"));
+    live.tap(QByteArray("btn" + QByteArray(app) + "ReviewNext").constData());
+    ASSERT_TRUE(live.waitForPage(answer.constData(), reviewState));
+}
+
+// As the exam's setup screen does, in a session of the exam (the model reads the content).
+void setImmediateAnswers(bool on)
+{
+    AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_TEMRIC);
+    FEModel::it().setShowAnswerImmediately(on);
+    ASSERT_EQ(AppModel::it().getAppSetting(Setting::IMMEDIATE_ANSWER), on ? "true" : "false");
+}
+
+// From the exam's launch screen, with immediate answers on or off.
+void startExam(LiveApp& live, bool immediateAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(immediateAnswers));
+    ASSERT_TRUE(live.waitFor("FESplashView", S::SPLASH));
+    live.tap("btnSplashStart");
+}
+
+class QuizCards : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        EXPECT_FALSE(live.log.contains(QStringLiteral("Unhandled state"))) << live.log.lines().join('\n').toStdString();
+    }
+
+    FastAnimationClock clock;
+    LiveApp live;
+};
+
+}  // namespace
+
+// A wrong and a right answer, then a question left out and seen again in the review: red,
+// blue and green in the answers' lines, kept through turns of the device, with the counters.
+TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::FONT_FAMILY, QStringLiteral("Georgia"));
+    AppModel::it().saveAppSetting(Setting::FONT_SIZE, QStringLiteral("Large"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+
+    // The first card ever explains answering, under the review toolbar.
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    EXPECT_TRUE(live.isShown("btnMCReviewNext"));
+    EXPECT_FALSE(live.isShown("btnMCReviewPrevious"));
+    EXPECT_FALSE(live.isShown("btnTopSubmit"));
+    EXPECT_TRUE(live.isShown("btnTopClose"));
+    live.save(QStringLiteral("mc-instructions-portrait"));
+    live.resize(QSize(800, 480));
+    live.save(QStringLiteral("mc-instructions-landscape"));
+    live.resize(QSize(320, 480));
+    live.save(QStringLiteral("mc-instructions-small"));
+    live.resize(QSize(480, 800));
+    live.tap("btnMCReviewNext");
+
+    // The question with its answers lettered in the stored order, the list font the text's.
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    const int count = model(live).sessionQuestionCount();
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of %1").arg(count));
+    EXPECT_FALSE(live.isShown("btnTopSubmit"));
+    ASSERT_TRUE(card(live)->pageText()->textFormat().has_value());
+    EXPECT_EQ(card(live)->pageText()->textFormat()->fontFamily, QStringLiteral("Georgia"));
+    EXPECT_EQ(card(live)->pageText()->textFormat()->fontSize, 34);
+    EXPECT_EQ(TvxTextFieldHtmlImporter::fontName(), QStringLiteral("Georgia"));
+    EXPECT_EQ(TvxTextFieldHtmlImporter::fontSize(), 34);
+    const QString questionList = card(live)->pageText()->htmlText().section(QStringLiteral("<ol>"), 1);
+    EXPECT_TRUE(questionList.contains(QStringLiteral("<span class='answerA'>")));
+    EXPECT_EQ(marksOn(live, QStringLiteral("mc-question-portrait")), QString(storedOrder(live).size(), '-'));
+
+    const int wrong = wrongAnswerOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "MC", wrong));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+    // The same letters as on the question card.
+    EXPECT_EQ(card(live)->pageText()->htmlText().section(QStringLiteral("<ol>"), 1),
+              questionList.section(QStringLiteral("<br/><b>"), 0, 0));
+    EXPECT_EQ(live.labelText("lblIncorrectCounter"), QStringLiteral("1"));
+    EXPECT_EQ(live.labelText("lblCorrectCounter"), QStringLiteral("0"));
+    EXPECT_TRUE(live.log.contains(QStringLiteral("[MCAnswerView: selectedId =] %1").arg(wrong)));
+    const QString marked = expectedMarks(live, wrong, false);
+    EXPECT_EQ(marksOn(live, QStringLiteral("mc-answer-wrong-portrait")), marked);
+    for (const auto& [size, name] : {std::pair{QSize(800, 480), "landscape"}, std::pair{QSize(320, 480), "small"},
+                                     std::pair{QSize(480, 800), "portrait-again"}}) {
+        live.resize(size);
+        EXPECT_EQ(marksOn(live, QStringLiteral("mc-answer-wrong-") + name), marked) << name;
+    }
+
+    live.tap("btnMCNext");
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    const int right = solutionOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "MC", right));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+    EXPECT_EQ(live.labelText("lblCorrectCounter"), QStringLiteral("1"));
+    EXPECT_EQ(live.labelText("lblIncorrectCounter"), QStringLiteral("1"));
+    EXPECT_EQ(marksOn(live, QStringLiteral("mc-answer-right-portrait")), expectedMarks(live, right, false));
+
+    // The third question is left out: Close leads to the summary, whose review shows it green.
+    live.tap("btnMCNext");
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    live.tap("btnTopClose");
+    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "MC", S::MC_ANSWER_REVIEW));
+    // Previous hidden on the first card, keeping its place; Close shown, Submit not.
+    EXPECT_FALSE(live.isShown("btnMCReviewPrevious"));
+    EXPECT_TRUE(live.isShown("btnTopClose"));
+    EXPECT_FALSE(live.isShown("btnTopSubmit"));
+    EXPECT_EQ(marksOn(live), expectedMarks(live, wrong, false));
+    live.tap("btnMCReviewNext");
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    EXPECT_TRUE(live.isShown("btnMCReviewPrevious"));
+    live.tap("btnMCReviewNext");
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("3 of %1").arg(count));
+    expectLeftOutGreen(live, QStringLiteral("mc-review-unanswered"));
+}
+
+// To the end of a study and of its review by Next: the summary fades in from the blank
+// screen, and no study screen is built again for a state without a card.
+TEST_F(QuizCards, MultipleChoiceStudyAndReviewRunToTheSummary)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    AppModel::it().saveAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    const int count = model(live).sessionQuestionCount();
+    const QStringList onSummary{"MC Splash|<start>", "MC Chapter None|start MC", "MC Chapter Some|select",
+                                "MC Chapter to Breakdown|next", "MC Breakdown Ordered|<auto>",
+                                "MC Breakdown to Card|next", "MC Summary|close"};
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+        ASSERT_NO_FATAL_FAILURE(choose(live, "MC", i % 3 ? solutionOf(live) : wrongAnswerOf(live)));
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+        live.tap("btnMCNext");
+    }
+    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
+    EXPECT_EQ(live.historyNames(), onSummary);
+    live.save(QStringLiteral("mc-summary-after-study"));
+
+    live.settled<SummaryView>("MCSummaryView")->reviewTapped(Q::ALL);
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+        live.tap("btnMCReviewNext");
+    }
+    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
+    EXPECT_EQ(live.historyNames(), onSummary);
+}
+
+// The exam without immediate answers: no instructions, Submit and no Close, one question card
+// after the other; its review shows the marks, a skipped question green, with Close.
+TEST_F(QuizCards, TheExamWithoutImmediateAnswersMarksOnlyInItsReview)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(startExam(live, false));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of 100"));
+    EXPECT_TRUE(live.isShown("btnTopSubmit"));
+    EXPECT_FALSE(live.isShown("btnTopClose"));
+    EXPECT_TRUE(live.isShown("btnTopSetup"));
+    live.save(QStringLiteral("fe-exam-question-portrait"));
+    live.resize(QSize(800, 480));
+    live.save(QStringLiteral("fe-exam-question-landscape"));
+    live.resize(QSize(320, 480));
+    live.save(QStringLiteral("fe-exam-question-small"));
+    live.resize(QSize(480, 800));
+
+    const int wrong = wrongAnswerOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrong));
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") == QStringLiteral("2 of 100"); }, 5000));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    const int right = solutionOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "FE", right));
+    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") == QStringLiteral("3 of 100"); }, 5000));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    live.tap("btnTopSubmit");
+    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", S::FE_ANSWER_REVIEW));
+    EXPECT_TRUE(live.isShown("btnTopClose"));
+    EXPECT_FALSE(live.isShown("btnTopSubmit"));
+    EXPECT_FALSE(live.isShown("lblCorrectCounter"));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-review-wrong-portrait")), expectedMarks(live, wrong, false));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(marksOn(live), expectedMarks(live, right, false));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    expectLeftOutGreen(live, QStringLiteral("fe-review-skipped"));
+}
+
+// With immediate answers the study instructions come first, then each answer card with the
+// correct answer blue (never green) and no counters; the last one leads to the summary, and
+// so does the last card of the review.
+TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(startExam(live, true));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
+    EXPECT_TRUE(live.isShown("btnFEReviewNext"));
+    EXPECT_FALSE(live.isShown("btnFEReviewPrevious"));
+    EXPECT_TRUE(live.isShown("btnTopSubmit"));
+    EXPECT_FALSE(live.isShown("btnTopClose"));
+    live.save(QStringLiteral("fe-study-instructions-portrait"));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    EXPECT_EQ(AppModel::it().getAppSetting(Setting::FE_STUDY_INSTRUCTIONS_SHOWN), QStringLiteral("true"));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of 100"));
+
+    const int right = solutionOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "FE", right));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+    EXPECT_TRUE(live.isShown("btnFENext"));
+    EXPECT_TRUE(live.isShown("btnTopSubmit"));
+    EXPECT_FALSE(live.isShown("btnTopClose"));
+    EXPECT_FALSE(live.isShown("lblCorrectCounter"));
+    EXPECT_TRUE(live.log.contains(QStringLiteral("[FEAnswerView: selectedId =] %1").arg(right)));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-right-portrait")), expectedMarks(live, right, false));
+    live.tap("btnFENext");
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    const int wrong = wrongAnswerOf(live);
+    ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrong));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-wrong-portrait")), expectedMarks(live, wrong, false));
+    live.resize(QSize(800, 480));
+    EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-wrong-landscape")), expectedMarks(live, wrong, false));
+    live.resize(QSize(480, 800));
+
+    // On to the last two questions: the exam is a hundred, the road the same.
+    while (FEModel::it().currentQuestionIndex() < 97)
+        FEModel::it().moveToNextQuestion();
+    for (int i = 0; i < 2; ++i) {
+        live.tap("btnFENext");
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        // Left out in the exam, the answer still shows blue here.
+        ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrongAnswerOf(live)));
+        ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+    }
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("100 of 100"));
+    live.tap("btnFENext");
+    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+    EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
+
+    // The review, from its instructions (shown again since immediate answers were switched on).
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(marksOn(live), expectedMarks(live, right, false));
+    while (FEModel::it().currentQuestionIndex() < 98)
+        FEModel::it().moveToNextQuestion();
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("100 of 100"));
+    live.tap("btnFEReviewNext");
+    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+    EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
+}
+
+namespace {
+
+// Where a restart scenario stops: the app, and the study up to the card it ends on.
+struct RestartCase {
+    const char* name;
+    const char* appType;
+    void (*study)(LiveApp&);
+};
+
+// Two wrong answers and a right one, ending on the third answer card.
+void multipleChoiceToThirdAnswer(LiveApp& live)
+{
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+        ASSERT_NO_FATAL_FAILURE(choose(live, "MC", i == 1 ? solutionOf(live) : wrongAnswerOf(live)));
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+        if (i < 2)
+            live.tap("btnMCNext");
+    }
+}
+
+// With immediate answers, through the instructions to the second answer card, a wrong one.
+void examToSecondAnswer(LiveApp& live)
+{
+    ASSERT_NO_FATAL_FAILURE(startExam(live, true));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_ANSWER_REVIEW));
+    live.tap("btnFEReviewNext");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        ASSERT_NO_FATAL_FAILURE(choose(live, "FE", i == 0 ? solutionOf(live) : wrongAnswerOf(live)));
+        ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+        if (i == 0)
+            live.tap("btnFENext");
+    }
+}
+
+// The exam without immediate answers, on the fourth question card after three answers.
+void examToFourthQuestion(LiveApp& live)
+{
+    ASSERT_NO_FATAL_FAILURE(startExam(live, false));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        const QString title = live.labelText("topLabel");
+        ASSERT_NO_FATAL_FAILURE(choose(live, "FE", i == 2 ? solutionOf(live) : wrongAnswerOf(live)));
+        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") != title; }, 5000));
+    }
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+}
+
+const RestartCase RESTARTS[] = {
+    {"MultipleChoiceAnswerCard", "jrvosket", &multipleChoiceToThirdAnswer},
+    {"ExamAnswerCard", "jrvtemric", &examToSecondAnswer},
+    {"ExamQuestionCard", "jrvtemric", &examToFourthQuestion},
+};
+
+// What a person sees of the study: the card, its question, title and toolbar, the counters
+// and the marks of every answer.
+QString seen(LiveApp& live)
+{
+    QuizCardView* c = card(live);
+    if (!c)
+        return QStringLiteral("no card in ") + live.stateName();
+    return QStringList{live.stateName(), QLatin1String(c->metaObject()->className()),
+                       QString::number(c->model().currentQuestionId()), live.labelText("topLabel"),
+                       live.app->toolbars()->currentToolbar()->name(),
+                       live.isShown("lblCorrectCounter") ? live.labelText("lblCorrectCounter") : QStringLiteral("-"),
+                       live.isShown("lblIncorrectCounter") ? live.labelText("lblIncorrectCounter") : QStringLiteral("-"),
+                       marksOn(live)}
+        .join(QStringLiteral(" | "));
+}
+
+// Runs this executable once more as one phase of a restart case, on the storage folder.
+QString runPhase(int restartCase, const char* phase, const QString& storage)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("JRV_CARD_RESTART_CASE", QString::number(restartCase));
+    env.insert("JRV_CARD_RESTART_PHASE", QLatin1String(phase));
+    env.insert("JRV_CARD_RESTART_STORAGE", storage);
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CardRestartHelper.Phase"});
+    EXPECT_TRUE(process.waitForFinished(120000));
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& line : output.split('\n'))
+        if (line.startsWith("SEEN: "))
+            return line.mid(6);
+    ADD_FAILURE() << phase << " gave nothing:\n" << output.toStdString();
+    return {};
+}
+
+// One phase in a process of its own: registered only when a restart test starts it.
+class RestartPhase : public ::testing::Test {
+    void TestBody() override
+    {
+        const RestartCase& c = RESTARTS[qEnvironmentVariableIntValue("JRV_CARD_RESTART_CASE")];
+        const bool first = qEnvironmentVariable("JRV_CARD_RESTART_PHASE") == QLatin1String("first");
+        AppPaths::setStorageFolder(qEnvironmentVariable("JRV_CARD_RESTART_STORAGE"));
+        FastAnimationClock clock;
+        LiveApp live;
+        ASSERT_NO_FATAL_FAILURE(live.start(QLatin1String(c.appType)));
+        if (first) {
+            ASSERT_NO_FATAL_FAILURE(c.study(live));
+            live.save(QStringLiteral("restart-%1-before").arg(QLatin1String(c.name)));
+        } else {
+            ASSERT_TRUE(ScreenTest::pumpUntil([&] { return card(live) && card(live)->isActiveScreen() && live.idle(); }, 5000));
+            ScreenTest::pump(50);
+            live.save(QStringLiteral("restart-%1-after").arg(QLatin1String(c.name)));
+        }
+        printf("SEEN: %s\n", qPrintable(seen(live)));
+        EXPECT_FALSE(live.log.contains(QStringLiteral("Unhandled state")));
+        fflush(stdout);
+        // The first run ends as a killed app would: nothing more is written.
+        if (first && !::testing::Test::HasFailure())
+            std::_Exit(0);
+    }
+};
+
+[[maybe_unused]] const bool restartPhaseRegistered =
+    std::getenv("JRV_CARD_RESTART_PHASE")
+    && (::testing::RegisterTest("CardRestartHelper", "Phase", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test* { return new RestartPhase; }),
+        true);
+
+}  // namespace
+
+class CardRestart : public ::testing::TestWithParam<int> {};
+
+// Ended in the middle of a study and started again on the same folder, the app shows the same
+// card of the same question, with the same marks, counters and title.
+TEST_P(CardRestart, ShowsTheSameCardWithTheSameMarks)
+{
+    QTemporaryDir storage;
+    ASSERT_TRUE(storage.isValid());
+    const QString before = runPhase(GetParam(), "first", storage.path());
+    const QString after = runPhase(GetParam(), "again", storage.path());
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Studies, CardRestart, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return std::string(RESTARTS[info.param].name); });
