@@ -21,6 +21,7 @@
 #include "suite/view/SuiteScreens.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
+#include "IdentityAliases.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -29,9 +30,6 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
-
-using S = JRVSuiteToolbarStateIdentity;
-using V = JRVSuiteViewIdentity;
 
 namespace {
 struct AppCase {
@@ -96,7 +94,7 @@ protected:
 TEST_P(AppStart, ShowsItsLaunchScreenWithTheSplashToolbarsInTheEditionsColours)
 {
     EXPECT_EQ(active(*app)->viewClass(), ViewClass::of(*CASES[GetParam()].launchKey));
-    EXPECT_EQ(app->toolbars()->currentToolbar(), S::SPLASH);
+    EXPECT_EQ(app->toolbars()->currentToolbar(), TS::SPLASH);
     for (const char* id : {"btnSplashContactUs", "btnSplashHelp", "btnSplashStart"})
         EXPECT_TRUE(app->toolbars()->component(QLatin1String(id))->isVisible()) << id;
     const App::Scheme scheme = App::schemeFor(BuildSettings::sku());
@@ -140,17 +138,17 @@ TEST_P(AppStart, TheUserDatabaseIsKeyedOnceAtAStartAndTwiceAtTheFirst)
 TEST_P(AppStart, HelpAndContactLeadOnAndCloseComesBack)
 {
     tap(*app, "btnSplashHelp");
-    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() == S::HELP; }, 3000));
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() == TS::HELP; }, 3000));
     ASSERT_TRUE(ScreenTest::pumpUntil([this] { return !app->viewNavigator()->isChanging(); }, 3000));
     ScreenTest::pump(50);
     tap(*app, "btnHelpClose");
     ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, CASES[GetParam()].launchClass); }, 3000));
-    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() == S::SPLASH; }, 3000));
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() == TS::SPLASH; }, 3000));
     ScreenTest::pump(50);
 
     tap(*app, "btnSplashContactUs");
     ASSERT_TRUE(ScreenTest::pumpUntil([this] { return showsClass(*app, "ContactView"); }, 3000));
-    EXPECT_EQ(app->toolbars()->currentToolbar(), S::CONTACT);
+    EXPECT_EQ(app->toolbars()->currentToolbar(), TS::CONTACT);
 }
 
 // The suite fades to its app selection; a single app starts a session and shows its chapter
@@ -158,8 +156,8 @@ TEST_P(AppStart, HelpAndContactLeadOnAndCloseComesBack)
 TEST_P(AppStart, StartLeadsToTheNextScreenOfTheApp)
 {
     const char* next[] = {"SuiteAppView", "RNChapterView", "FCChapterView", "MCChapterView", "FEOuterView"};
-    const JRVSuiteToolbarStateIdentity* const* state[] = {&S::APP_SELECT, &S::CHAPTERS, &S::CHAPTERS, &S::CHAPTERS,
-                                                          &S::FE_QUESTION};
+    const JRVSuiteToolbarStateIdentity* const* state[] = {&TS::APP_SELECT, &TS::CHAPTERS, &TS::CHAPTERS, &TS::CHAPTERS,
+                                                          &TS::FE_QUESTION};
     tap(*app, "btnSplashStart");
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return showsClass(*app, next[GetParam()]); }, 4000))
         << log.lines().join(QLatin1Char('\n')).toStdString();
@@ -218,7 +216,7 @@ TEST_P(AppStart, EveryWindowShapeKeepsTheToolbarsWhole)
     };
     checkEverySize("launch");
     tap(*app, "btnSplashStart");
-    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() != S::SPLASH; }, 4000));
+    ASSERT_TRUE(ScreenTest::pumpUntil([this] { return app->toolbars()->currentToolbar() != TS::SPLASH; }, 4000));
     ASSERT_TRUE(ScreenTest::pumpUntil([this] { return !app->viewNavigator()->isChanging(); }, 3000));
     checkEverySize(app->toolbars()->currentToolbar()->name().toLatin1().constData());
 }
@@ -260,7 +258,7 @@ TEST_P(AppRun, BackDuringTheFadeToHelpDoesNotQuit)
     ScreenTest::pump(100);
     EXPECT_FALSE(exited);
     EXPECT_TRUE(TvxApplicationMutex::it().owned());
-    EXPECT_EQ(app->toolbars()->currentToolbar(), S::HELP);
+    EXPECT_EQ(app->toolbars()->currentToolbar(), TS::HELP);
 }
 
 TEST_P(AppRun, AWindowThatRefusesToCloseVetoesTheExitAndTheGuardStays)

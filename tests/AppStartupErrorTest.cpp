@@ -22,6 +22,7 @@
 #include "suite/security/TvxApplicationMutex.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
+#include "IdentityAliases.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -121,9 +122,8 @@ TEST(AppStartupError, ARestoreWhoseContentWillNotOpenIsShownAndTheAppStartsOnIts
     UserDB::it().open(sku, rn);
     AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_NALVE);
     ASSERT_GT(AppModel::it().sessionId(), 0);
-    using St = JRVSuiteStateIdentity;
     ASSERT_TRUE(AppModel::it().saveAppState(
-        {{St::RN_SPLASH, CommandIdentity::START_UP}, {St::RN_ODD_NOTE, JRVSuiteCommandIdentity::NEXT}}));
+        {{S::RN_SPLASH, CommandIdentity::START_UP}, {S::RN_ODD_NOTE, JRVSuiteCommandIdentity::NEXT}}));
     // The process ends: the databases close, the saved rows stay.
     ContentDB::it().close();
     UserDB::it().close();

@@ -32,6 +32,7 @@
 #include "suite/view/SuiteScreens.h"
 #include "view/SuiteView.h"
 #include "view/ViewIdentities.h"
+#include "IdentityAliases.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,8 +49,6 @@ constexpr const char* SKU = "DOV";
 constexpr const char* APP = "android_suite";
 constexpr double LIMIT_MS = 8;
 const QSize SCREENS[] = {QSize(480, 800), QSize(1080, 1920)};
-using A = JRVSuiteApplicationIdentity;
-using V = JRVSuiteViewIdentity;
 
 // The controller as a page sees it: its data, the target of its toolbar announcement.
 class PageData : public IInputSink, public IScreenData {
@@ -124,17 +123,17 @@ void defineKinds()
 {
     const auto note = [] {
         setSetting(JRVSuiteAppSettingIdentity::RN_INSTRUCTIONS_SHOWN, "true");
-        toLongestNote(study(A::JRV_NALVE));
+        toLongestNote(study(AppId::JRV_NALVE));
     };
     const auto card = [] {
         setSetting(JRVSuiteAppSettingIdentity::FC_INSTRUCTIONS_SHOWN, "true");
-        study(A::JRV_BRESK);
+        study(AppId::JRV_BRESK);
     };
     // A wrong answer, so that the answer card marks red and blue.
     const auto quiz = [] {
         setSetting(JRVSuiteAppSettingIdentity::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
         setSetting(JRVSuiteAppSettingIdentity::MC_REVIEW_INSTRUCTIONS_SHOWN, "true");
-        CommonModel& model = study(A::JRV_OSKET);
+        CommonModel& model = study(AppId::JRV_OSKET);
         const QList<int> order = AnswerOrderData::establish(AppModel::it().sessionId(), model.currentQuestionId(), true).answer();
         const int solution = model.currentQuestion().solutionId();
         model.setSelectedAnswerId(order.first() == solution ? order.last() : order.first());

@@ -23,6 +23,7 @@
 #include "suite/toolbar/AppToolbars.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
+#include "IdentityAliases.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,8 +41,6 @@
 #include <vector>
 
 namespace {
-
-using C = JRVSuiteCommandIdentity;
 
 // --- in a child ---------------------------------------------------------------------------
 

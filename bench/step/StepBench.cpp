@@ -21,6 +21,7 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/user/UserDB.h"
+#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,9 +36,6 @@
 #include <vector>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
 
 namespace {
 

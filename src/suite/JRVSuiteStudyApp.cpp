@@ -13,17 +13,12 @@
 #include "suite/model/MCModel.h"
 #include "suite/model/RNModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
-
-using App = JRVSuiteApplicationIdentity;
-using C = JRVSuiteCommandIdentity;
-using S = JRVSuiteStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
-using V = JRVSuiteViewIdentity;
+#include "IdentityAliases.h"
 
 const JRVSuiteStudyApp& JRVSuiteStudyApp::suite()
 {
     static const JRVSuiteStudyApp app{
-        .id = App::JRV_SUITE,
+        .id = AppId::JRV_SUITE,
         .prefix = QStringLiteral("Suite"),
         .database = JRVSuiteDatabaseAppIdentity::ANDROID_SUITE,
         .launchStates = {{S::SUITE_SPLASH, V::SUITE_SPLASH},
@@ -39,7 +34,7 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::suite()
 const JRVSuiteStudyApp& JRVSuiteStudyApp::reviewNotes()
 {
     static const JRVSuiteStudyApp app{
-        .id = App::JRV_NALVE,
+        .id = AppId::JRV_NALVE,
         .prefix = QStringLiteral("RN"),
         .database = JRVSuiteDatabaseAppIdentity::ANDROID_RN,
         .questionType = QuestionTypeIdentity::REVIEWNOTE,
@@ -76,7 +71,7 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::reviewNotes()
 const JRVSuiteStudyApp& JRVSuiteStudyApp::flashCards()
 {
     static const JRVSuiteStudyApp app{
-        .id = App::JRV_BRESK,
+        .id = AppId::JRV_BRESK,
         .prefix = QStringLiteral("FC"),
         .database = JRVSuiteDatabaseAppIdentity::ANDROID_SA,
         .questionType = QuestionTypeIdentity::SINGLE_ANSWER,
@@ -128,7 +123,7 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::multipleChoice()
         .questionIndexMessage = QStringLiteral("The current question index is: "),
     };
     static const JRVSuiteStudyApp app{
-        .id = App::JRV_OSKET,
+        .id = AppId::JRV_OSKET,
         .prefix = QStringLiteral("MC"),
         .database = JRVSuiteDatabaseAppIdentity::ANDROID_MC,
         .questionType = QuestionTypeIdentity::MULTIPLE_CHOICE,
@@ -186,7 +181,7 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::finalExam()
         .questionIndexMessage = QStringLiteral("Failed executing production because the question index is: "),
     };
     static const JRVSuiteStudyApp app{
-        .id = App::JRV_TEMRIC,
+        .id = AppId::JRV_TEMRIC,
         .prefix = QStringLiteral("FE"),
         // The final exam studies the multiple-choice content.
         .database = JRVSuiteDatabaseAppIdentity::ANDROID_MC,
@@ -243,7 +238,7 @@ const JRVSuiteStudyApp* JRVSuiteStudyApp::of(const JRVSuiteApplicationIdentity* 
 
 bool JRVSuiteStudyApp::isBuiltFor(const JRVSuiteApplicationIdentity* appType) const
 {
-    return appType && (appType == id || appType == App::JRV_SUITE);
+    return appType && (appType == id || appType == AppId::JRV_SUITE);
 }
 
 bool JRVSuiteStudyApp::runsAloneIn(const JRVSuiteApplicationIdentity* appType) const

@@ -17,6 +17,7 @@
 #include "controller/StateMachine.h"
 #include "controller/UnshiftStateTransition.h"
 #include "suite/JRVSuiteCommandIdentity.h"
+#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,8 +50,6 @@ struct EngineKeys {
 
 class EngineTest : public ::testing::Test {
 protected:
-    using C = JRVSuiteCommandIdentity;
-    using A = StandardAnimationIdentity;
 
     const EngineKeys& k = EngineKeys::it();
     FakeAnimation fade{500};
@@ -91,23 +90,23 @@ protected:
     {
         return {
             State(k.chapters,
-                  {{C::NEXT, shift(k.transit, A::FADE)},
-                   {C::SETUP, shift(k.setup, A::SLIDE_IN_BOTTOM)},
+                  {{C::NEXT, shift(k.transit, Anim::FADE)},
+                   {C::SETUP, shift(k.setup, Anim::SLIDE_IN_BOTTOM)},
                    {C::SELECT, reduce(k.select)},
                    {C::UNSELECT, reduce(k.missing)}},
                   k.chapterView),
             State(k.transit,
-                  {{CommandIdentity::AUTO_FORWARD, shift(k.breakdown, A::FADE)},
+                  {{CommandIdentity::AUTO_FORWARD, shift(k.breakdown, Anim::FADE)},
                    {CommandIdentity::AUTO_REVERSE, unshift()}},
                   k.blankView),
             State(k.breakdown,
                   {{C::CLOSE, unshift()},
-                   {C::NEXT, shift(k.pageA, A::SLIDE_IN_RIGHT)},
+                   {C::NEXT, shift(k.pageA, Anim::SLIDE_IN_RIGHT)},
                    {CommandIdentity::AUTO_REVERSE, reduce(k.missing)},
                    {C::HELP, reduce(k.rewrite)}},
                   k.breakdownView),
             State(k.setup, {{C::CLOSE, unshift()}}, k.setupView),
-            State(k.pageA, {{C::NEXT, shift(k.pageB, A::FLIP_LEFT)}, {C::CLOSE, unshift()}}, k.outerView),
+            State(k.pageA, {{C::NEXT, shift(k.pageB, Anim::FLIP_LEFT)}, {C::CLOSE, unshift()}}, k.outerView),
             State(k.pageB, {{C::PREV, unshift()}, {C::CLOSE, unshift()}}, k.outerView),
         };
     }
@@ -125,8 +124,8 @@ protected:
         machine = std::make_unique<StateMachine>(
             initial, table(),
             StateMachine::Productions{{k.select, &selectProduction}, {k.rewrite, &rewriteProduction}},
-            StateMachine::Animations{{A::FADE, &fade}, {A::SLIDE_IN_BOTTOM, &slide}, {A::SLIDE_IN_RIGHT, &slide},
-                                     {A::FLIP_LEFT, &flip}});
+            StateMachine::Animations{{Anim::FADE, &fade}, {Anim::SLIDE_IN_BOTTOM, &slide}, {Anim::SLIDE_IN_RIGHT, &slide},
+                                     {Anim::FLIP_LEFT, &flip}});
         finishedCount = 0;
         pushed.clear();
         QObject::connect(machine.get(), &StateMachine::finished, [this]() { ++finishedCount; });

@@ -188,7 +188,7 @@ TEST_F(EngineTest, CompletionInsideAnimateArrivesOnALaterTurn)
 {
     HastyAnimation hasty;
     machine = std::make_unique<StateMachine>(k.chapters, table(), StateMachine::Productions{},
-                                             StateMachine::Animations{{A::FADE, &hasty}});
+                                             StateMachine::Animations{{Anim::FADE, &hasty}});
     QObject::connect(machine.get(), &StateMachine::finished, [this]() { ++finishedCount; });
     machine->start();
     EXPECT_TRUE(machine->newInput(C::NEXT));

@@ -14,15 +14,12 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/user/UserDB.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <gtest/gtest.h>
-
-using V = JRVSuiteViewIdentity;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
 
 namespace {
 QHash<const JRVSuiteViewIdentity*, FlowScreen::NavigatorRule> g_navigatorRules;
@@ -59,7 +56,6 @@ FlowScreen::FlowScreen(const ViewClass* viewClass, JRVSuite* controller) : FakeV
 {
     const JRVSuiteViewIdentity* key = keyOf(viewClass);
     const StateIdentity* state = controller ? controller->stateMachine().currentState() : nullptr;
-    using S = JRVSuiteStateIdentity;
     const JRVSuiteViewIdentity* first = nullptr;
     if (key == V::RN_OUTER_VIEW) {
         _pageA = ViewClass::of(V::RN_ODD_NOTE);

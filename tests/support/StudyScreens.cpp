@@ -20,14 +20,9 @@
 #include "suite/model/user/QuestionMetaData.h"
 #include "suite/model/user/UserDB.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
-
-using V = JRVSuiteViewIdentity;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
-using App = JRVSuiteApplicationIdentity;
 
 namespace {
 
@@ -151,11 +146,11 @@ bool tapTile(ControllerHarness& harness, const JRVSuiteApplicationIdentity* app)
     harness.start();
     AppModel::it().startNewSession(app);
     const CommandIdentity* command = C::START_RN;
-    if (app == App::JRV_BRESK)
+    if (app == AppId::JRV_BRESK)
         command = C::START_FC;
-    else if (app == App::JRV_OSKET)
+    else if (app == AppId::JRV_OSKET)
         command = C::START_MC;
-    else if (app == App::JRV_TEMRIC) {
+    else if (app == AppId::JRV_TEMRIC) {
         FEModel::it().beginStudy(JRVSuiteQuestionStateIdentity::ALL);
         command = C::START_FE;
     }

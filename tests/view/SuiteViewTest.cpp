@@ -11,6 +11,7 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -159,7 +160,6 @@ TEST(SuiteView, DebugGestureAndItsReset)
         clock.now += 10;
         screen.pointerUp(end);
     };
-    using G = SwipeTypeIdentity;
     for (const SwipeTypeIdentity* g : SuiteView::debugGesture())
         gesture(g);
     EXPECT_EQ(screen.debugShown, 1);
@@ -167,13 +167,13 @@ TEST(SuiteView, DebugGestureAndItsReset)
     EXPECT_EQ(screen.debugGesturePosition(), 0);
 
     // Four right, then a wrong one: back to 0, and that gesture does not count as a first one.
-    gesture(G::UP);
-    gesture(G::UP);
-    gesture(G::DOWN);
-    gesture(G::DOWN);
-    gesture(G::UP);
+    gesture(Gesture::UP);
+    gesture(Gesture::UP);
+    gesture(Gesture::DOWN);
+    gesture(Gesture::DOWN);
+    gesture(Gesture::UP);
     EXPECT_EQ(screen.debugGesturePosition(), 0);
-    gesture(G::UP);
+    gesture(Gesture::UP);
     EXPECT_EQ(screen.debugGesturePosition(), 1);
     EXPECT_EQ(screen.debugShown, 1);
 }
@@ -183,10 +183,8 @@ TEST(SuiteView, BaseAnswersOfTheToolbarQuestions)
     FakeController app;
     QStringList log;
     RecordingScreen screen(&app, "Base", &log, JRVSuiteToolbarStateIdentity::HELP);
-    using B = JRVSuiteButtonIdentity;
-    using S = JRVSuiteToolbarStateIdentity;
-    EXPECT_TRUE(screen.isOKToProcess(S::HELP, B::CLOSE));
-    EXPECT_FALSE(screen.isOKToProcess(S::SPLASH, B::CLOSE));
+    EXPECT_TRUE(screen.isOKToProcess(TS::HELP, B::CLOSE));
+    EXPECT_FALSE(screen.isOKToProcess(TS::SPLASH, B::CLOSE));
     EXPECT_TRUE(screen.isButtonVisible(B::CLOSE));
     EXPECT_TRUE(screen.isButtonEnabled(B::CLOSE));
     screen.setProcessingButton(true);
@@ -201,7 +199,7 @@ TEST(SuiteView, BaseAnswersOfTheToolbarQuestions)
 
     // A screen without a toolbar state refuses every press and announces nothing.
     BlankView blank(&app);
-    EXPECT_FALSE(blank.isOKToProcess(S::SPLASH, B::START));
+    EXPECT_FALSE(blank.isOKToProcess(TS::SPLASH, B::START));
     EXPECT_FALSE(blank.isOKToProcess(nullptr, B::START));
     blank.notifyAdded();
     blank.notifyActivated();

@@ -63,15 +63,12 @@
 #include "suite/controller/production/RNWhatsNextProduction.h"
 #include "suite/model/AppModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "IdentityAliases.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
 #include <utility>
-
-using S = JRVSuiteStateIdentity;
-using V = JRVSuiteViewIdentity;
-using P = JRVSuiteProductionIdentity;
 
 namespace {
 JRVSuite::DriverFactory g_driverFactory;

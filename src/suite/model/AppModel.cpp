@@ -16,6 +16,7 @@
 #include "suite/model/user/AppStateData.h"
 #include "suite/model/user/QuestionReference.h"
 #include "suite/model/user/UserDB.h"
+#include "IdentityAliases.h"
 
 #include <QDateTime>
 #include <exception>
@@ -23,9 +24,6 @@
 namespace {
 const struct SingletonLock {
 } lock;
-
-using App = JRVSuiteApplicationIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 // Decimal text; anything else counts as 0.
 int wholeNumber(const QString& text)
@@ -55,7 +53,7 @@ AppModel& AppModel::it()
 
 const JRVSuiteApplicationIdentity* AppModel::appType() const
 {
-    return App::lookup(Config::it().value(Config::APP_TYPE));
+    return AppId::lookup(Config::it().value(Config::APP_TYPE));
 }
 
 const JRVSuiteDatabaseAppIdentity* AppModel::databaseType() const
@@ -129,7 +127,7 @@ int AppModel::sessionId() const
 const JRVSuiteApplicationIdentity* AppModel::sessionAppType() const
 {
     // A session row naming no known app type is never made current, so this is never null.
-    return _session && _session->appType() ? _session->appType() : App::JRV_SUITE;
+    return _session && _session->appType() ? _session->appType() : AppId::JRV_SUITE;
 }
 
 QString AppModel::getAppSetting(const JRVSuiteAppSettingIdentity* key, const std::optional<QString>& defaultValue) const
@@ -186,7 +184,7 @@ std::optional<QList<BackTrack>> AppModel::loadAppState()
     if (_session) {
         try {
             if (openContentDatabase()) {
-                const App* saved = App::lookup(getAppSetting(Setting::MODEL_APP_TYPE, QStringLiteral("jrvsuite")));
+                const AppId* saved = AppId::lookup(getAppSetting(Setting::MODEL_APP_TYPE, QStringLiteral("jrvsuite")));
                 if (CommonModel* model = CommonModel::modelFor(saved))
                     model->loadAppState();
             } else {

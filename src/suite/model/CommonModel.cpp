@@ -11,12 +11,11 @@
 #include "suite/model/user/MetaDataIdentity.h"
 #include "suite/model/user/QuestionMetaData.h"
 #include "suite/model/user/UserDB.h"
+#include "IdentityAliases.h"
 
 #include <stdexcept>
 
 namespace {
-using State = JRVSuiteQuestionStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 // The models' error for a call without the state it needs; the callers know what is missing.
 [[noreturn]] void missingState()
@@ -209,16 +208,16 @@ int CommonModel::moveToNextQuestion()
 {
     // The note being left is seen, whatever it was before.
     if (const int current = currentQuestionId())
-        QuestionMetaData::fetch(current).setValue(MetaDataIdentity::STATE->name(), State::SEEN->name());
+        QuestionMetaData::fetch(current).setValue(MetaDataIdentity::STATE->name(), Q::SEEN->name());
     stepForward();
     return currentQuestionId();
 }
 
 int CommonModel::moveToNextWithReview(bool isInReview)
 {
-    if (isInReview && _reviewType == State::INCORRECT) {
+    if (isInReview && _reviewType == Q::INCORRECT) {
         const QMap<QString, int> totals = sessionQuestionStateTotals();
-        const int bound = totals.value(State::INCORRECT->name()) + totals.value(State::UNSEEN->name());
+        const int bound = totals.value(Q::INCORRECT->name()) + totals.value(Q::UNSEEN->name());
         if (_currentReviewIncorrectIndex >= bound)
             return 0;
         ++_currentReviewIncorrectIndex;
@@ -235,7 +234,7 @@ int CommonModel::moveToPreviousWithReview(bool isInReview)
 {
     if (!_questionSet || _questionIndex <= 0)
         return 0;
-    if (isInReview && _reviewType == State::INCORRECT) {
+    if (isInReview && _reviewType == Q::INCORRECT) {
         // The first question of the review: nothing before it to go back to.
         if (_currentReviewIncorrectIndex <= 1)
             return 0;
@@ -255,7 +254,7 @@ const JRVSuiteQuestionStateIdentity* CommonModel::getQuestionState(int) const
     if (!current)
         return nullptr;
     const auto stored = QuestionMetaData::fetch(current).getValue(MetaDataIdentity::STATE->name());
-    return stored ? State::lookup(*stored) : nullptr;
+    return stored ? Q::lookup(*stored) : nullptr;
 }
 
 int CommonModel::selectedAnswerId() const
@@ -279,7 +278,7 @@ QMap<QString, int> CommonModel::sessionQuestionStateTotals() const
     if (_questionSet)
         return _questionSet->sessionStateTotals();
     QMap<QString, int> totals;
-    for (const State* state : {State::UNSEEN, State::SEEN, State::CORRECT, State::INCORRECT})
+    for (const Q* state : {Q::UNSEEN, Q::SEEN, Q::CORRECT, Q::INCORRECT})
         totals.insert(state->name(), 0);
     return totals;
 }
@@ -313,7 +312,7 @@ void CommonModel::startReview(const JRVSuiteQuestionStateIdentity* reviewType)
     _currentReviewIncorrectIndex = 1;
     _reviewType = reviewType;
     _showingInstructions = false;
-    if (reviewType == State::INCORRECT) {
+    if (reviewType == Q::INCORRECT) {
         while (isInsideSet(_questionIndex) && isAnsweredCorrectly(_questionIndex))
             ++_questionIndex;
     }
@@ -351,7 +350,7 @@ void CommonModel::loadAppState()
     }
     _questionIndex = wholeNumber(appModel.getAppSetting(Setting::MODEL_QUESTION_INDEX));
     const QString review = appModel.getAppSetting(Setting::MODEL_REVIEW_TYPE, QStringLiteral("false"));
-    _reviewType = review == QLatin1String("false") ? nullptr : State::lookup(review);
+    _reviewType = review == QLatin1String("false") ? nullptr : Q::lookup(review);
     _currentReviewIncorrectIndex = wholeNumber(appModel.getAppSetting(Setting::MODEL_REVIEW_INDEX));
     _showingInstructions = readFlag(appModel.getAppSetting(Setting::MODEL_SHOWING_INSTRUCTIONS));
 }

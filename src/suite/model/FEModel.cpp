@@ -5,14 +5,13 @@
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/model/AppModel.h"
+#include "IdentityAliases.h"
 
 #include <stdexcept>
 
 namespace {
 const struct SingletonLock {
 } lock;
-
-using Setting = JRVSuiteAppSettingIdentity;
 
 // The lock is checked before the base loads any chapter.
 const JRVSuiteApplicationIdentity* checkedApp(const void* key)

@@ -14,6 +14,7 @@
 #include "view/ViewNavigator.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -65,11 +66,6 @@ const int BUTTON_MAX_WIDTH = 200;
 const int TOP_BUTTON_WIDTH = 96;
 const int COUNTER_WIDTH = 80;
 const int CAPTION_SIZE = 22;
-
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using T = JRVSuiteToolbarIdentity;
-using S = JRVSuiteToolbarStateIdentity;
 
 QVariant letter(const JRVSuiteAnswerChoiceIdentity* choice)
 {
@@ -279,13 +275,12 @@ void AppToolbars::defineToolbars()
                    E(makeButton(QStringLiteral("btnSAAnswerGood"), c, 0, CheckmarkButtonSkin::instance()),
                      B::CHECKMARK, C::GOOD_PILE)});
 
-    using L = JRVSuiteAnswerChoiceIdentity;
     c = bottomRow(QStringLiteral("MC_questionBottomToolbar"));
     addStretch(c);
-    QList<E> choices{E(makeButton(QStringLiteral("btnMC_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false, letter(L::A)),
-                     E(makeButton(QStringLiteral("btnMC_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false, letter(L::B)),
-                     E(makeButton(QStringLiteral("btnMC_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(L::C)),
-                     E(makeButton(QStringLiteral("btnMC_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(L::D))};
+    QList<E> choices{E(makeButton(QStringLiteral("btnMC_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false, letter(Letter::A)),
+                     E(makeButton(QStringLiteral("btnMC_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false, letter(Letter::B)),
+                     E(makeButton(QStringLiteral("btnMC_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(Letter::C)),
+                     E(makeButton(QStringLiteral("btnMC_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(Letter::D))};
     addStretch(c);
     defineToolbar(T::MC_QUESTION_BOTTOM, c, choices);
 
@@ -302,10 +297,10 @@ void AppToolbars::defineToolbars()
 
     c = bottomRow(QStringLiteral("FE_questionBottomToolbar"));
     addStretch(c);
-    choices = {E(makeButton(QStringLiteral("btnFE_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false, letter(L::A)),
-               E(makeButton(QStringLiteral("btnFE_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false, letter(L::B)),
-               E(makeButton(QStringLiteral("btnFE_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(L::C)),
-               E(makeButton(QStringLiteral("btnFE_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(L::D))};
+    choices = {E(makeButton(QStringLiteral("btnFE_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false, letter(Letter::A)),
+               E(makeButton(QStringLiteral("btnFE_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false, letter(Letter::B)),
+               E(makeButton(QStringLiteral("btnFE_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(Letter::C)),
+               E(makeButton(QStringLiteral("btnFE_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(Letter::D))};
     addStretch(c);
     defineToolbar(T::FE_QUESTION_BOTTOM, c, choices);
 
@@ -323,24 +318,24 @@ void AppToolbars::defineToolbars()
 
 void AppToolbars::defineToolbarSets()
 {
-    createToolbarSet(S::BLANK, {});
-    createToolbarSet(S::SPLASH, {T::LABEL_ONLY_TOP, T::SPLASH_BOTTOM});
-    createToolbarSet(S::HELP, {T::LABEL_ONLY_TOP, T::HELP_BOTTOM});
-    createToolbarSet(S::CONTACT, {T::LABEL_ONLY_TOP, T::CLOSE_ONLY_BOTTOM});
-    createToolbarSet(S::ABOUT, {T::LABEL_ONLY_TOP, T::ABOUT_BOTTOM});
-    createToolbarSet(S::APP_SELECT, {T::LABEL_ONLY_TOP, T::CLOSE_ONLY_BOTTOM});
-    createToolbarSet(S::CHAPTERS, {T::LABEL_ONLY_TOP, T::CHAPTER_BOTTOM});
-    createToolbarSet(S::SETUP, {T::LABEL_ONLY_TOP, T::SETUP_BOTTOM});
-    createToolbarSet(S::BREAKDOWN, {T::LABEL_ONLY_TOP, T::BREAKDOWN_BOTTOM});
-    createToolbarSet(S::RN_STUDY, {T::LABEL_ONLY_TOP, T::RN_STUDY_BOTTOM});
-    createToolbarSet(S::SA_QUESTION, {T::LABEL_ONLY_TOP, T::SA_QUESTION_BOTTOM, T::COUNTERS_TOP});
-    createToolbarSet(S::SA_ANSWER, {T::LABEL_ONLY_TOP, T::SA_ANSWER_BOTTOM, T::COUNTERS_TOP});
-    createToolbarSet(S::MC_QUESTION, {T::LABEL_ONLY_TOP, T::MC_QUESTION_BOTTOM, T::MC_BUTTONS_TOP});
-    createToolbarSet(S::MC_ANSWER, {T::LABEL_ONLY_TOP, T::MC_ANSWER_BOTTOM, T::MC_BUTTONS_TOP});
-    createToolbarSet(S::MC_ANSWER_REVIEW, {T::LABEL_ONLY_TOP, T::MC_ANSWER_BOTTOM_REVIEW, T::MC_BUTTONS_TOP});
-    createToolbarSet(S::FE_QUESTION, {T::LABEL_ONLY_TOP, T::FE_QUESTION_BOTTOM, T::MC_BUTTONS_TOP});
-    createToolbarSet(S::FE_ANSWER, {T::LABEL_ONLY_TOP, T::FE_ANSWER_BOTTOM, T::MC_BUTTONS_TOP});
-    createToolbarSet(S::FE_ANSWER_REVIEW, {T::LABEL_ONLY_TOP, T::FE_ANSWER_BOTTOM_REVIEW, T::MC_BUTTONS_TOP});
+    createToolbarSet(TS::BLANK, {});
+    createToolbarSet(TS::SPLASH, {T::LABEL_ONLY_TOP, T::SPLASH_BOTTOM});
+    createToolbarSet(TS::HELP, {T::LABEL_ONLY_TOP, T::HELP_BOTTOM});
+    createToolbarSet(TS::CONTACT, {T::LABEL_ONLY_TOP, T::CLOSE_ONLY_BOTTOM});
+    createToolbarSet(TS::ABOUT, {T::LABEL_ONLY_TOP, T::ABOUT_BOTTOM});
+    createToolbarSet(TS::APP_SELECT, {T::LABEL_ONLY_TOP, T::CLOSE_ONLY_BOTTOM});
+    createToolbarSet(TS::CHAPTERS, {T::LABEL_ONLY_TOP, T::CHAPTER_BOTTOM});
+    createToolbarSet(TS::SETUP, {T::LABEL_ONLY_TOP, T::SETUP_BOTTOM});
+    createToolbarSet(TS::BREAKDOWN, {T::LABEL_ONLY_TOP, T::BREAKDOWN_BOTTOM});
+    createToolbarSet(TS::RN_STUDY, {T::LABEL_ONLY_TOP, T::RN_STUDY_BOTTOM});
+    createToolbarSet(TS::SA_QUESTION, {T::LABEL_ONLY_TOP, T::SA_QUESTION_BOTTOM, T::COUNTERS_TOP});
+    createToolbarSet(TS::SA_ANSWER, {T::LABEL_ONLY_TOP, T::SA_ANSWER_BOTTOM, T::COUNTERS_TOP});
+    createToolbarSet(TS::MC_QUESTION, {T::LABEL_ONLY_TOP, T::MC_QUESTION_BOTTOM, T::MC_BUTTONS_TOP});
+    createToolbarSet(TS::MC_ANSWER, {T::LABEL_ONLY_TOP, T::MC_ANSWER_BOTTOM, T::MC_BUTTONS_TOP});
+    createToolbarSet(TS::MC_ANSWER_REVIEW, {T::LABEL_ONLY_TOP, T::MC_ANSWER_BOTTOM_REVIEW, T::MC_BUTTONS_TOP});
+    createToolbarSet(TS::FE_QUESTION, {T::LABEL_ONLY_TOP, T::FE_QUESTION_BOTTOM, T::MC_BUTTONS_TOP});
+    createToolbarSet(TS::FE_ANSWER, {T::LABEL_ONLY_TOP, T::FE_ANSWER_BOTTOM, T::MC_BUTTONS_TOP});
+    createToolbarSet(TS::FE_ANSWER_REVIEW, {T::LABEL_ONLY_TOP, T::FE_ANSWER_BOTTOM_REVIEW, T::MC_BUTTONS_TOP});
 }
 
 ViewToolbarSet* AppToolbars::createToolbarSet(const JRVSuiteToolbarStateIdentity* state,
@@ -665,7 +660,7 @@ void AppToolbars::onClick(QWidget* component)
         return;
     set->showToolbars(activeScreen());
     arrangeRows();
-    if ((set->state() == S::SA_QUESTION || set->state() == S::SA_ANSWER) && command == C::CLOSE)
+    if ((set->state() == TS::SA_QUESTION || set->state() == TS::SA_ANSWER) && command == C::CLOSE)
         resetPileCounters();
 }
 
@@ -704,7 +699,7 @@ void AppToolbars::resetPileCounters()
 bool AppToolbars::handleButtonPress(const JRVSuiteToolbarStateIdentity* state, const JRVSuiteButtonIdentity* button,
                                     const JRVSuiteCommandIdentity* command, const QVariant& moreInfo)
 {
-    if ((state == S::SA_QUESTION || state == S::SA_ANSWER) && command == C::CLOSE)
+    if ((state == TS::SA_QUESTION || state == TS::SA_ANSWER) && command == C::CLOSE)
         resetPileCounters();
     SuiteView* screen = activeScreen();
     if (screen && !screen->isOKToProcess(state, button))

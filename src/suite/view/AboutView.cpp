@@ -9,6 +9,7 @@
 #include "view/ScaleModeIdentity.h"
 #include "view/UILayout.h"
 #include "view/ViewAspect.h"
+#include "IdentityAliases.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -136,13 +137,12 @@ QStringList AboutView::lines() const
 void AboutView::onWillAppear()
 {
     TitledView::onWillAppear();
-    using L = JRVSuiteLabelIdentity;
     const Resource& r = Resource::it();
     const Descriptor d = descriptor();
-    _aboutDevelopedBy = r.getLabel(L::ABOUT_DEVELOPED_BY->name());
-    _aboutCompanyName = r.getLabel(L::ABOUT_COMPANY_NAME->name());
-    _aboutCopyright = r.getLabel(L::ABOUT_COPYRIGHT->name());
-    _aboutBuild = r.getLabel(L::ABOUT_BUILD->name(), {d.versionLabel, d.versionNumber});
+    _aboutDevelopedBy = r.getLabel(Label::ABOUT_DEVELOPED_BY->name());
+    _aboutCompanyName = r.getLabel(Label::ABOUT_COMPANY_NAME->name());
+    _aboutCopyright = r.getLabel(Label::ABOUT_COPYRIGHT->name());
+    _aboutBuild = r.getLabel(Label::ABOUT_BUILD->name(), {d.versionLabel, d.versionNumber});
     if (IScreenData* c = screenData())
         _backgroundColor = c->backgroundColor();
 
@@ -156,12 +156,11 @@ void AboutView::onWillAppear()
 
 void AboutView::layoutComponents()
 {
-    using M = ScaleModeIdentity;
     auto rows = [this](QWidget* ref, const LayoutAlignment& info, const LayoutAlignment& about) {
-        QList<UILayout> list{UILayout(ref, M::FIT_INSIDE, refAlignment, 1),
-                             UILayout(information, M::FIT_INSIDE, info, CONTENT_FACTOR, ref)};
+        QList<UILayout> list{UILayout(ref, Scale::FIT_INSIDE, refAlignment, 1),
+                             UILayout(information, Scale::FIT_INSIDE, info, CONTENT_FACTOR, ref)};
         if (_aboutComponent)
-            list.append(UILayout(_aboutComponent, M::FIT_INSIDE, about, CONTENT_FACTOR, ref));
+            list.append(UILayout(_aboutComponent, Scale::FIT_INSIDE, about, CONTENT_FACTOR, ref));
         return list;
     };
     ViewAspect portrait(0, 1);

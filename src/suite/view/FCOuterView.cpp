@@ -7,11 +7,7 @@
 #include "suite/view/FCAnswerView.h"
 #include "view/SwipeTypeIdentity.h"
 #include "view/ViewNavigator.h"
-
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using S = JRVSuiteStateIdentity;
-using V = JRVSuiteViewIdentity;
+#include "IdentityAliases.h"
 
 FCOuterView::FCOuterView(IInputSink* data, QWidget* parent)
     : StudyOuterView(data, {S::FC_QUESTION, V::FC_QUESTION}, {S::FC_ANSWER, V::FC_ANSWER}, QStringLiteral("FCOuterView"), parent)
@@ -28,13 +24,12 @@ INavigator* FCOuterView::navigatorToUse(const CommandIdentity* command, const JR
 
 const JRVSuiteButtonIdentity* FCOuterView::buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const
 {
-    using G = SwipeTypeIdentity;
     if (qobject_cast<FCAnswerView*>(page)) {
-        if (gesture == G::LEFT || gesture == G::DOWN_LEFT || gesture == G::RIGHT || gesture == G::DOWN_RIGHT)
+        if (gesture == Gesture::LEFT || gesture == Gesture::DOWN_LEFT || gesture == Gesture::RIGHT || gesture == Gesture::DOWN_RIGHT)
             return B::FLIP;
-        if (gesture == G::UP_LEFT)
+        if (gesture == Gesture::UP_LEFT)
             return B::RED_X;
-        if (gesture == G::UP_RIGHT)
+        if (gesture == Gesture::UP_RIGHT)
             return B::CHECKMARK;
         return nullptr;
     }

@@ -10,11 +10,7 @@
 #include "suite/view/FEAnswerView.h"
 #include "suite/view/FEQuestionView.h"
 #include "view/ViewNavigator.h"
-
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using S = JRVSuiteStateIdentity;
-using V = JRVSuiteViewIdentity;
+#include "IdentityAliases.h"
 
 FEOuterView::FEOuterView(IInputSink* data, QWidget* parent)
     : StudyOuterView(data, {S::FE_QUESTION, V::FE_QUESTION}, {S::FE_ANSWER, V::FE_ANSWER}, QStringLiteral("FEOuterView"), parent)

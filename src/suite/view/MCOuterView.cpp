@@ -8,11 +8,7 @@
 #include "suite/view/MCAnswerView.h"
 #include "suite/view/MCQuestionView.h"
 #include "view/ViewNavigator.h"
-
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using S = JRVSuiteStateIdentity;
-using V = JRVSuiteViewIdentity;
+#include "IdentityAliases.h"
 
 MCOuterView::MCOuterView(IInputSink* data, QWidget* parent)
     : StudyOuterView(data, {S::MC_QUESTION, V::MC_QUESTION}, {S::MC_ANSWER, V::MC_ANSWER}, QStringLiteral("MCOuterView"), parent)

@@ -12,12 +12,10 @@
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
 #include "view/skin/SkinnedButtonBar.h"
+#include "IdentityAliases.h"
 
 #include <algorithm>
 #include <climits>
-
-using State = JRVSuiteQuestionStateIdentity;
-using Order = JRVSuiteQuestionOrderIdentity;
 
 namespace {
 const double GAP = 16;
@@ -34,10 +32,10 @@ enum Count { GOOD, BAD, UNSEEN, ALL };
 const JRVSuiteQuestionStateIdentity* filterOf(int count)
 {
     switch (count) {
-    case GOOD: return State::CORRECT;
-    case BAD: return State::INCORRECT;
-    case UNSEEN: return State::UNSEEN;
-    default: return State::ALL;
+    case GOOD: return Q::CORRECT;
+    case BAD: return Q::INCORRECT;
+    case UNSEEN: return Q::UNSEEN;
+    default: return Q::ALL;
     }
 }
 
@@ -78,30 +76,30 @@ void OrderedBreakdownView::makeCopies(QWidget* group, QList<SkinnedButton*>& cop
 
 void OrderedBreakdownView::btnGood_clickHandler()
 {
-    filterTapped(State::CORRECT);
+    filterTapped(Q::CORRECT);
 }
 
 void OrderedBreakdownView::btnBad_clickHandler()
 {
-    filterTapped(State::INCORRECT);
+    filterTapped(Q::INCORRECT);
 }
 
 void OrderedBreakdownView::btnUnseen_clickHandler()
 {
-    filterTapped(State::UNSEEN);
+    filterTapped(Q::UNSEEN);
 }
 
 void OrderedBreakdownView::btnAll_clickHandler()
 {
-    filterTapped(State::ALL);
+    filterTapped(Q::ALL);
 }
 
 void OrderedBreakdownView::showCounts(const QMap<QString, int>& totals)
 {
-    const int c = totals.value(State::CORRECT->name());
-    const int i = totals.value(State::INCORRECT->name());
-    const int u = totals.value(State::UNSEEN->name());
-    const int total = c + i + u + totals.value(State::SEEN->name());
+    const int c = totals.value(Q::CORRECT->name());
+    const int i = totals.value(Q::INCORRECT->name());
+    const int u = totals.value(Q::UNSEEN->name());
+    const int total = c + i + u + totals.value(Q::SEEN->name());
     const auto pad = [this](int n) { return _texts.padding ? _texts.padding(n) : QString(); };
     const QString separator = QStringLiteral(": ");
     _goodLabel = pad(c) + text(_texts.goodKey) + separator + QString::number(c);

@@ -6,10 +6,9 @@
 #include "view/ViewAspect.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <algorithm>
-
-using M = ScaleModeIdentity;
 
 namespace {
 const double GAP = 12;
@@ -64,21 +63,21 @@ void PictureSummaryView::layoutComponents()
     Log::it().normal(_logLocation, QString::fromLatin1(metaObject()->className()));
     ViewAspect portrait(0, 1);
     portrait.setUiLayoutList({
-        UILayout(myMask(), M::STRETCH, std::nullopt),
-        UILayout(background(), M::STRETCH, std::nullopt),
-        UILayout(decoration(), M::FIT_OUTSIDE, CENTRED),
-        UILayout(_summary, M::FIT_INSIDE, PICTURE),
-        UILayout(frame(), M::STRETCH, std::nullopt),
-        UILayout(_btnGrp, M::STRETCH, BUTTONS, 0.5),
+        UILayout(myMask(), Scale::STRETCH, std::nullopt),
+        UILayout(background(), Scale::STRETCH, std::nullopt),
+        UILayout(decoration(), Scale::FIT_OUTSIDE, CENTRED),
+        UILayout(_summary, Scale::FIT_INSIDE, PICTURE),
+        UILayout(frame(), Scale::STRETCH, std::nullopt),
+        UILayout(_btnGrp, Scale::STRETCH, BUTTONS, 0.5),
     });
     ViewAspect landscape(1, 6);
     landscape.setUiLayoutList({
-        UILayout(myMask(), M::STRETCH, std::nullopt),
-        UILayout(background(), M::STRETCH, std::nullopt),
-        UILayout(decoration(), M::FIT_OUTSIDE, LANDSCAPE_DECORATION),
-        UILayout(_summaryHoriz, M::FIT_INSIDE, PICTURE, 0.8),
-        UILayout(frame(), M::STRETCH, std::nullopt),
-        UILayout(_btnGrpHoriz, M::STRETCH, BUTTONS, 0.5),
+        UILayout(myMask(), Scale::STRETCH, std::nullopt),
+        UILayout(background(), Scale::STRETCH, std::nullopt),
+        UILayout(decoration(), Scale::FIT_OUTSIDE, LANDSCAPE_DECORATION),
+        UILayout(_summaryHoriz, Scale::FIT_INSIDE, PICTURE, 0.8),
+        UILayout(frame(), Scale::STRETCH, std::nullopt),
+        UILayout(_btnGrpHoriz, Scale::STRETCH, BUTTONS, 0.5),
     });
     _aspectsLayout = {portrait, landscape};
 }

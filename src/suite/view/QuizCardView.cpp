@@ -10,18 +10,16 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/AnswerOrderData.h"
-
-using B = JRVSuiteButtonIdentity;
-using S = JRVSuiteToolbarStateIdentity;
+#include "IdentityAliases.h"
 
 const QuizCardView::Quiz& QuizCardView::multipleChoice()
 {
     static const Quiz quiz{
         .app = JRVSuiteStudyApp::multipleChoice(),
         .kind = QuizCardHtml::Kind::MultipleChoice,
-        .questionState = S::MC_QUESTION,
-        .answerState = S::MC_ANSWER,
-        .reviewState = S::MC_ANSWER_REVIEW,
+        .questionState = TS::MC_QUESTION,
+        .answerState = TS::MC_ANSWER,
+        .reviewState = TS::MC_ANSWER_REVIEW,
         .answerLogLocation = QStringLiteral("MCAnswerView: selectedId ="),
         .hasCounters = true,
         .examToolbar = false,
@@ -35,9 +33,9 @@ const QuizCardView::Quiz& QuizCardView::finalExam()
     static const Quiz quiz{
         .app = JRVSuiteStudyApp::finalExam(),
         .kind = QuizCardHtml::Kind::FinalExam,
-        .questionState = S::FE_QUESTION,
-        .answerState = S::FE_ANSWER,
-        .reviewState = S::FE_ANSWER_REVIEW,
+        .questionState = TS::FE_QUESTION,
+        .answerState = TS::FE_ANSWER,
+        .reviewState = TS::FE_ANSWER_REVIEW,
         .answerLogLocation = QStringLiteral("FEAnswerView: selectedId ="),
         .hasCounters = false,
         .examToolbar = true,

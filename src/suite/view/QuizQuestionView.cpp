@@ -5,8 +5,7 @@
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/content/QuestionData.h"
-
-using B = JRVSuiteButtonIdentity;
+#include "IdentityAliases.h"
 
 QuizQuestionView::QuizQuestionView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork,
                                    QWidget* parent)

@@ -5,8 +5,7 @@
 #include "suite/view/ButtonGrid.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
-
-using State = JRVSuiteQuestionStateIdentity;
+#include "IdentityAliases.h"
 
 namespace {
 const double GAP = 20;
@@ -14,31 +13,31 @@ const double GAP = 20;
 
 RNBreakdownView::RNBreakdownView(IInputSink* data, QWidget* parent)
     : BreakdownView(data, JRVSuiteApplicationIdentity::JRV_NALVE, parent)
-    , _btnSeen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnSeen"), State::SEEN))
-    , _btnUnseen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnUnseen"), State::UNSEEN))
-    , _btnAll(countButton(BlueButtonSkin::instance(), QStringLiteral("btnAll"), State::ALL))
+    , _btnSeen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnSeen"), Q::SEEN))
+    , _btnUnseen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnUnseen"), Q::UNSEEN))
+    , _btnAll(countButton(BlueButtonSkin::instance(), QStringLiteral("btnAll"), Q::ALL))
 {
 }
 
 void RNBreakdownView::btnSeen_clickHandler()
 {
-    filterTapped(State::SEEN);
+    filterTapped(Q::SEEN);
 }
 
 void RNBreakdownView::btnUnseen_clickHandler()
 {
-    filterTapped(State::UNSEEN);
+    filterTapped(Q::UNSEEN);
 }
 
 void RNBreakdownView::btnAll_clickHandler()
 {
-    filterTapped(State::ALL);
+    filterTapped(Q::ALL);
 }
 
 void RNBreakdownView::showCounts(const QMap<QString, int>& totals)
 {
-    const int seen = totals.value(State::SEEN->name());
-    const int unseen = totals.value(State::UNSEEN->name());
+    const int seen = totals.value(Q::SEEN->name());
+    const int unseen = totals.value(Q::UNSEEN->name());
     _btnSeen->setText(QStringLiteral("Seen: ") + QString::number(seen));
     _btnUnseen->setText(QStringLiteral("Unseen: ") + QString::number(unseen));
     _btnAll->setText(QStringLiteral("All: ") + QString::number(seen + unseen));

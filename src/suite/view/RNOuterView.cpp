@@ -6,11 +6,7 @@
 #include "suite/model/RNModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 #include "view/ViewNavigator.h"
-
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using S = JRVSuiteStateIdentity;
-using V = JRVSuiteViewIdentity;
+#include "IdentityAliases.h"
 
 RNOuterView::RNOuterView(IInputSink* data, QWidget* parent)
     : StudyOuterView(data, {S::RN_ODD_NOTE, V::RN_ODD_NOTE}, {S::RN_EVEN_NOTE, V::RN_EVEN_NOTE}, QStringLiteral("RNOuterView"), parent)

@@ -12,8 +12,8 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "view/ErrorBoundary.h"
+#include "IdentityAliases.h"
 
-using B = JRVSuiteButtonIdentity;
 using Mark = QuizCardHtml::Mark;
 
 ReviewAnswerView::ReviewAnswerView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork,

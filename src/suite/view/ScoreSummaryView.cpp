@@ -11,13 +11,10 @@
 #include "view/ViewAspect.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QLabel>
 #include <algorithm>
-
-using State = JRVSuiteQuestionStateIdentity;
-using B = JRVSuiteButtonIdentity;
-using M = ScaleModeIdentity;
 
 namespace {
 const double GAP = 8;
@@ -48,9 +45,9 @@ QString percent(int numerator, int denominator)
 ScoreSummaryView::Figures ScoreSummaryView::figures(const QMap<QString, int>& totals, int questionCount,
                                                     bool finalExam)
 {
-    const int c = totals.value(State::CORRECT->name());
-    const int i = totals.value(State::INCORRECT->name());
-    const int u = totals.value(State::UNSEEN->name());
+    const int c = totals.value(Q::CORRECT->name());
+    const int i = totals.value(Q::INCORRECT->name());
+    const int u = totals.value(Q::UNSEEN->name());
     Figures f;
     f.answered = QString::number(c + i);
     f.correct = QString::number(c);
@@ -109,12 +106,12 @@ ButtonSet* ScoreSummaryView::buttonSet(const QString& name, const QString& suffi
 
 void ScoreSummaryView::btnReviewIncorrect_clickHandler()
 {
-    reviewTapped(State::INCORRECT);
+    reviewTapped(Q::INCORRECT);
 }
 
 void ScoreSummaryView::btnReviewAll_clickHandler()
 {
-    reviewTapped(State::ALL);
+    reviewTapped(Q::ALL);
 }
 
 void ScoreSummaryView::onWillAppear()
@@ -151,11 +148,11 @@ void ScoreSummaryView::layoutComponents()
 {
     const auto rows = [this] {
         return QList<UILayout>{
-            UILayout(myMask(), M::STRETCH, std::nullopt),
-            UILayout(background(), M::STRETCH, std::nullopt),
-            UILayout(decoration(), M::FIT_OUTSIDE, CENTRED),
-            UILayout(_summary, M::FIT_INSIDE, CENTRED),
-            UILayout(frame(), M::STRETCH, std::nullopt),
+            UILayout(myMask(), Scale::STRETCH, std::nullopt),
+            UILayout(background(), Scale::STRETCH, std::nullopt),
+            UILayout(decoration(), Scale::FIT_OUTSIDE, CENTRED),
+            UILayout(_summary, Scale::FIT_INSIDE, CENTRED),
+            UILayout(frame(), Scale::STRETCH, std::nullopt),
         };
     };
     ViewAspect portrait(0, 1);

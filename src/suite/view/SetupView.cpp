@@ -20,13 +20,12 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <algorithm>
-
-using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 const double MARGIN = 12;

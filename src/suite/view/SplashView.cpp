@@ -4,6 +4,7 @@
 #include "view/ScaleModeIdentity.h"
 #include "view/ViewAspect.h"
 #include "view/skin/Artwork.h"
+#include "IdentityAliases.h"
 
 SplashView::SplashView(IInputSink* data, QWidget* parent) : SuiteView(data, parent), _myMask(new QWidget(this))
 {
@@ -64,17 +65,16 @@ void SplashView::restack()
 
 void SplashView::layoutComponents()
 {
-    using M = ScaleModeIdentity;
     auto entries = [this](const LayoutAlignment& logo) {
         QList<UILayout> list;
-        list.append(UILayout(_myMask, M::STRETCH, std::nullopt, 1));
-        list.append(UILayout(_backgroundComponent, M::STRETCH, std::nullopt, 1));
+        list.append(UILayout(_myMask, Scale::STRETCH, std::nullopt, 1));
+        list.append(UILayout(_backgroundComponent, Scale::STRETCH, std::nullopt, 1));
         if (_chevsComponent)
-            list.append(UILayout(_chevsComponent, M::FIT_OUTSIDE, chevronAlignment, 1));
-        list.append(UILayout(_logoComponent, M::FIT_INSIDE, logo, 0.3));
-        list.append(UILayout(_frameComponent, M::STRETCH, std::nullopt, 1));
+            list.append(UILayout(_chevsComponent, Scale::FIT_OUTSIDE, chevronAlignment, 1));
+        list.append(UILayout(_logoComponent, Scale::FIT_INSIDE, logo, 0.3));
+        list.append(UILayout(_frameComponent, Scale::STRETCH, std::nullopt, 1));
         if (_appTitleComponent)
-            list.append(UILayout(_appTitleComponent, M::FIT_INSIDE, titleAlignment, 0.8));
+            list.append(UILayout(_appTitleComponent, Scale::FIT_INSIDE, titleAlignment, 0.8));
         return list;
     };
     ViewAspect portrait(0, 1);

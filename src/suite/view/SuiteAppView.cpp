@@ -6,6 +6,7 @@
 #include "view/UILayout.h"
 #include "view/ViewAspect.h"
 #include "view/skin/ArtworkButton.h"
+#include "IdentityAliases.h"
 
 namespace {
 // An invisible box with the proportions of a 2 x 2 grid of tiles of the given size, so that
@@ -61,13 +62,12 @@ QList<ArtworkButton*> SuiteAppView::landscapeTiles() const
 
 void SuiteAppView::layoutComponents()
 {
-    using M = ScaleModeIdentity;
     auto grid = [](QWidget* ref, const QList<ArtworkButton*>& tiles) {
         static const LayoutAlignment quarters[] = {
             {0.25, 0.25, 0.5, 0.5}, {0.75, 0.25, 0.5, 0.5}, {0.25, 0.75, 0.5, 0.5}, {0.75, 0.75, 0.5, 0.5}};
-        QList<UILayout> list{UILayout(ref, M::FIT_INSIDE, LayoutAlignment{0.5, 0.5, 0.5, 0.5}, 1)};
+        QList<UILayout> list{UILayout(ref, Scale::FIT_INSIDE, LayoutAlignment{0.5, 0.5, 0.5, 0.5}, 1)};
         for (int i = 0; i < tiles.size(); ++i)
-            list.append(UILayout(tiles[i], M::FIT_INSIDE, quarters[i], TILE_FACTOR, ref));
+            list.append(UILayout(tiles[i], Scale::FIT_INSIDE, quarters[i], TILE_FACTOR, ref));
         return list;
     };
     ViewAspect portrait(0, 1);

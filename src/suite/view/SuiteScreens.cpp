@@ -46,9 +46,9 @@
 #include "suite/view/SuiteAppView.h"
 #include "suite/view/SuiteHelpView.h"
 #include "suite/view/SuiteSplashView.h"
+#include "IdentityAliases.h"
 
 namespace {
-using V = JRVSuiteViewIdentity;
 int g_bound = 0;
 
 template <typename Screen>

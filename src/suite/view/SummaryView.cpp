@@ -9,11 +9,9 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <algorithm>
-
-using C = JRVSuiteCommandIdentity;
-using B = JRVSuiteButtonIdentity;
 
 namespace {
 const int CAPTION_SIZE = 22;

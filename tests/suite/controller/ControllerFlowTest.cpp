@@ -16,14 +16,12 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/NetworkInterfaces.h"
 #include "suite/model/AppModel.h"
+#include "IdentityAliases.h"
 
 #include <QSignalSpy>
 #include <functional>
 #include <stdexcept>
 #include <gtest/gtest.h>
-
-using C = JRVSuiteCommandIdentity;
-using B = JRVSuiteButtonIdentity;
 
 TEST(ControllerFlow, LaunchHelpAboutAndContactComeBackWithBack)
 {

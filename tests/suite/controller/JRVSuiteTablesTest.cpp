@@ -10,11 +10,10 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "IdentityAliases.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
-
-using S = JRVSuiteStateIdentity;
 
 namespace {
 

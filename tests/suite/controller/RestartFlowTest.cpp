@@ -12,6 +12,7 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/UserDB.h"
+#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -20,9 +21,6 @@
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/UserDB.h"
+#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -23,9 +24,6 @@
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
 
 namespace {
 

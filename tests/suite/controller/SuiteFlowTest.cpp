@@ -7,14 +7,12 @@
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
+#include "IdentityAliases.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using App = JRVSuiteApplicationIdentity;
 
 namespace {
 const QStringList ON_APP_SELECT{"Suite Splash|<start>", "Suite App Select|start"};
@@ -32,13 +30,13 @@ TEST(SuiteFlow, EntersEachAppFromTheAppSelectionAndComesBackOut)
     install();
     Flow flow(harness);
     flow.step(press("start", C::START, B::START, "Suite App Select", "Suite App Select"));
-    flow.step(tile(App::JRV_NALVE, "RN Chapter None", "RN Chapter"));
+    flow.step(tile(AppId::JRV_NALVE, "RN Chapter None", "RN Chapter"));
     EXPECT_EQ(harness.historyNames(), ON_APP_SELECT + QStringList{"RN Chapter None|start RN"});
-    EXPECT_EQ(AppModel::it().sessionAppType(), App::JRV_NALVE);
+    EXPECT_EQ(AppModel::it().sessionAppType(), AppId::JRV_NALVE);
     flow.step(press("close the chapter list", C::CLOSE, B::CLOSE, "Suite App Select", "Suite App Select"));
     EXPECT_EQ(harness.historyNames(), ON_APP_SELECT);
 
-    flow.step(tile(App::JRV_BRESK, "FC Chapter None", "FC Chapter"));
+    flow.step(tile(AppId::JRV_BRESK, "FC Chapter None", "FC Chapter"));
     flow.step({"tick", [](ControllerHarness& h) { return tapChapter(h, 3, true); }, "FC Chapter Some", "FC Chapter"});
     const int session = AppModel::it().sessionId();
     EXPECT_EQ(chapterRows(session), 1);
@@ -46,11 +44,11 @@ TEST(SuiteFlow, EntersEachAppFromTheAppSelectionAndComesBackOut)
     EXPECT_EQ(harness.historyNames(), ON_APP_SELECT);
     EXPECT_EQ(chapterRows(session), 0);
 
-    flow.step(tile(App::JRV_OSKET, "MC Chapter None", "MC Chapter"));
+    flow.step(tile(AppId::JRV_OSKET, "MC Chapter None", "MC Chapter"));
     flow.step(press("close the chapter list", C::CLOSE, B::CLOSE, "Suite App Select", "Suite App Select"));
     EXPECT_EQ(harness.historyNames(), ON_APP_SELECT);
 
-    flow.step(tile(App::JRV_TEMRIC, "FE Question", "FE Outer View/FE Question"));
+    flow.step(tile(AppId::JRV_TEMRIC, "FE Question", "FE Outer View/FE Question"));
     EXPECT_EQ(harness.historyNames(), ON_APP_SELECT + QStringList({"FE Splash to Card|start FE", "FE Question|<auto>"}));
     flow.step(press("submit on the first question", C::CLOSE, B::SUBMIT, "FE Summary", "FE Summary"));
     EXPECT_EQ(harness.historyNames(), ON_APP_SELECT + QStringList({"FE Splash to Card|start FE", "FE Summary|close"}));

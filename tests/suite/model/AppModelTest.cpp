@@ -17,11 +17,9 @@
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/AppSettingData.h"
 #include "suite/model/user/AppStateData.h"
+#include "IdentityAliases.h"
 
 using namespace ModelFixture;
-using App = JRVSuiteApplicationIdentity;
-using Cmd = JRVSuiteCommandIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 struct States {
@@ -58,7 +56,7 @@ TEST_F(AppModelTest, HistoriesRoundTripWhole)
     };
     const std::vector<Case> cases = {
         {"three entries",
-         {{s.bottom, CommandIdentity::START_UP}, {s.middle, Cmd::START_MC}, {s.top, Cmd::SELECT}},
+         {{s.bottom, CommandIdentity::START_UP}, {s.middle, C::START_MC}, {s.top, C::SELECT}},
          {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|select"}},
         // Written over a longer stack: rewritten, never appended.
         {"one entry", {{s.bottom, CommandIdentity::START_UP}}, {"0|Saved Bottom|<start>"}},
@@ -89,9 +87,9 @@ TEST_F(AppModelTest, HistoriesRoundTripWhole)
 TEST_F(AppModelTest, ASaveRewritesTheStackFromItsFirstChangedEntry)
 {
     const BackTrack bottom{s.bottom, CommandIdentity::START_UP};
-    const BackTrack middle{s.middle, Cmd::START_MC};
-    const BackTrack top{s.top, Cmd::SELECT};
-    const BackTrack otherTop{s.top, Cmd::NEXT};
+    const BackTrack middle{s.middle, C::START_MC};
+    const BackTrack top{s.top, C::SELECT};
+    const BackTrack otherTop{s.top, C::NEXT};
     struct Case {
         const char* name;
         const char* storedBefore;  // SQL run first, or nullptr
@@ -138,7 +136,7 @@ TEST_F(AppModelTest, ASaveRewritesTheStackFromItsFirstChangedEntry)
 TEST_F(AppModelTest, ASaveWritesOnlyTheSettingsThatChanged)
 {
     const QList<BackTrack> history{{s.bottom, CommandIdentity::START_UP}};
-    model.startNewSession(App::JRV_OSKET);
+    model.startNewSession(AppId::JRV_OSKET);
     ASSERT_TRUE(model.saveAppState(history));
     const QString rows = "SELECT setting_key || '@' || rowid FROM app_setting ORDER BY setting_key";
     const QStringList first = rowsOf(rows);
@@ -164,7 +162,7 @@ TEST_F(AppModelTest, FirstRunRestoresNothing)
     EXPECT_FALSE(model.loadAppState().has_value());
     EXPECT_TRUE(log.contains("[AppStateData:fetch]"));
     EXPECT_EQ(model.sessionId(), 0);
-    EXPECT_EQ(model.sessionAppType(), App::JRV_SUITE);
+    EXPECT_EQ(model.sessionAppType(), AppId::JRV_SUITE);
     EXPECT_FALSE(ContentDB::it().isOpen());
     EXPECT_EQ(model.restoreError(), "");
 }
@@ -182,22 +180,22 @@ TEST_F(AppModelTest, EachSaveWritesTheSessionAndItsModelsPosition)
 {
     const QList<BackTrack> history = {{s.bottom, CommandIdentity::START_UP}};
     struct Case {
-        const App* app;
+        const AppId* app;
         QStringList settings;
     };
     // Keys of an earlier app's model stay as they were: they describe the last save only
     // for the app that wrote them.
     const std::vector<Case> cases = {
-        {App::JRV_NALVE,
+        {AppId::JRV_NALVE,
          {"modelAppType=jrvnalve", "modelQuestionIndex=-1", "modelReviewIndex=0", "modelReviewType=false",
           "modelSession=1", "modelShowingInstructions=false"}},
-        {App::JRV_OSKET,
+        {AppId::JRV_OSKET,
          {"modelAppType=jrvosket", "modelIsInReview=false", "modelQuestionIndex=-1", "modelReviewIndex=0",
           "modelReviewType=false", "modelSession=2", "modelShowingInstructions=false"}},
-        {App::JRV_BRESK,
+        {AppId::JRV_BRESK,
          {"modelAppType=jrvbresk", "modelIsInReview=false", "modelQuestionIndex=-1", "modelReviewIndex=0",
           "modelReviewType=false", "modelSession=3", "modelShowingInstructions=false"}},
-        {App::JRV_TEMRIC,
+        {AppId::JRV_TEMRIC,
          {"modelAppType=jrvtemric", "modelIsInReview=false", "modelQuestionIndex=-1", "modelReviewIndex=0",
           "modelReviewType=false", "modelSession=4", "modelShowingInstructions=false"}},
     };
@@ -215,8 +213,8 @@ TEST_F(AppModelTest, EachSaveWritesTheSessionAndItsModelsPosition)
 
 TEST_F(AppModelTest, AFailureHalfWayThroughASaveLeavesThePreviousSaveWhole)
 {
-    model.startNewSession(App::JRV_OSKET);
-    ASSERT_TRUE(model.saveAppState({{s.bottom, CommandIdentity::START_UP}, {s.middle, Cmd::START_MC}}));
+    model.startNewSession(AppId::JRV_OSKET);
+    ASSERT_TRUE(model.saveAppState({{s.bottom, CommandIdentity::START_UP}, {s.middle, C::START_MC}}));
     const QStringList stateBefore = rowsOf("SELECT id, ordinal, state, command FROM app_state ORDER BY id");
     const QStringList settingsBefore = rowsOf("SELECT * FROM app_setting ORDER BY setting_key");
 
@@ -226,10 +224,10 @@ TEST_F(AppModelTest, AFailureHalfWayThroughASaveLeavesThePreviousSaveWhole)
     runSql("CREATE TRIGGER refuse_insert BEFORE INSERT ON app_setting WHEN NEW.setting_key = 'modelShowingInstructions'"
            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     MCModel::it().selectChapter(1);
-    model.startNewSession(App::JRV_OSKET);
+    model.startNewSession(AppId::JRV_OSKET);
     MCModel::it().setShowingInstructions(true);
     LogCapture log;
-    EXPECT_FALSE(model.saveAppState({{s.top, CommandIdentity::START_UP}, {s.bottom, Cmd::NEXT}, {s.top, Cmd::NEXT}}));
+    EXPECT_FALSE(model.saveAppState({{s.top, CommandIdentity::START_UP}, {s.bottom, C::NEXT}, {s.top, C::NEXT}}));
     EXPECT_EQ(log.matching("[AppModel:saveAppState]").size(), 1) << log.lines().join('\n').toStdString();
     EXPECT_EQ(rowsOf("SELECT id, ordinal, state, command FROM app_state ORDER BY id"), stateBefore);
     EXPECT_EQ(rowsOf("SELECT * FROM app_setting ORDER BY setting_key"), settingsBefore);
@@ -257,7 +255,7 @@ TEST_F(AppModelTest, AnEntryWithoutANameCannotBeSavedAgain)
 {
     ASSERT_TRUE(model.saveAppState({{s.bottom, CommandIdentity::START_UP}}));
     LogCapture log;
-    EXPECT_FALSE(model.saveAppState({{s.bottom, CommandIdentity::START_UP}, {nullptr, Cmd::NEXT}}));
+    EXPECT_FALSE(model.saveAppState({{s.bottom, CommandIdentity::START_UP}, {nullptr, C::NEXT}}));
     const QString expected = Resource::it().getString(AppErrorIdentity::FAILED_DATABASE_INSERT->name(),
                                                       {AppStateData::dataName(), "(, next)"});
     EXPECT_TRUE(log.contains("[AppModel:saveAppState] " + expected)) << log.lines().join('\n').toStdString();
@@ -270,7 +268,7 @@ TEST_F(AppModelTest, UnknownNamesReadBackAsNoneInTheirPlace)
            " (0, 'Saved Bottom', 'gone command')");
     const auto restored = model.loadAppState();
     ASSERT_TRUE(restored.has_value());
-    EXPECT_EQ(*restored, (QList<BackTrack>{{s.bottom, nullptr}, {nullptr, Cmd::SELECT}}));
+    EXPECT_EQ(*restored, (QList<BackTrack>{{s.bottom, nullptr}, {nullptr, C::SELECT}}));
 }
 
 TEST_F(AppModelTest, ASavedSessionThatCannotBeFoundIsNoSession)
@@ -363,24 +361,24 @@ TEST_F(AppModelTest, SaveAppSettingUpdatesOrInsertsAndReportsAFailedInsert)
 
 TEST_F(AppModelTest, SessionsOpenTheContentAndEndWithAFinishTime)
 {
-    EXPECT_EQ(model.appType(), App::JRV_SUITE);
+    EXPECT_EQ(model.appType(), AppId::JRV_SUITE);
     EXPECT_EQ(model.databaseType(), JRVSuiteDatabaseAppIdentity::ANDROID_SUITE);
     model.endSession(); // nothing to end
-    model.startNewSession(App::JRV_NALVE);
+    model.startNewSession(AppId::JRV_NALVE);
     const int first = model.sessionId();
     EXPECT_GT(first, 0);
-    EXPECT_EQ(model.sessionAppType(), App::JRV_NALVE);
+    EXPECT_EQ(model.sessionAppType(), AppId::JRV_NALVE);
     EXPECT_TRUE(ContentDB::it().isOpen());
     EXPECT_EQ(RNModel::it().currentQuestionIndex(), -1);
 
-    model.startNewSession(App::JRV_NALVE);
+    model.startNewSession(AppId::JRV_NALVE);
     EXPECT_GT(model.sessionId(), first);
     EXPECT_EQ(rowsOf("SELECT finish_time > 0 FROM session ORDER BY id"), (QStringList{"1", "0"}));
     EXPECT_TRUE(ContentDB::it().isOpen());
 
     model.endSession();
     EXPECT_EQ(model.sessionId(), 0);
-    EXPECT_EQ(model.sessionAppType(), App::JRV_SUITE);
+    EXPECT_EQ(model.sessionAppType(), AppId::JRV_SUITE);
     EXPECT_FALSE(ContentDB::it().isOpen());
     EXPECT_EQ(rowsOf("SELECT finish_time > 0 FROM session ORDER BY id"), (QStringList{"1", "1"}));
 }

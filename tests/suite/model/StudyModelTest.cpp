@@ -14,10 +14,7 @@
 #include "suite/model/RNModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/QuestionSetData.h"
-
-using App = JRVSuiteApplicationIdentity;
-using State = JRVSuiteQuestionStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
+#include "IdentityAliases.h"
 
 namespace {
 // A small guide with exact amounts:
@@ -84,11 +81,11 @@ protected:
     MCModel& reviewIncorrect(const QString& pattern)
     {
         MCModel& m = MCModel::it();
-        AppModel::it().startNewSession(App::JRV_OSKET);
+        AppModel::it().startNewSession(AppId::JRV_OSKET);
         m.selectChapter(1);
-        m.beginStudy(State::ALL);
+        m.beginStudy(Q::ALL);
         answer(m, pattern);
-        m.startReview(State::INCORRECT);
+        m.startReview(Q::INCORRECT);
         m.setInReview(true);
         return m;
     }
@@ -97,7 +94,7 @@ protected:
 
 TEST_F(StudyModelTest, ChaptersAreKeptInTheOrderOfTicking)
 {
-    AppModel::it().startNewSession(App::JRV_OSKET);
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
     MCModel& m = MCModel::it();
     for (int id : {7, 3, 5})
         m.selectChapter(id);
@@ -128,10 +125,10 @@ TEST_F(StudyModelTest, ChaptersAreKeptInTheOrderOfTicking)
 
 TEST_F(StudyModelTest, RemovingAllActsOnlyInASessionOfTheModelsApp)
 {
-    AppModel::it().startNewSession(App::JRV_OSKET);
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
     MCModel::it().selectChapter(2);
     const int mcSession = AppModel::it().sessionId();
-    AppModel::it().startNewSession(App::JRV_NALVE);
+    AppModel::it().startNewSession(AppId::JRV_NALVE);
     MCModel::it().unselectAllChapters();
     EXPECT_EQ(userCount("SELECT COUNT(*) FROM chapter_set WHERE session_id = :s", {{":s", mcSession}}), 1);
     EXPECT_EQ(MCModel::it().selectedChapters(), QList<int>{2});
@@ -139,11 +136,11 @@ TEST_F(StudyModelTest, RemovingAllActsOnlyInASessionOfTheModelsApp)
 
 TEST_F(StudyModelTest, ReviewNotesAreMarkedSeenWhenPagedPast)
 {
-    AppModel::it().startNewSession(App::JRV_NALVE);
+    AppModel::it().startNewSession(AppId::JRV_NALVE);
     RNModel& m = RNModel::it();
     EXPECT_EQ(m.currentQuestionIndex(), -1);
     m.selectChapter(1);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     EXPECT_EQ(setIds(m), (QList<int>{151, 152, 153, 154, 155}));
     EXPECT_EQ(m.moveToPreviousQuestion(), 0);
     EXPECT_EQ(m.currentQuestionIndex(), 0);
@@ -155,7 +152,7 @@ TEST_F(StudyModelTest, ReviewNotesAreMarkedSeenWhenPagedPast)
     EXPECT_EQ(storedState(154), "none");
     EXPECT_EQ(setStates(m), "UUUUU");
     EXPECT_EQ(m.moveToPreviousQuestion(), 153);
-    EXPECT_EQ(m.getQuestionState(153), State::SEEN);
+    EXPECT_EQ(m.getQuestionState(153), Q::SEEN);
 
     m.moveToNextQuestion();
     m.moveToNextQuestion();
@@ -174,11 +171,11 @@ TEST_F(StudyModelTest, ReviewNotesAreMarkedSeenWhenPagedPast)
 
 TEST_F(StudyModelTest, FlashCardsStopOnTheLastCard)
 {
-    AppModel::it().startNewSession(App::JRV_BRESK);
+    AppModel::it().startNewSession(AppId::JRV_BRESK);
     FCModel& m = FCModel::it();
     AppModel::it().saveAppSetting(Setting::QUESTION_SET_SORT_ORDER, "sequential");
     m.selectChapter(1);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     EXPECT_EQ(setIds(m), (QList<int>{161, 162, 163, 164, 165}));
     m.setSelectedAnswerId(1610); // good pile
     for (int i = 0; i < 3; ++i)
@@ -189,7 +186,7 @@ TEST_F(StudyModelTest, FlashCardsStopOnTheLastCard)
     EXPECT_EQ(m.currentQuestionIndex(), 4);
     EXPECT_EQ(setStates(m), "CUUIU");
     EXPECT_EQ(m.moveToPreviousQuestion(), 164);
-    EXPECT_EQ(m.getQuestionState(164), State::INCORRECT);
+    EXPECT_EQ(m.getQuestionState(164), Q::INCORRECT);
     EXPECT_EQ(m.selectedAnswerId(), -1);
 }
 
@@ -242,7 +239,7 @@ TEST_F(StudyModelTest, ReviewStartsAndBackSteps)
 TEST_F(StudyModelTest, ReviewingAllRunsOnePastTheEnd)
 {
     MCModel& m = reviewIncorrect("wcwcw");
-    m.startReview(State::ALL);
+    m.startReview(Q::ALL);
     EXPECT_EQ(m.currentQuestionIndex(), 0);
     for (int id : {102, 103, 104, 105})
         EXPECT_EQ(m.moveToNextQuestion(), id);
@@ -254,7 +251,7 @@ TEST_F(StudyModelTest, ReviewingAllRunsOnePastTheEnd)
     // the next save says so.
     m.endStudy();
     m.duplicateSession();
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     EXPECT_FALSE(m.isInReview());
     EXPECT_EQ(m.reviewType(), nullptr);
     ASSERT_TRUE(AppModel::it().saveAppState({}));
@@ -287,9 +284,9 @@ TEST_F(StudyModelTest, AProgressResetDuringAReviewKeepsTheSetsStates)
 TEST_F(StudyModelTest, AProgressResetIsOneTransactionAndChangesTheSetOnlyOnceCommitted)
 {
     FCModel& m = FCModel::it();
-    AppModel::it().startNewSession(App::JRV_BRESK);
+    AppModel::it().startNewSession(AppId::JRV_BRESK);
     m.selectChapter(1);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     m.setSelectedAnswerId(1610);
     m.moveToNextQuestion();
     m.setSelectedAnswerId(-1);
@@ -318,10 +315,10 @@ TEST_F(StudyModelTest, AProgressResetIsOneTransactionAndChangesTheSetOnlyOnceCom
 TEST_F(StudyModelTest, RestartingASessionIsAllOrNothing)
 {
     MCModel& m = MCModel::it();
-    AppModel::it().startNewSession(App::JRV_OSKET);
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
     m.selectChapter(2);
     m.selectChapter(1);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     m.setSelectedAnswerId(1011);
     ASSERT_TRUE(AppModel::it().saveAppState({}));
     const int first = AppModel::it().sessionId();
@@ -349,9 +346,9 @@ TEST_F(StudyModelTest, RestartingASessionIsAllOrNothing)
 
 TEST_F(StudyModelTest, CallsWithoutWhatTheyNeedRaiseThePlainError)
 {
-    AppModel::it().startNewSession(App::JRV_OSKET);
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
     MCModel& m = MCModel::it();
-    expectPlainError([&] { m.beginStudy(State::ALL); }, "");
+    expectPlainError([&] { m.beginStudy(Q::ALL); }, "");
     expectPlainError([&] { m.endStudy(); }, "");
     expectPlainError([&] { (void)m.selectedAnswerId(); }, "");
     expectPlainError([&] { m.setSelectedAnswerId(1011); }, "");
@@ -360,7 +357,7 @@ TEST_F(StudyModelTest, CallsWithoutWhatTheyNeedRaiseThePlainError)
 
     // No question passes the filter: the error of the set, and the earlier set stays.
     m.selectChapter(1);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     m.setSelectedAnswerId(1011);
     const QList<int> before = setIds(m);
     m.endStudy();
@@ -368,10 +365,10 @@ TEST_F(StudyModelTest, CallsWithoutWhatTheyNeedRaiseThePlainError)
     EXPECT_EQ(m.selectedChapters(), QList<int>{1});
     EXPECT_EQ(chapterRows(), QStringList{"1:0"});
     EXPECT_FALSE(m.questionSet().has_value());
-    m.beginStudy(State::CORRECT);
+    m.beginStudy(Q::CORRECT);
     EXPECT_EQ(setIds(m), QList<int>{101});
     try {
-        m.beginStudy(State::INCORRECT);
+        m.beginStudy(Q::INCORRECT);
         ADD_FAILURE() << "no error";
     } catch (const AppError& e) {
         EXPECT_EQ(e.context(), "QuestionSetData:initialize");
@@ -385,28 +382,28 @@ TEST_F(StudyModelTest, AStaleInstructionFlagDoesNotOutliveTheCard)
     // A card closed while it showed its instructions must not hold back the next study.
     MCModel& m = reviewIncorrect("wcwcw");
     m.setShowingInstructions(true);
-    m.startReview(State::ALL);
+    m.startReview(Q::ALL);
     EXPECT_FALSE(m.showingInstructions());
     m.setShowingInstructions(true);
     m.endStudy();
     m.duplicateSession();
     EXPECT_FALSE(m.showingInstructions());
     m.setShowingInstructions(true);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     EXPECT_FALSE(m.showingInstructions());
     m.setShowingInstructions(true);
-    AppModel::it().startNewSession(App::JRV_OSKET);
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
     EXPECT_FALSE(m.showingInstructions());
 }
 
 TEST_F(StudyModelTest, TheFinalExamDrawsOverTheEditionsGradesAndKeepsTheImmediateAnswerOption)
 {
     AppModel::it().saveAppSetting(Setting::IMMEDIATE_ANSWER, "true");
-    AppModel::it().startNewSession(App::JRV_TEMRIC);
+    AppModel::it().startNewSession(AppId::JRV_TEMRIC);
     FEModel& m = FEModel::it();
     EXPECT_TRUE(m.showAnswerImmediately());
     EXPECT_FALSE(m.isInReview());
-    m.beginStudy(State::INCORRECT); // the filter is ignored
+    m.beginStudy(Q::INCORRECT); // the filter is ignored
     // DOV: grades E4 to E6, so chapter 1 only.
     EXPECT_EQ(chapterRows(), QStringList{"1:0"});
     EXPECT_EQ(m.sessionQuestionCount(), 5);

@@ -17,15 +17,13 @@
 #include "suite/model/RNModel.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionData.h"
+#include "IdentityAliases.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 
 using namespace ModelFixture;
-using App = JRVSuiteApplicationIdentity;
-using State = JRVSuiteQuestionStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 const QStringList STATE_NAMES = {"Resume Bottom", "Resume Top"};
@@ -125,16 +123,16 @@ protected:
 using ReviewNotesResume = StudyResumeTest;
 TEST_P(ReviewNotesResume, PagedNotes)
 {
-    AppModel::it().startNewSession(App::JRV_NALVE);
+    AppModel::it().startNewSession(AppId::JRV_NALVE);
     RNModel& m = RNModel::it();
     m.selectChapter(7);
     m.selectChapter(3);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     m.moveToNextQuestion();
     m.moveToNextQuestion();
     m.moveToPreviousQuestion();
     ASSERT_EQ(m.currentQuestionIndex(), 1);
-    ASSERT_EQ(m.getQuestionState(m.currentQuestionId()), State::SEEN);
+    ASSERT_EQ(m.getQuestionState(m.currentQuestionId()), Q::SEEN);
     saveAndRestore();
 }
 INSTANTIATE_TEST_SUITE_P(Sample, ReviewNotesResume, ::testing::Values(Edition{"jrvnalve", "DOV"}), editionName);
@@ -143,11 +141,11 @@ using FlashCardResume = StudyResumeTest;
 TEST_P(FlashCardResume, ShuffledCardsOnTheirPiles)
 {
     AppModel::it().saveAppSetting(Setting::QUESTION_SET_SORT_ORDER, "shuffled");
-    AppModel::it().startNewSession(App::JRV_BRESK);
+    AppModel::it().startNewSession(AppId::JRV_BRESK);
     FCModel& m = FCModel::it();
     m.selectChapter(2);
     m.selectChapter(5);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     m.setSelectedAnswerId(1); // good pile
     m.moveToNextQuestion();
     m.setSelectedAnswerId(-1); // bad pile
@@ -164,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(Sample, FlashCardResume, ::testing::Values(Edition{"jrv
 using MultipleChoiceResume = StudyResumeTest;
 TEST_P(MultipleChoiceResume, InAnIncorrectOnlyReview)
 {
-    AppModel::it().startNewSession(App::JRV_OSKET);
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
     MCModel& m = MCModel::it();
     m.selectChapter(4);
     m.selectChapter(1);
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     answerAndStep(m, "wcwc");
     m.moveToPreviousQuestion();
-    m.startReview(State::INCORRECT);
+    m.startReview(Q::INCORRECT);
     m.setInReview(true);
     EXPECT_EQ(m.moveToNextQuestion(), m.questionSet()->question().at(2).questionId());
     ASSERT_EQ(m.currentQuestionIndex(), 2);
@@ -182,9 +180,9 @@ TEST_P(MultipleChoiceResume, InAnIncorrectOnlyReview)
 
 TEST_P(MultipleChoiceResume, ContentThatCannotBeOpenedLeavesNoSessionAndTheRowsAsTheyWere)
 {
-    AppModel::it().startNewSession(App::JRV_OSKET);
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
     MCModel::it().selectChapter(1);
-    MCModel::it().beginStudy(State::ALL);
+    MCModel::it().beginStudy(Q::ALL);
     const QList<BackTrack> history = {{saved.bottom, CommandIdentity::START_UP}};
     ASSERT_TRUE(AppModel::it().saveAppState(history));
     const QString rowsQuery = "SELECT 'setting', setting_key, setting_value FROM app_setting UNION ALL"
@@ -212,9 +210,9 @@ using FinalExamResume = StudyResumeTest;
 TEST_P(FinalExamResume, AnExamOverTheEditionsGradesInReview)
 {
     AppModel::it().saveAppSetting(Setting::IMMEDIATE_ANSWER, "true");
-    AppModel::it().startNewSession(App::JRV_TEMRIC);
+    AppModel::it().startNewSession(AppId::JRV_TEMRIC);
     FEModel& m = FEModel::it();
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
 
     // The chapters whose grades meet the edition's, in the order of the available chapters.
     const bool dov = QString(GetParam().sku) == "DOV";
@@ -228,7 +226,7 @@ TEST_P(FinalExamResume, AnExamOverTheEditionsGradesInReview)
     EXPECT_EQ(m.sessionQuestionCount(), FEModel::EXAM_QUESTIONS);
 
     answerAndStep(m, "wcw");
-    m.startReview(State::INCORRECT);
+    m.startReview(Q::INCORRECT);
     m.setInReview(true);
     m.moveToNextQuestion();
     m.moveToPreviousQuestion();

@@ -11,6 +11,7 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,8 +22,6 @@
 #include <gtest/gtest.h>
 
 using namespace ScreenTest;
-using S = JRVSuiteToolbarStateIdentity;
-using B = JRVSuiteButtonIdentity;
 
 namespace {
 // A screen whose toolbar answers the test sets, recording the questions asked.
@@ -165,88 +164,88 @@ TEST(ToolbarRoad, PressesOfEveryKindAsATable)
     Shell shell;
     ViewNavigator inner; // a stand-in for an outer screen's inner navigator
     const std::vector<Road> roads = {
-        {"tap Start on the launch screen", S::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashStart"); }, "start"},
-        {"tap Contact Us sends contact", S::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashContactUs"); }, "contact"},
-        {"tap Help", S::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashHelp"); }, "help"},
-        {"tap Submit sends close", S::MC_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnTopSubmit"); }, "close"},
-        {"tap Apply sends close", S::SETUP, [](Shell& s, RoadScreen*) { s.tap("btnSetupApply"); }, "close"},
-        {"tap Study sends next", S::CHAPTERS, [](Shell& s, RoadScreen*) { s.tap("btnStudy"); }, "next"},
-        {"flip on the question face", S::SA_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnSAQuestionFlip"); }, "next"},
-        {"flip on the answer face", S::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerFlip"); }, "previous"},
-        {"check mark", S::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerGood"); }, "good pile"},
-        {"red X", S::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerBad"); }, "bad pile"},
-        {"answer C with the screen's inner navigator", S::MC_QUESTION,
+        {"tap Start on the launch screen", TS::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashStart"); }, "start"},
+        {"tap Contact Us sends contact", TS::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashContactUs"); }, "contact"},
+        {"tap Help", TS::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashHelp"); }, "help"},
+        {"tap Submit sends close", TS::MC_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnTopSubmit"); }, "close"},
+        {"tap Apply sends close", TS::SETUP, [](Shell& s, RoadScreen*) { s.tap("btnSetupApply"); }, "close"},
+        {"tap Study sends next", TS::CHAPTERS, [](Shell& s, RoadScreen*) { s.tap("btnStudy"); }, "next"},
+        {"flip on the question face", TS::SA_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnSAQuestionFlip"); }, "next"},
+        {"flip on the answer face", TS::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerFlip"); }, "previous"},
+        {"check mark", TS::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerGood"); }, "good pile"},
+        {"red X", TS::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerBad"); }, "bad pile"},
+        {"answer C with the screen's inner navigator", TS::MC_QUESTION,
          [&inner](Shell& s, RoadScreen* r) {
              r->inner = &inner;
              s.tap("btnMC_C");
          },
          "next +inner C"},
-        {"FE answer A", S::FE_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnFE_A"); }, "next A"},
-        {"the screen refuses", S::SPLASH,
+        {"FE answer A", TS::FE_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnFE_A"); }, "next A"},
+        {"the screen refuses", TS::SPLASH,
          [](Shell& s, RoadScreen* r) {
              r->refuse = true;
              s.tap("btnSplashStart");
          },
          ""},
-        {"a tap on the title does nothing", S::SPLASH, [](Shell& s, RoadScreen*) { s.tap("topLabel"); }, ""},
-        {"a disabled button takes no tap", S::BREAKDOWN,
+        {"a tap on the title does nothing", TS::SPLASH, [](Shell& s, RoadScreen*) { s.tap("topLabel"); }, ""},
+        {"a disabled button takes no tap", TS::BREAKDOWN,
          [](Shell& s, RoadScreen* r) {
              r->disabled << B::SETUP;
-             s.toolbars->changeToolbar(JRVSuiteToolbarEvent(S::BREAKDOWN));
+             s.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::BREAKDOWN));
              s.tap("btnBreakdownSetup");
          },
          ""},
-        {"a hidden button takes no tap", S::RN_STUDY,
+        {"a hidden button takes no tap", TS::RN_STUDY,
          [](Shell& s, RoadScreen* r) {
              r->hidden << B::PREVIOUS;
              r->keepPlace << B::PREVIOUS; // the gap stays where the button was
-             s.toolbars->changeToolbar(JRVSuiteToolbarEvent(S::RN_STUDY));
+             s.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::RN_STUDY));
              s.tap("RN_btnPrev");
          },
          ""},
-        {"Escape is BACK", S::HELP, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Escape); }, "close"},
-        {"Back is BACK", S::BLANK, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Back); }, "close"},
-        {"Menu on the launch screen sends setup", S::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Menu); }, "setup"},
-        {"F1 is SEARCH", S::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_F1); }, "help"},
-        {"Search is SEARCH", S::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Search); }, "help"},
-        {"auto-repeat is ignored", S::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Escape, true); }, ""},
-        {"other keys are ignored", S::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Home); }, ""},
-        {"BACK refused by the screen", S::SPLASH,
+        {"Escape is BACK", TS::HELP, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Escape); }, "close"},
+        {"Back is BACK", TS::BLANK, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Back); }, "close"},
+        {"Menu on the launch screen sends setup", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Menu); }, "setup"},
+        {"F1 is SEARCH", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_F1); }, "help"},
+        {"Search is SEARCH", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Search); }, "help"},
+        {"auto-repeat is ignored", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Escape, true); }, ""},
+        {"other keys are ignored", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Home); }, ""},
+        {"BACK refused by the screen", TS::SPLASH,
          [](Shell& s, RoadScreen* r) {
              r->refuse = true;
              s.key(Qt::Key_Escape);
          },
          ""},
-        {"simulated check mark", S::SA_ANSWER,
+        {"simulated check mark", TS::SA_ANSWER,
          [](Shell& s, RoadScreen*) {
              s.app.dispatchToolbarEvent(
-                 JRVSuiteToolbarEvent(S::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::CHECKMARK));
+                 JRVSuiteToolbarEvent(TS::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::CHECKMARK));
          },
          "good pile"},
-        {"simulated flip on the answer face", S::SA_ANSWER,
+        {"simulated flip on the answer face", TS::SA_ANSWER,
          [](Shell& s, RoadScreen*) {
-             s.app.dispatchToolbarEvent(JRVSuiteToolbarEvent(S::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::FLIP));
+             s.app.dispatchToolbarEvent(JRVSuiteToolbarEvent(TS::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::FLIP));
          },
          "previous"},
-        {"simulated press ignores visibility", S::RN_STUDY,
+        {"simulated press ignores visibility", TS::RN_STUDY,
          [](Shell& s, RoadScreen* r) {
              r->hidden << B::PREVIOUS;
              r->disabled << B::PREVIOUS;
              s.app.dispatchToolbarEvent(
-                 JRVSuiteToolbarEvent(S::RN_STUDY, JRVSuiteToolbarEvent::PRESS_BUTTON, B::PREVIOUS));
+                 JRVSuiteToolbarEvent(TS::RN_STUDY, JRVSuiteToolbarEvent::PRESS_BUTTON, B::PREVIOUS));
          },
          "previous"},
-        {"simulated Previous on the FE answer card finds no button", S::FE_ANSWER,
+        {"simulated Previous on the FE answer card finds no button", TS::FE_ANSWER,
          [](Shell& s, RoadScreen*) {
              s.app.dispatchToolbarEvent(
-                 JRVSuiteToolbarEvent(S::FE_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::PREVIOUS));
+                 JRVSuiteToolbarEvent(TS::FE_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::PREVIOUS));
          },
          ""},
-        {"simulated press names its own state", S::SPLASH,
+        {"simulated press names its own state", TS::SPLASH,
          [](Shell& s, RoadScreen* r) {
-             r->_state = S::SA_ANSWER; // the screen takes presses of that state only
+             r->_state = TS::SA_ANSWER; // the screen takes presses of that state only
              s.app.dispatchToolbarEvent(
-                 JRVSuiteToolbarEvent(S::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::RED_X));
+                 JRVSuiteToolbarEvent(TS::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::RED_X));
          },
          "bad pile"},
     };
@@ -262,7 +261,7 @@ TEST(ToolbarRoad, PressesOfEveryKindAsATable)
 TEST(ToolbarRoad, ScreenIsAskedOnceAndBeforeItsNavigatorAndAcceptedTapsRefresh)
 {
     Shell shell;
-    RoadScreen* screen = shell.show(S::RN_STUDY);
+    RoadScreen* screen = shell.show(TS::RN_STUDY);
     screen->labels["topLabel"] = "Page 1 of 3";
     shell.tap("RN_btnNext");
     EXPECT_EQ(screen->asked, QStringList({"isOKToProcess rnStudy button.next", "navigatorToUse next button.next"}));
@@ -293,16 +292,16 @@ TEST(ToolbarRoad, BeforeAnyAnnouncementKeysSubmitNothingAndHomeExits)
     shell.key(Qt::Key_HomePage);
     EXPECT_EQ(shell.exits, 1);
     // Simulated presses name their state and still work.
-    shell.app.dispatchToolbarEvent(JRVSuiteToolbarEvent(S::SPLASH, JRVSuiteToolbarEvent::PRESS_BUTTON, B::START));
+    shell.app.dispatchToolbarEvent(JRVSuiteToolbarEvent(TS::SPLASH, JRVSuiteToolbarEvent::PRESS_BUTTON, B::START));
     EXPECT_EQ(shell.submittedText(), ""); // the screen without a state refuses it
 }
 
 TEST(ToolbarRoad, BlankScreenKeepsThePreviousToolbarsAndRefusesEveryPress)
 {
     Shell shell;
-    shell.show(S::SPLASH);
+    shell.show(TS::SPLASH);
     shell.show(nullptr); // the blank transit screen
-    EXPECT_EQ(shell.toolbars->currentToolbar(), S::SPLASH);
+    EXPECT_EQ(shell.toolbars->currentToolbar(), TS::SPLASH);
     EXPECT_FALSE(shell.widget("splashBottomToolbar")->isHidden());
     shell.tap("btnSplashStart");
     shell.key(Qt::Key_Escape);
@@ -314,10 +313,10 @@ TEST(ToolbarRoad, BlankScreenKeepsThePreviousToolbarsAndRefusesEveryPress)
 TEST(ToolbarRoad, CloseOnAFlashCardFaceZeroesThePileCountersEvenWhenRefused)
 {
     Shell shell;
-    RoadScreen* screen = shell.show(S::SA_QUESTION);
+    RoadScreen* screen = shell.show(TS::SA_QUESTION);
     screen->labels["lblBadPile"] = "4";
     screen->labels["lblGoodPile"] = "7";
-    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(S::SA_QUESTION));
+    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::SA_QUESTION));
     auto* bad = qobject_cast<QLabel*>(shell.widget("lblBadPile"));
     auto* good = qobject_cast<QLabel*>(shell.widget("lblGoodPile"));
     EXPECT_EQ(bad->text(), "4");
@@ -339,7 +338,7 @@ TEST(ToolbarRoad, CloseOnAFlashCardFaceZeroesThePileCountersEvenWhenRefused)
 TEST(ToolbarRoad, SetsShowTheirToolbarsAndElementsRefreshFromTheScreen)
 {
     Shell shell;
-    RoadScreen* screen = shell.show(S::SA_QUESTION);
+    RoadScreen* screen = shell.show(TS::SA_QUESTION);
     EXPECT_FALSE(shell.widget("labelOnlyTopToolbar")->isHidden());
     EXPECT_FALSE(shell.widget("SA_questionBottomToolbar")->isHidden());
     EXPECT_FALSE(shell.widget("SA_topPileCounters")->isHidden());
@@ -358,43 +357,43 @@ TEST(ToolbarRoad, SetsShowTheirToolbarsAndElementsRefreshFromTheScreen)
     const int closeWithAll = close->geometry().x();
     screen->hidden << B::PREVIOUS;
     screen->keepPlace << B::PREVIOUS;
-    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(S::SA_QUESTION));
+    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::SA_QUESTION));
     pump();
     EXPECT_TRUE(shell.widget("SA_btnPrev")->isHidden());
     EXPECT_EQ(close->geometry().x(), closeWithAll);
     screen->keepPlace.clear();
-    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(S::SA_QUESTION));
+    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::SA_QUESTION));
     pump();
     EXPECT_LT(close->geometry().x(), closeWithAll);
 
     // A disabled button stays visible.
     screen->hidden.clear();
     screen->disabled << B::FLIP;
-    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(S::SA_QUESTION));
+    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::SA_QUESTION));
     EXPECT_FALSE(flip->isHidden());
     EXPECT_FALSE(flip->isEnabled());
 
     // "blank" hides every toolbar of both areas.
-    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(S::BLANK));
+    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::BLANK));
     for (const char* id : {"labelOnlyTopToolbar", "SA_questionBottomToolbar", "SA_topPileCounters"})
         EXPECT_TRUE(shell.widget(id)->isHidden()) << id;
-    EXPECT_EQ(shell.toolbars->currentToolbar(), S::BLANK);
+    EXPECT_EQ(shell.toolbars->currentToolbar(), TS::BLANK);
 }
 
 TEST(ToolbarRoad, TablesHaveEveryToolbarAndSet)
 {
     Shell shell;
     EXPECT_EQ(ViewToolbarSet::toolbars().size(), 19);
-    for (const JRVSuiteToolbarStateIdentity* state : S::all())
+    for (const JRVSuiteToolbarStateIdentity* state : TS::all())
         EXPECT_NE(shell.toolbars->toolbarSet(state), nullptr) << state->name().toStdString();
     // A set finds its buttons by component id, never a label, and by identity in list order.
-    const ViewToolbarSet* mcAnswer = shell.toolbars->toolbarSet(S::MC_ANSWER);
+    const ViewToolbarSet* mcAnswer = shell.toolbars->toolbarSet(TS::MC_ANSWER);
     EXPECT_EQ(mcAnswer->findButtonById("lblCorrectCounter"), nullptr);
     EXPECT_NE(mcAnswer->findLabel("lblCorrectCounter"), nullptr);
     EXPECT_EQ(mcAnswer->findLabel("btnMCNext"), nullptr);
     EXPECT_EQ(mcAnswer->findButtonByIdentity(B::CLOSE)->visual()->objectName(), "btnTopClose");
     EXPECT_EQ(mcAnswer->findButtonByIdentity(B::NEXT)->command(), JRVSuiteCommandIdentity::NEXT);
-    EXPECT_EQ(shell.toolbars->toolbarSet(S::BLANK)->findButtonByIdentity(B::CLOSE), nullptr);
+    EXPECT_EQ(shell.toolbars->toolbarSet(TS::BLANK)->findButtonByIdentity(B::CLOSE), nullptr);
 }
 
 TEST(ToolbarRoad, PictureOfToolbarSets)
@@ -402,8 +401,8 @@ TEST(ToolbarRoad, PictureOfToolbarSets)
     Shell shell;
     shell.toolbars->setColors(QColor(0x4D0808), QColor(0xB31B1B));
     const std::vector<std::pair<const JRVSuiteToolbarStateIdentity*, const char*>> sets = {
-        {S::SPLASH, "toolbars-splash.png"}, {S::SA_ANSWER, "toolbars-saAnswer.png"},
-        {S::MC_ANSWER, "toolbars-mcAnswer.png"}, {S::FE_QUESTION, "toolbars-feQuestion.png"}};
+        {TS::SPLASH, "toolbars-splash.png"}, {TS::SA_ANSWER, "toolbars-saAnswer.png"},
+        {TS::MC_ANSWER, "toolbars-mcAnswer.png"}, {TS::FE_QUESTION, "toolbars-feQuestion.png"}};
     for (const auto& [state, file] : sets) {
         RoadScreen* screen = shell.show(state);
         screen->setAutoFillBackground(true);
@@ -439,7 +438,7 @@ TEST(ToolbarRoad, ToolbarButtonsWearTheirSkinsUpAndDown)
 {
     // The flash-card answer toolbar: plain yellow buttons and the two pile buttons.
     Shell shell;
-    shell.show(S::SA_ANSWER);
+    shell.show(TS::SA_ANSWER);
     struct Case {
         const char* id;
         const ButtonSkin* skin;
@@ -489,12 +488,12 @@ TEST(ToolbarRoad, SmallWindowsShrinkTheShellAndCutNoElement)
     };
     const SetCase sets[] = {
         // The exam: Setup and Submit above, Close hidden without its place; A to D below.
-        {"feQuestion", S::FE_QUESTION, {B::CLOSE}, QStringLiteral("100 of 100"), false},
+        {"feQuestion", TS::FE_QUESTION, {B::CLOSE}, QStringLiteral("100 of 100"), false},
         // Every top button shown: the least room the title gets.
-        {"mcQuestion", S::MC_QUESTION, {}, QStringLiteral("100 of 100"), false},
+        {"mcQuestion", TS::MC_QUESTION, {}, QStringLiteral("100 of 100"), false},
         // Both pile counters above, the five buttons of the answer face below.
-        {"saAnswer", S::SA_ANSWER, {}, QStringLiteral("100 of 100"), false},
-        {"longTitle", S::MC_ANSWER_REVIEW, {},
+        {"saAnswer", TS::SA_ANSWER, {}, QStringLiteral("100 of 100"), false},
+        {"longTitle", TS::MC_ANSWER_REVIEW, {},
          QStringLiteral("Instructions for answering every question of the final exam"), true},
     };
     struct Size {

@@ -16,14 +16,12 @@
 #include "suite/view/RNBreakdownView.h"
 #include "view/skin/SkinnedButton.h"
 #include "view/skin/SkinnedButtonBar.h"
+#include "IdentityAliases.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace SessionScreens;
-using State = JRVSuiteQuestionStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
-using Type = QuestionTypeIdentity;
 
 namespace {
 CommonModel& model()
@@ -81,8 +79,8 @@ TEST(Breakdown, ReviewNotesCountSeenAndUnseen)
 {
     startSession("jrvnalve");
     ScreenTest::FakeController controller;
-    const QList<int> chapters = chaptersWithStates(Type::REVIEWNOTE, {"S", "S", "S"});
-    const QMap<QString, int> stored = storedTotals(chapters, Type::REVIEWNOTE);
+    const QList<int> chapters = chaptersWithStates(QType::REVIEWNOTE, {"S", "S", "S"});
+    const QMap<QString, int> stored = storedTotals(chapters, QType::REVIEWNOTE);
     auto view = show<RNBreakdownView>(controller);
     const int seen = stored["S"];
     ASSERT_EQ(seen, 3);
@@ -113,10 +111,10 @@ struct Ordered {
 };
 
 const Ordered ORDERED[] = {
-    {"jrvbresk", &Type::SINGLE_ANSWER,
+    {"jrvbresk", &QType::SINGLE_ANSWER,
      [](ScreenTest::FakeController& c) -> std::unique_ptr<OrderedBreakdownView> { return show<FCBreakdownView>(c); },
      "button.good", "button.bad", "button.shuffled", true},
-    {"jrvosket", &Type::MULTIPLE_CHOICE,
+    {"jrvosket", &QType::MULTIPLE_CHOICE,
      [](ScreenTest::FakeController& c) -> std::unique_ptr<OrderedBreakdownView> { return show<MCBreakdownView>(c); },
      "button.correct", "button.incorrect", "button.random", false},
 };
@@ -199,7 +197,7 @@ TEST(Breakdown, AnEmptyStudyIsRefusedAndShown)
     startSession("jrvosket");
     ScreenTest::FakeController controller;
     ShownErrors errors;
-    chaptersWithStates(Type::MULTIPLE_CHOICE, {});
+    chaptersWithStates(QType::MULTIPLE_CHOICE, {});
     auto view = show<MCBreakdownView>(controller);
     EXPECT_FALSE(view->vertButton(0)->isEnabled());
     view->btnGood_clickHandler();
@@ -218,9 +216,9 @@ TEST(Breakdown, BackFromAStudyANewSessionOnTheSameChapters)
     startSession("jrvbresk");
     ScreenTest::FakeController controller;
     ShownErrors errors;
-    const QList<int> chapters = chaptersWithStates(Type::SINGLE_ANSWER, {});
+    const QList<int> chapters = chaptersWithStates(QType::SINGLE_ANSWER, {});
     CommonModel& m = model();
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     m.setSelectedAnswerId(-1);
     ASSERT_TRUE(AppModel::it().saveAppState({}));
     const int studied = AppModel::it().sessionId();
@@ -269,7 +267,7 @@ struct Size {
 TEST(BreakdownLook, BackgroundAndButtonSizesByTheShorterSide)
 {
     startSession("jrvosket");
-    chaptersWithStates(Type::MULTIPLE_CHOICE, {"C", "I"});
+    chaptersWithStates(QType::MULTIPLE_CHOICE, {"C", "I"});
     const Size sizes[] = {{{480, 800}, {280, 100}, false}, {{720, 1280}, {420, 150}, false},
                           {{1280, 720}, {420, 150}, true},  {{800, 480}, {280, 100}, true},
                           {{600, 600}, {}, true}};
@@ -309,7 +307,7 @@ TEST(BreakdownLook, BackgroundAndButtonSizesByTheShorterSide)
 TEST(BreakdownLook, ReviewNotesButtonsScaleWithTheScreen)
 {
     startSession("jrvnalve");
-    chaptersWithStates(Type::REVIEWNOTE, {"S"});
+    chaptersWithStates(QType::REVIEWNOTE, {"S"});
     for (const Size& s : {Size{{480, 690}, {280, 100}, false}, Size{{720, 1280}, {420, 150}, false}}) {
         ScreenTest::FakeController controller;
         auto view = show<RNBreakdownView>(controller, s.screen);

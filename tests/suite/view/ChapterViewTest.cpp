@@ -15,14 +15,13 @@
 #include "suite/view/FCChapterView.h"
 #include "suite/view/MCChapterView.h"
 #include "suite/view/RNChapterView.h"
+#include "IdentityAliases.h"
 
 #include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace SessionScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
 using Row = ChapterListModel::Row;
 
 namespace {

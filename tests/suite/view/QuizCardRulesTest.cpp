@@ -22,15 +22,12 @@
 #include "suite/view/FEQuestionView.h"
 #include "suite/view/MCAnswerView.h"
 #include "suite/view/MCQuestionView.h"
+#include "IdentityAliases.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
-
-using B = JRVSuiteButtonIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 

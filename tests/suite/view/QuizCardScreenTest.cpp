@@ -22,6 +22,7 @@
 #include "gui/FastAnimationClock.h"
 #include "gui/CardMarks.h"
 #include "gui/PixelProbe.h"
+#include "IdentityAliases.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QProcess>
@@ -30,10 +31,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstdlib>
-
-using S = JRVSuiteToolbarStateIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 
@@ -87,13 +84,13 @@ void choose(LiveApp& live, const char* prefix, int answerId)
 
 void enterMultipleChoiceStudy(LiveApp& live)
 {
-    ASSERT_TRUE(live.waitFor("MCSplashView", S::SPLASH));
+    ASSERT_TRUE(live.waitFor("MCSplashView", TS::SPLASH));
     live.tap("btnSplashStart");
-    ASSERT_TRUE(live.waitFor("MCChapterView", S::CHAPTERS));
+    ASSERT_TRUE(live.waitFor("MCChapterView", TS::CHAPTERS));
     live.settled<ChapterView>("MCChapterView")->chapterList_itemClickHandler(0);
     ScreenTest::pump(20);
     live.tap("btnStudy");
-    ASSERT_TRUE(live.waitFor("MCBreakdownView", S::BREAKDOWN));
+    ASSERT_TRUE(live.waitFor("MCBreakdownView", TS::BREAKDOWN));
     live.settled<BreakdownView>("MCBreakdownView")->filterTapped(Q::ALL);
 }
 
@@ -135,7 +132,7 @@ void setImmediateAnswers(bool on)
 void startExam(LiveApp& live, bool immediateAnswers)
 {
     ASSERT_NO_FATAL_FAILURE(setImmediateAnswers(immediateAnswers));
-    ASSERT_TRUE(live.waitFor("FESplashView", S::SPLASH));
+    ASSERT_TRUE(live.waitFor("FESplashView", TS::SPLASH));
     live.tap("btnSplashStart");
 }
 
@@ -162,7 +159,7 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
 
     // The first card ever explains answering, under the review toolbar.
-    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_ANSWER_REVIEW));
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
     EXPECT_TRUE(live.isShown("btnMCReviewNext"));
     EXPECT_FALSE(live.isShown("btnMCReviewPrevious"));
@@ -177,7 +174,7 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     live.tap("btnMCReviewNext");
 
     // The question with its answers lettered in the stored order, the list font the text's.
-    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
     const int count = model(live).sessionQuestionCount();
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of %1").arg(count));
     EXPECT_FALSE(live.isShown("btnTopSubmit"));
@@ -192,7 +189,7 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
 
     const int wrong = wrongAnswerOf(live);
     ASSERT_NO_FATAL_FAILURE(choose(live, "MC", wrong));
-    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER));
     // The same letters as on the question card.
     EXPECT_EQ(card(live)->pageText()->htmlText().section(QStringLiteral("<ol>"), 1),
               questionList.section(QStringLiteral("<br/><b>"), 0, 0));
@@ -208,30 +205,30 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     }
 
     live.tap("btnMCNext");
-    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
     const int right = solutionOf(live);
     ASSERT_NO_FATAL_FAILURE(choose(live, "MC", right));
-    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER));
     EXPECT_EQ(live.labelText("lblCorrectCounter"), QStringLiteral("1"));
     EXPECT_EQ(live.labelText("lblIncorrectCounter"), QStringLiteral("1"));
     EXPECT_EQ(marksOn(live, QStringLiteral("mc-answer-right-portrait")), expectedMarks(live, right, false));
 
     // The third question is left out: Close leads to the summary, whose review shows it green.
     live.tap("btnMCNext");
-    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
     live.tap("btnTopClose");
-    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
-    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "MC", S::MC_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitFor("MCSummaryView", TS::BLANK));
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "MC", TS::MC_ANSWER_REVIEW));
     // Previous hidden on the first card, keeping its place; Close shown, Submit not.
     EXPECT_FALSE(live.isShown("btnMCReviewPrevious"));
     EXPECT_TRUE(live.isShown("btnTopClose"));
     EXPECT_FALSE(live.isShown("btnTopSubmit"));
     EXPECT_EQ(marksOn(live), expectedMarks(live, wrong, false));
     live.tap("btnMCReviewNext");
-    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER_REVIEW));
     EXPECT_TRUE(live.isShown("btnMCReviewPrevious"));
     live.tap("btnMCReviewNext");
-    ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER_REVIEW));
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("3 of %1").arg(count));
     expectLeftOutGreen(live, QStringLiteral("mc-review-unanswered"));
 }
@@ -244,29 +241,29 @@ TEST_F(QuizCards, MultipleChoiceStudyAndReviewRunToTheSummary)
     AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
     AppModel::it().saveAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
     ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
-    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
     const int count = model(live).sessionQuestionCount();
     const QStringList onSummary{"MC Splash|<start>", "MC Chapter None|start MC", "MC Chapter Some|select",
                                 "MC Chapter to Breakdown|next", "MC Breakdown Ordered|<auto>",
                                 "MC Breakdown to Card|next", "MC Summary|close"};
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+        ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
         ASSERT_NO_FATAL_FAILURE(choose(live, "MC", i % 3 ? solutionOf(live) : wrongAnswerOf(live)));
-        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER));
         live.tap("btnMCNext");
     }
-    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
+    ASSERT_TRUE(live.waitFor("MCSummaryView", TS::BLANK));
     EXPECT_EQ(live.historyNames(), onSummary);
     live.save(QStringLiteral("mc-summary-after-study"));
 
     live.settled<SummaryView>("MCSummaryView")->reviewTapped(Q::ALL);
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER_REVIEW));
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER_REVIEW));
         live.tap("btnMCReviewNext");
     }
-    ASSERT_TRUE(live.waitFor("MCSummaryView", S::BLANK));
+    ASSERT_TRUE(live.waitFor("MCSummaryView", TS::BLANK));
     EXPECT_EQ(live.historyNames(), onSummary);
 }
 
@@ -276,7 +273,7 @@ TEST_F(QuizCards, TheExamWithoutImmediateAnswersMarksOnlyInItsReview)
 {
     ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
     ASSERT_NO_FATAL_FAILURE(startExam(live, false));
-    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of 100"));
     EXPECT_TRUE(live.isShown("btnTopSubmit"));
     EXPECT_FALSE(live.isShown("btnTopClose"));
@@ -291,24 +288,24 @@ TEST_F(QuizCards, TheExamWithoutImmediateAnswersMarksOnlyInItsReview)
     const int wrong = wrongAnswerOf(live);
     ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrong));
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") == QStringLiteral("2 of 100"); }, 5000));
-    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
     const int right = solutionOf(live);
     ASSERT_NO_FATAL_FAILURE(choose(live, "FE", right));
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") == QStringLiteral("3 of 100"); }, 5000));
-    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
     live.tap("btnTopSubmit");
-    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+    ASSERT_TRUE(live.waitFor("FESummaryView", TS::BLANK));
 
-    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", S::FE_ANSWER_REVIEW));
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", TS::FE_ANSWER_REVIEW));
     EXPECT_TRUE(live.isShown("btnTopClose"));
     EXPECT_FALSE(live.isShown("btnTopSubmit"));
     EXPECT_FALSE(live.isShown("lblCorrectCounter"));
     EXPECT_EQ(marksOn(live, QStringLiteral("fe-review-wrong-portrait")), expectedMarks(live, wrong, false));
     live.tap("btnFEReviewNext");
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", TS::FE_ANSWER_REVIEW));
     EXPECT_EQ(marksOn(live), expectedMarks(live, right, false));
     live.tap("btnFEReviewNext");
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", TS::FE_ANSWER_REVIEW));
     expectLeftOutGreen(live, QStringLiteral("fe-review-skipped"));
 }
 
@@ -319,7 +316,7 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
 {
     ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
     ASSERT_NO_FATAL_FAILURE(startExam(live, true));
-    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_ANSWER_REVIEW));
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("Instructions"));
     EXPECT_TRUE(live.isShown("btnFEReviewNext"));
     EXPECT_FALSE(live.isShown("btnFEReviewPrevious"));
@@ -327,13 +324,13 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
     EXPECT_FALSE(live.isShown("btnTopClose"));
     live.save(QStringLiteral("fe-study-instructions-portrait"));
     live.tap("btnFEReviewNext");
-    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
     EXPECT_EQ(AppModel::it().getAppSetting(Setting::FE_STUDY_INSTRUCTIONS_SHOWN), QStringLiteral("true"));
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("1 of 100"));
 
     const int right = solutionOf(live);
     ASSERT_NO_FATAL_FAILURE(choose(live, "FE", right));
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", TS::FE_ANSWER));
     EXPECT_TRUE(live.isShown("btnFENext"));
     EXPECT_TRUE(live.isShown("btnTopSubmit"));
     EXPECT_FALSE(live.isShown("btnTopClose"));
@@ -341,10 +338,10 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
     EXPECT_TRUE(live.log.contains(QStringLiteral("[FEAnswerView: selectedId =] %1").arg(right)));
     EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-right-portrait")), expectedMarks(live, right, false));
     live.tap("btnFENext");
-    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
     const int wrong = wrongAnswerOf(live);
     ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrong));
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", TS::FE_ANSWER));
     EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-wrong-portrait")), expectedMarks(live, wrong, false));
     live.resize(QSize(800, 480));
     EXPECT_EQ(marksOn(live, QStringLiteral("fe-answer-wrong-landscape")), expectedMarks(live, wrong, false));
@@ -355,26 +352,26 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
         FEModel::it().moveToNextQuestion();
     for (int i = 0; i < 2; ++i) {
         live.tap("btnFENext");
-        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
         // Left out in the exam, the answer still shows blue here.
         ASSERT_NO_FATAL_FAILURE(choose(live, "FE", wrongAnswerOf(live)));
-        ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+        ASSERT_TRUE(live.waitForPage("FEAnswerView", TS::FE_ANSWER));
     }
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("100 of 100"));
     live.tap("btnFENext");
-    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+    ASSERT_TRUE(live.waitFor("FESummaryView", TS::BLANK));
     EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
 
     // The review, from its instructions (shown again since immediate answers were switched on).
-    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", S::FE_ANSWER_REVIEW));
+    ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", TS::FE_ANSWER_REVIEW));
     EXPECT_EQ(marksOn(live), expectedMarks(live, right, false));
     while (FEModel::it().currentQuestionIndex() < 98)
         FEModel::it().moveToNextQuestion();
     live.tap("btnFEReviewNext");
-    ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("FEAnswerView", TS::FE_ANSWER_REVIEW));
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("100 of 100"));
     live.tap("btnFEReviewNext");
-    ASSERT_TRUE(live.waitFor("FESummaryView", S::BLANK));
+    ASSERT_TRUE(live.waitFor("FESummaryView", TS::BLANK));
     EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
 }
 
@@ -393,9 +390,9 @@ void multipleChoiceToThirdAnswer(LiveApp& live)
     AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
     ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+        ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
         ASSERT_NO_FATAL_FAILURE(choose(live, "MC", i == 1 ? solutionOf(live) : wrongAnswerOf(live)));
-        ASSERT_TRUE(live.waitForPage("MCAnswerView", S::MC_ANSWER));
+        ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER));
         if (i < 2)
             live.tap("btnMCNext");
     }
@@ -405,12 +402,12 @@ void multipleChoiceToThirdAnswer(LiveApp& live)
 void examToSecondAnswer(LiveApp& live)
 {
     ASSERT_NO_FATAL_FAILURE(startExam(live, true));
-    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_ANSWER_REVIEW));
     live.tap("btnFEReviewNext");
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
         ASSERT_NO_FATAL_FAILURE(choose(live, "FE", i == 0 ? solutionOf(live) : wrongAnswerOf(live)));
-        ASSERT_TRUE(live.waitForPage("FEAnswerView", S::FE_ANSWER));
+        ASSERT_TRUE(live.waitForPage("FEAnswerView", TS::FE_ANSWER));
         if (i == 0)
             live.tap("btnFENext");
     }
@@ -421,12 +418,12 @@ void examToFourthQuestion(LiveApp& live)
 {
     ASSERT_NO_FATAL_FAILURE(startExam(live, false));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
         const QString title = live.labelText("topLabel");
         ASSERT_NO_FATAL_FAILURE(choose(live, "FE", i == 2 ? solutionOf(live) : wrongAnswerOf(live)));
         ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") != title; }, 5000));
     }
-    ASSERT_TRUE(live.waitForPage("FEQuestionView", S::FE_QUESTION));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
 }
 
 const RestartCase RESTARTS[] = {

@@ -52,6 +52,7 @@
 #include "view/ViewNavigator.h"
 #include "view/skin/ArtworkButton.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -61,11 +62,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
-
-using S = JRVSuiteToolbarStateIdentity;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Type = QuestionTypeIdentity;
 
 namespace {
 // The swipes' time, stepped by the test.
@@ -341,7 +337,7 @@ protected:
     {
         auto* view = as<RNBreakdownView>();
         ASSERT_NE(view, nullptr);
-        const QMap<QString, int> t = stored(chapter, Type::REVIEWNOTE);
+        const QMap<QString, int> t = stored(chapter, QType::REVIEWNOTE);
         EXPECT_EQ(view->btnSeen()->text(), "Seen: " + QString::number(t["S"]));
         EXPECT_EQ(view->btnUnseen()->text(), "Unseen: " + QString::number(t["U"]));
         EXPECT_EQ(view->btnAll()->text(), "All: " + QString::number(t["S"] + t["U"]));
@@ -397,7 +393,7 @@ protected:
         shot("chapter-ticked");
         tapToolbar("btnStudy");
         expectState(breakdownState);
-        if (type == Type::REVIEWNOTE)
+        if (type == QType::REVIEWNOTE)
             expectRNCounts(chapter);
         else
             expectOrderedCounts(chapter, type);
@@ -424,11 +420,11 @@ protected:
 TEST_F(SessionWalk, ReviewNotesTwoStudiesFromTheChapterListToQuit)
 {
     start("jrvnalve");
-    const int chapter = toBreakdown("RN", Type::REVIEWNOTE, "RN Breakdown");
+    const int chapter = toBreakdown("RN", QType::REVIEWNOTE, "RN Breakdown");
 
     for (int round = 0; round < 2; ++round) {
         tap(round == 0 ? as<RNBreakdownView>()->btnAll() : as<RNBreakdownView>()->btnSeen());
-        const int notes = int(stored(chapter, Type::REVIEWNOTE)["U"] + stored(chapter, Type::REVIEWNOTE)["S"]);
+        const int notes = int(stored(chapter, QType::REVIEWNOTE)["U"] + stored(chapter, QType::REVIEWNOTE)["S"]);
         ASSERT_TRUE(ScreenTest::pumpUntil([&] { return state().startsWith("RN ") && state().endsWith(" Note") && idle(); }, 8000));
         EXPECT_EQ(model().sessionQuestionCount(), notes);
         if (round == 0) {
@@ -465,7 +461,7 @@ TEST_F(SessionWalk, ReviewNotesTwoStudiesFromTheChapterListToQuit)
             expectState("RN Breakdown");
             // The study just finished counts: every note of the chapter was seen.
             expectRNCounts(chapter);
-            EXPECT_EQ(stored(chapter, Type::REVIEWNOTE)["U"], 0);
+            EXPECT_EQ(stored(chapter, QType::REVIEWNOTE)["U"], 0);
             shot("breakdown-again");
         }
     }
@@ -478,7 +474,7 @@ TEST_F(SessionWalk, ReviewNotesTwoStudiesFromTheChapterListToQuit)
 TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
 {
     start("jrvbresk");
-    const int chapter = toBreakdown("FC", Type::SINGLE_ANSWER, "FC Breakdown Ordered");
+    const int chapter = toBreakdown("FC", QType::SINGLE_ANSWER, "FC Breakdown Ordered");
 
     for (int round = 0; round < 2; ++round) {
         tap(as<OrderedBreakdownView>()->vertButton(3));
@@ -538,8 +534,8 @@ TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
             // BACK does what Continue does.
             QTest::keyClick(app->windowHandle(), Qt::Key_Escape);
             expectState("FC Breakdown Ordered");
-            expectOrderedCounts(chapter, Type::SINGLE_ANSWER);
-            const QMap<QString, int> t = stored(chapter, Type::SINGLE_ANSWER);
+            expectOrderedCounts(chapter, QType::SINGLE_ANSWER);
+            const QMap<QString, int> t = stored(chapter, QType::SINGLE_ANSWER);
             EXPECT_EQ(t["C"], (cards + 1) / 2);
             EXPECT_EQ(t["I"], cards / 2);
             shot("breakdown-again");
@@ -553,7 +549,7 @@ TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
 TEST_F(SessionWalk, MultipleChoiceStudiesReviewsBothWaysAndQuits)
 {
     start("jrvosket");
-    const int chapter = toBreakdown("MC", Type::MULTIPLE_CHOICE, "MC Breakdown Ordered");
+    const int chapter = toBreakdown("MC", QType::MULTIPLE_CHOICE, "MC Breakdown Ordered");
 
     for (int round = 0; round < 2; ++round) {
         tap(as<OrderedBreakdownView>()->vertButton(3));
@@ -622,9 +618,9 @@ TEST_F(SessionWalk, MultipleChoiceStudiesReviewsBothWaysAndQuits)
         }
         tap(child("btnContinue"));
         expectState("MC Breakdown Ordered");
-        expectOrderedCounts(chapter, Type::MULTIPLE_CHOICE);
-        EXPECT_EQ(stored(chapter, Type::MULTIPLE_CHOICE)["C"], 1);
-        EXPECT_EQ(stored(chapter, Type::MULTIPLE_CHOICE)["I"], 1);
+        expectOrderedCounts(chapter, QType::MULTIPLE_CHOICE);
+        EXPECT_EQ(stored(chapter, QType::MULTIPLE_CHOICE)["C"], 1);
+        EXPECT_EQ(stored(chapter, QType::MULTIPLE_CHOICE)["I"], 1);
         shot("breakdown-again");
     }
     tap(child("btnQuit"));

@@ -18,13 +18,12 @@
 #include "view/ToggleSwitch.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace SessionScreens;
-using Setting = JRVSuiteAppSettingIdentity;
-using Type = QuestionTypeIdentity;
 
 namespace {
 // Every write to app_setting from here on, as "key=value" in order.
@@ -136,9 +135,9 @@ std::unique_ptr<SetupView> make(ScreenTest::FakeController& c, QSize size)
 }
 
 const Reset RESETS[] = {
-    {"jrvnalve", &Type::REVIEWNOTE, &make<RNSetupView>, {&Setting::RN_INSTRUCTIONS_SHOWN}},
-    {"jrvbresk", &Type::SINGLE_ANSWER, &make<FCSetupView>, {&Setting::FC_INSTRUCTIONS_SHOWN}},
-    {"jrvosket", &Type::MULTIPLE_CHOICE, &make<MCSetupView>,
+    {"jrvnalve", &QType::REVIEWNOTE, &make<RNSetupView>, {&Setting::RN_INSTRUCTIONS_SHOWN}},
+    {"jrvbresk", &QType::SINGLE_ANSWER, &make<FCSetupView>, {&Setting::FC_INSTRUCTIONS_SHOWN}},
+    {"jrvosket", &QType::MULTIPLE_CHOICE, &make<MCSetupView>,
      {&Setting::MC_STUDY_INSTRUCTIONS_SHOWN, &Setting::MC_REVIEW_INSTRUCTIONS_SHOWN}},
 };
 
@@ -234,7 +233,7 @@ TEST(Setup, AResetMidStudySendsTheSessionBackToItsFirstCard)
     EXPECT_EQ(m.currentQuestionIndex(), 0);
     const QMap<QString, int> totals = m.sessionQuestionStateTotals();
     EXPECT_EQ(totals["U"], m.sessionQuestionCount());
-    EXPECT_EQ(storedStates(Type::SINGLE_ANSWER), QStringList{"U"});
+    EXPECT_EQ(storedStates(QType::SINGLE_ANSWER), QStringList{"U"});
 }
 
 // The final exam's switch in place of the reset: on writes the option and both exam

@@ -32,6 +32,7 @@
 #include "suite/view/SuiteScreens.h"
 #include "view/SwipeTypeIdentity.h"
 #include "view/ViewNavigator.h"
+#include "IdentityAliases.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -39,10 +40,6 @@
 #include <QTextDocument>
 #include <memory>
 #include <gtest/gtest.h>
-
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using V = JRVSuiteViewIdentity;
 
 namespace {
 struct Press {
@@ -197,10 +194,8 @@ TEST(StudyOuterView, APageAnswersTheToolbarQueriesOnceItShows)
 
 TEST(StudyOuterView, SwipesBecomePressesOfThePagesButtons)
 {
-    using G = SwipeTypeIdentity;
-    using K = JRVSuiteAppSettingIdentity;
     PageFixture::open();
-    for (auto* key : {K::FC_INSTRUCTIONS_SHOWN, K::RN_INSTRUCTIONS_SHOWN})
+    for (auto* key : {Setting::FC_INSTRUCTIONS_SHOWN, Setting::RN_INSTRUCTIONS_SHOWN})
         AppModel::it().saveAppSetting(key, QStringLiteral("true"));
     SuiteScreens::bindAll();
     ScreenTest::FakeController controller;
@@ -208,20 +203,20 @@ TEST(StudyOuterView, SwipesBecomePressesOfThePagesButtons)
     PageFixture::study(JRVSuiteApplicationIdentity::JRV_NALVE);
     SwipeRN rn(&controller);
     showPage(rn, controller, V::RN_ODD_NOTE);
-    expectSwipes(rn, controller, {{&G::LEFT, &B::NEXT}, {&G::UP_LEFT, &B::NEXT}, {&G::DOWN_LEFT, &B::NEXT},
-                                  {&G::RIGHT, &B::PREVIOUS}, {&G::UP_RIGHT, &B::PREVIOUS}, {&G::DOWN_RIGHT, &B::PREVIOUS},
-                                  {&G::UP, nullptr}, {&G::DOWN, nullptr}, {&G::TAP, nullptr}, {&G::NONE, nullptr}});
+    expectSwipes(rn, controller, {{&Gesture::LEFT, &B::NEXT}, {&Gesture::UP_LEFT, &B::NEXT}, {&Gesture::DOWN_LEFT, &B::NEXT},
+                                  {&Gesture::RIGHT, &B::PREVIOUS}, {&Gesture::UP_RIGHT, &B::PREVIOUS}, {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
+                                  {&Gesture::UP, nullptr}, {&Gesture::DOWN, nullptr}, {&Gesture::TAP, nullptr}, {&Gesture::NONE, nullptr}});
 
     PageFixture::study(JRVSuiteApplicationIdentity::JRV_BRESK);
     SwipeFC fc(&controller);
     showPage(fc, controller, V::FC_QUESTION);
-    expectSwipes(fc, controller, {{&G::LEFT, &B::FLIP}, {&G::UP_LEFT, &B::FLIP}, {&G::DOWN_LEFT, &B::FLIP},
-                                  {&G::RIGHT, &B::PREVIOUS}, {&G::UP_RIGHT, &B::PREVIOUS}, {&G::DOWN_RIGHT, &B::PREVIOUS},
-                                  {&G::UP, nullptr}, {&G::DOWN, nullptr}, {&G::TAP, nullptr}});
+    expectSwipes(fc, controller, {{&Gesture::LEFT, &B::FLIP}, {&Gesture::UP_LEFT, &B::FLIP}, {&Gesture::DOWN_LEFT, &B::FLIP},
+                                  {&Gesture::RIGHT, &B::PREVIOUS}, {&Gesture::UP_RIGHT, &B::PREVIOUS}, {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
+                                  {&Gesture::UP, nullptr}, {&Gesture::DOWN, nullptr}, {&Gesture::TAP, nullptr}});
     showPage(fc, controller, V::FC_ANSWER);
-    expectSwipes(fc, controller, {{&G::LEFT, &B::FLIP}, {&G::DOWN_LEFT, &B::FLIP}, {&G::RIGHT, &B::FLIP},
-                                  {&G::DOWN_RIGHT, &B::FLIP}, {&G::UP_LEFT, &B::RED_X}, {&G::UP_RIGHT, &B::CHECKMARK},
-                                  {&G::UP, nullptr}, {&G::DOWN, nullptr}, {&G::TAP, nullptr}});
+    expectSwipes(fc, controller, {{&Gesture::LEFT, &B::FLIP}, {&Gesture::DOWN_LEFT, &B::FLIP}, {&Gesture::RIGHT, &B::FLIP},
+                                  {&Gesture::DOWN_RIGHT, &B::FLIP}, {&Gesture::UP_LEFT, &B::RED_X}, {&Gesture::UP_RIGHT, &B::CHECKMARK},
+                                  {&Gesture::UP, nullptr}, {&Gesture::DOWN, nullptr}, {&Gesture::TAP, nullptr}});
 
     // The question card turns a swipe into Next only while its instructions show; the answer
     // card turns a swipe back into Previous only while the model is in review, read at the
@@ -234,9 +229,9 @@ TEST(StudyOuterView, SwipesBecomePressesOfThePagesButtons)
         const JRVSuiteViewIdentity* const* answer;
     };
     const AnswerColumn columns[] = {
-        {&JRVSuiteApplicationIdentity::JRV_OSKET, &K::MC_STUDY_INSTRUCTIONS_SHOWN, &K::MC_REVIEW_INSTRUCTIONS_SHOWN,
+        {&JRVSuiteApplicationIdentity::JRV_OSKET, &Setting::MC_STUDY_INSTRUCTIONS_SHOWN, &Setting::MC_REVIEW_INSTRUCTIONS_SHOWN,
          &V::MC_QUESTION, &V::MC_ANSWER},
-        {&JRVSuiteApplicationIdentity::JRV_TEMRIC, &K::FE_STUDY_INSTRUCTIONS_SHOWN, &K::FE_REVIEW_INSTRUCTIONS_SHOWN,
+        {&JRVSuiteApplicationIdentity::JRV_TEMRIC, &Setting::FE_STUDY_INSTRUCTIONS_SHOWN, &Setting::FE_REVIEW_INSTRUCTIONS_SHOWN,
          &V::FE_QUESTION, &V::FE_ANSWER},
     };
     for (const AnswerColumn& column : columns) {
@@ -259,23 +254,23 @@ TEST(StudyOuterView, SwipesBecomePressesOfThePagesButtons)
         };
         AppModel::it().saveAppSetting(*column.studyShown, QStringLiteral("false"));
         showPage(*outer, controller, *column.question);
-        swipes({{&G::LEFT, &B::NEXT}, {&G::UP_LEFT, &B::NEXT}, {&G::DOWN_LEFT, &B::NEXT}, {&G::RIGHT, nullptr},
-                {&G::UP, nullptr}, {&G::TAP, nullptr}});
+        swipes({{&Gesture::LEFT, &B::NEXT}, {&Gesture::UP_LEFT, &B::NEXT}, {&Gesture::DOWN_LEFT, &B::NEXT}, {&Gesture::RIGHT, nullptr},
+                {&Gesture::UP, nullptr}, {&Gesture::TAP, nullptr}});
         AppModel::it().saveAppSetting(*column.studyShown, QStringLiteral("true"));
         showPage(*outer, controller, *column.question);
-        swipes({{&G::LEFT, nullptr}, {&G::UP_LEFT, nullptr}, {&G::DOWN_LEFT, nullptr}, {&G::RIGHT, nullptr},
-                {&G::UP_RIGHT, nullptr}, {&G::DOWN_RIGHT, nullptr}, {&G::UP, nullptr}, {&G::TAP, nullptr}});
+        swipes({{&Gesture::LEFT, nullptr}, {&Gesture::UP_LEFT, nullptr}, {&Gesture::DOWN_LEFT, nullptr}, {&Gesture::RIGHT, nullptr},
+                {&Gesture::UP_RIGHT, nullptr}, {&Gesture::DOWN_RIGHT, nullptr}, {&Gesture::UP, nullptr}, {&Gesture::TAP, nullptr}});
 
         model.setSelectedAnswerId(model.currentQuestion().solutionId());
         AppModel::it().saveAppSetting(*column.reviewShown, QStringLiteral("true"));
         setReview(false);
         showPage(*outer, controller, *column.answer);
-        swipes({{&G::LEFT, &B::NEXT}, {&G::UP_LEFT, &B::NEXT}, {&G::DOWN_LEFT, &B::NEXT}, {&G::RIGHT, nullptr},
-                {&G::UP_RIGHT, nullptr}, {&G::DOWN_RIGHT, nullptr}, {&G::UP, nullptr}, {&G::DOWN, nullptr},
-                {&G::TAP, nullptr}});
+        swipes({{&Gesture::LEFT, &B::NEXT}, {&Gesture::UP_LEFT, &B::NEXT}, {&Gesture::DOWN_LEFT, &B::NEXT}, {&Gesture::RIGHT, nullptr},
+                {&Gesture::UP_RIGHT, nullptr}, {&Gesture::DOWN_RIGHT, nullptr}, {&Gesture::UP, nullptr}, {&Gesture::DOWN, nullptr},
+                {&Gesture::TAP, nullptr}});
         setReview(true);
-        swipes({{&G::RIGHT, &B::PREVIOUS}, {&G::UP_RIGHT, &B::PREVIOUS}, {&G::DOWN_RIGHT, &B::PREVIOUS},
-                {&G::LEFT, &B::NEXT}, {&G::UP, nullptr}});
+        swipes({{&Gesture::RIGHT, &B::PREVIOUS}, {&Gesture::UP_RIGHT, &B::PREVIOUS}, {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
+                {&Gesture::LEFT, &B::NEXT}, {&Gesture::UP, nullptr}});
         setReview(false);
     }
 }
@@ -479,25 +474,24 @@ TEST(StudyPage, AReviewAnswerCardHoldsItsInstructionsUntilNext)
     ScreenTest::FakeController controller;
     MCAnswerView card(&controller);
     card.notifyAdded();
-    using S = JRVSuiteToolbarStateIdentity;
     const auto* shown = JRVSuiteAppSettingIdentity::MC_REVIEW_INSTRUCTIONS_SHOWN;
     EXPECT_TRUE(card.showsInstructions());
     EXPECT_TRUE(MCModel::it().showingInstructions());
-    EXPECT_EQ(card.toolbarState(), S::MC_ANSWER_REVIEW);
-    EXPECT_FALSE(card.isOKToProcess(S::MC_ANSWER, B::NEXT));
-    EXPECT_FALSE(card.isOKToProcess(S::MC_ANSWER_REVIEW, B::PREVIOUS));
+    EXPECT_EQ(card.toolbarState(), TS::MC_ANSWER_REVIEW);
+    EXPECT_FALSE(card.isOKToProcess(TS::MC_ANSWER, B::NEXT));
+    EXPECT_FALSE(card.isOKToProcess(TS::MC_ANSWER_REVIEW, B::PREVIOUS));
     EXPECT_EQ(AppModel::it().getAppSetting(shown, QString()), QString());
-    EXPECT_TRUE(card.isOKToProcess(S::MC_ANSWER_REVIEW, B::NEXT));
+    EXPECT_TRUE(card.isOKToProcess(TS::MC_ANSWER_REVIEW, B::NEXT));
     EXPECT_EQ(AppModel::it().getAppSetting(shown, QString()), QStringLiteral("true"));
     // The card keeps its face until it leaves: its instructions still cannot be passed backwards.
     EXPECT_TRUE(card.showsInstructions());
-    EXPECT_FALSE(card.isOKToProcess(S::MC_ANSWER_REVIEW, B::PREVIOUS));
-    EXPECT_TRUE(card.isOKToProcess(S::MC_ANSWER_REVIEW, B::CLOSE));
+    EXPECT_FALSE(card.isOKToProcess(TS::MC_ANSWER_REVIEW, B::PREVIOUS));
+    EXPECT_TRUE(card.isOKToProcess(TS::MC_ANSWER_REVIEW, B::CLOSE));
 
     // Out of review the card has its own state and no instructions.
     MCModel::it().setInReview(false);
     MCAnswerView plain(&controller);
     plain.notifyAdded();
-    EXPECT_EQ(plain.toolbarState(), S::MC_ANSWER);
+    EXPECT_EQ(plain.toolbarState(), TS::MC_ANSWER);
     EXPECT_FALSE(plain.showsInstructions());
 }

@@ -15,15 +15,13 @@
 #include "suite/view/RNOddNoteView.h"
 #include "view/UILayout.h"
 #include "view/skin/Artwork.h"
+#include "IdentityAliases.h"
 
 #include <QLabel>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace PageFixture;
-using A = JRVSuiteApplicationIdentity;
-using B = JRVSuiteButtonIdentity;
-using K = JRVSuiteAppSettingIdentity;
 
 namespace {
 QString plainText(const TvxTextField* field)
@@ -83,7 +81,7 @@ QString instructionsText(const char* key)
 TEST(NotePage, ShowsTheInstructionsUntilTheyAreRead)
 {
     open();
-    study(A::JRV_NALVE);
+    study(AppId::JRV_NALVE);
     ShownPage<RNOddNoteView> shown;
     RNOddNoteView* page = shown.page;
     EXPECT_TRUE(page->showsInstructions());
@@ -130,12 +128,12 @@ TEST(NotePage, ShowsEachNoteWithTheSetupFormatAndItsPlace)
         {2, "Huge", "Arial", 32, "3 of 3", true, "Page: ", true},
     };
     open();
-    setSetting(K::RN_INSTRUCTIONS_SHOWN, "true");
+    setSetting(Setting::RN_INSTRUCTIONS_SHOWN, "true");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        setSetting(K::FONT_SIZE, c.size);
-        setSetting(K::FONT_FAMILY, c.family);
-        const CommonModel& model = study(A::JRV_NALVE, c.index);
+        setSetting(Setting::FONT_SIZE, c.size);
+        setSetting(Setting::FONT_FAMILY, c.family);
+        const CommonModel& model = study(AppId::JRV_NALVE, c.index);
         LogCapture log;
         ShownPage<RNEvenNoteView> shown;
         RNEvenNoteView* page = shown.page;
@@ -163,8 +161,8 @@ TEST(NotePage, ShowsEachNoteWithTheSetupFormatAndItsPlace)
 TEST(NotePage, WithoutACurrentNoteTheTitleIsEmpty)
 {
     open();
-    setSetting(K::RN_INSTRUCTIONS_SHOWN, "true");
-    CommonModel& model = study(A::JRV_NALVE, 2);
+    setSetting(Setting::RN_INSTRUCTIONS_SHOWN, "true");
+    CommonModel& model = study(AppId::JRV_NALVE, 2);
     ShownPage<RNOddNoteView> shown;
     EXPECT_EQ(shown.page->getViewTitle(), "3 of 3");
     model.moveToNextQuestion();
@@ -182,9 +180,9 @@ TEST(NotePage, WithoutACurrentNoteTheTitleIsEmpty)
 TEST(NotePage, TheScrollHintFollowsTheNotesHeight)
 {
     open();
-    setSetting(K::RN_INSTRUCTIONS_SHOWN, "true");
-    setSetting(K::FONT_SIZE, "Small");
-    study(A::JRV_NALVE, 1);
+    setSetting(Setting::RN_INSTRUCTIONS_SHOWN, "true");
+    setSetting(Setting::FONT_SIZE, "Small");
+    study(AppId::JRV_NALVE, 1);
     ShownPage<RNOddNoteView> longNote(QSize(480, 700));
     EXPECT_TRUE(longNote.page->scrollArrow()->isVisible());
     longNote.resize(QSize(1400, 1400));
@@ -192,7 +190,7 @@ TEST(NotePage, TheScrollHintFollowsTheNotesHeight)
     longNote.resize(QSize(480, 700));
     EXPECT_TRUE(longNote.page->scrollArrow()->isVisible());
 
-    study(A::JRV_NALVE, 0);
+    study(AppId::JRV_NALVE, 0);
     ShownPage<RNOddNoteView> shortNote(QSize(480, 700));
     EXPECT_FALSE(shortNote.page->scrollArrow()->isVisible());
 }
@@ -214,7 +212,7 @@ TEST(FlashCardFace, BothFacesShowTheirInstructionsFirst)
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        CommonModel& model = study(A::JRV_BRESK);
+        CommonModel& model = study(AppId::JRV_BRESK);
         model.setSelectedAnswerId(-1);  // one card on the bad pile
         model.setShowingInstructions(false);
         ShownFace shown(c.question);
@@ -252,10 +250,10 @@ TEST(FlashCardFace, ACardShowsItsTextWithAcronymsOnlyWithAPageReference)
         {1, false, "Everyone on site", "Page: 123", false, true, false},
     };
     open();
-    setSetting(K::FC_INSTRUCTIONS_SHOWN, "true");
+    setSetting(Setting::FC_INSTRUCTIONS_SHOWN, "true");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        study(A::JRV_BRESK, c.index);
+        study(AppId::JRV_BRESK, c.index);
         ShownFace shown(c.question);
         FCFaceView* face = shown.face;
         EXPECT_FALSE(face->showsInstructions());
@@ -303,7 +301,7 @@ TEST(FlashCardFace, TheHeaderAndThePictureFollowTheCardsArea)
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.face.width()).arg(c.face.height()).toStdString());
-        study(A::JRV_BRESK);
+        study(AppId::JRV_BRESK);
         ShownPage<FCQuestionView> q(c.face);
         ShownPage<FCAnswerView> a(c.face);
         for (FCFaceView* face : {static_cast<FCFaceView*>(q.page), static_cast<FCFaceView*>(a.page)}) {

@@ -8,6 +8,7 @@
 #include "gui/StudyEntry.h"
 #include "suite/view/StudyPageView.h"
 #include "view/TvxTextField.h"
+#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,8 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-
-using S = JRVSuiteToolbarStateIdentity;
 
 namespace {
 
@@ -34,13 +33,13 @@ struct Walk {
 void reviewNotes(LiveApp& live)
 {
     enterStudy(live, "RN");
-    ASSERT_TRUE(live.waitForPage("RNOddNoteView", S::RN_STUDY));
+    ASSERT_TRUE(live.waitForPage("RNOddNoteView", TS::RN_STUDY));
     live.tap("RN_btnNext");  // the instructions
-    ASSERT_TRUE(live.waitForPage("RNEvenNoteView", S::RN_STUDY));
+    ASSERT_TRUE(live.waitForPage("RNEvenNoteView", TS::RN_STUDY));
     live.tap("RN_btnNext");
-    ASSERT_TRUE(live.waitForPage("RNOddNoteView", S::RN_STUDY));
+    ASSERT_TRUE(live.waitForPage("RNOddNoteView", TS::RN_STUDY));
     live.tap("RN_btnNext");
-    ASSERT_TRUE(live.waitForPage("RNEvenNoteView", S::RN_STUDY));
+    ASSERT_TRUE(live.waitForPage("RNEvenNoteView", TS::RN_STUDY));
 }
 
 void flashCards(LiveApp& live)
@@ -48,16 +47,16 @@ void flashCards(LiveApp& live)
     enterStudy(live, "FC");
     const auto drop = [&](const char* pile) {
         live.tap("btnSAQuestionFlip");
-        ASSERT_TRUE(live.waitForPage("FCAnswerView", S::SA_ANSWER));
+        ASSERT_TRUE(live.waitForPage("FCAnswerView", TS::SA_ANSWER));
         live.tap(pile);
-        ASSERT_TRUE(live.waitForPage("FCQuestionView", S::SA_QUESTION));
+        ASSERT_TRUE(live.waitForPage("FCQuestionView", TS::SA_QUESTION));
     };
-    ASSERT_TRUE(live.waitForPage("FCQuestionView", S::SA_QUESTION));
+    ASSERT_TRUE(live.waitForPage("FCQuestionView", TS::SA_QUESTION));
     drop("btnSAAnswerGood");  // the instructions
     drop("btnSAAnswerGood");
     drop("btnSAAnswerBad");
     live.tap("btnSAQuestionFlip");
-    ASSERT_TRUE(live.waitForPage("FCAnswerView", S::SA_ANSWER));
+    ASSERT_TRUE(live.waitForPage("FCAnswerView", TS::SA_ANSWER));
 }
 
 const Walk WALKS[] = {

@@ -14,10 +14,9 @@
 #include "suite/model/content/QuestionData.h"
 #include "suite/view/FCFaceView.h"
 #include "suite/view/NoteView.h"
+#include "IdentityAliases.h"
 
 #include <QTextDocument>
-
-using S = JRVSuiteToolbarStateIdentity;
 
 namespace {
 StudyPageView* page(const LiveApp& live)
@@ -78,7 +77,7 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     LiveApp study;
     study.start(QStringLiteral("jrvnalve"));
     enterStudy(study, "RN");
-    ASSERT_TRUE(study.waitForPage("RNOddNoteView", S::RN_STUDY));
+    ASSERT_TRUE(study.waitForPage("RNOddNoteView", TS::RN_STUDY));
     StudyOuterView* outer = study.outer();
     const RNModel& model = RNModel::it();
     const int count = model.sessionQuestionCount();
@@ -100,7 +99,7 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
 
     // Next: the same note on a page of the other class, inside the same study screen.
     study.tap("RN_btnNext");
-    ASSERT_TRUE(study.waitForPage("RNEvenNoteView", S::RN_STUDY));
+    ASSERT_TRUE(study.waitForPage("RNEvenNoteView", TS::RN_STUDY));
     EXPECT_EQ(study.outer(), outer);
     EXPECT_EQ(model.currentQuestionIndex(), 0);
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("1 of %1").arg(count));
@@ -110,7 +109,7 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     study.save("walk-rn-2-first-note");
 
     study.tap("RN_btnNext");
-    ASSERT_TRUE(study.waitForPage("RNOddNoteView", S::RN_STUDY));
+    ASSERT_TRUE(study.waitForPage("RNOddNoteView", TS::RN_STUDY));
     EXPECT_EQ(study.outer(), outer);
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("2 of %1").arg(count));
     expectCurrentContent(page(study), model, model.currentQuestion().questionText());
@@ -120,14 +119,14 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     turnAndSave(study, "walk-rn-3-second-note");
 
     study.tap("RN_btnPrev");
-    ASSERT_TRUE(study.waitForPage("RNEvenNoteView", S::RN_STUDY));
+    ASSERT_TRUE(study.waitForPage("RNEvenNoteView", TS::RN_STUDY));
     EXPECT_EQ(study.outer(), outer);
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("1 of %1").arg(count));
 
     // To the last note inside the card, then past it to the summary.
     for (int i = 1; i < count; ++i) {
         study.tap("RN_btnNext");
-        ASSERT_TRUE(study.waitForPage(i % 2 ? "RNOddNoteView" : "RNEvenNoteView", S::RN_STUDY));
+        ASSERT_TRUE(study.waitForPage(i % 2 ? "RNOddNoteView" : "RNEvenNoteView", TS::RN_STUDY));
         EXPECT_EQ(study.outer(), outer);
     }
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("%1 of %1").arg(count));
@@ -148,7 +147,7 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     EXPECT_EQ(PixelProbe::countNear(large, Qt::white, 0, QRect(card.right() + 2, card.y(), 1536 - card.right() - 2, card.height())), 0);
     study.resize(QSize(480, 800));
     study.tap("RN_btnNext");
-    ASSERT_TRUE(study.waitFor("RNSummaryView", S::BLANK));
+    ASSERT_TRUE(study.waitFor("RNSummaryView", TS::BLANK));
     EXPECT_FALSE(study.log.contains("Unhandled state")) << logOf(study);
 }
 
@@ -158,7 +157,7 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     LiveApp study;
     study.start(QStringLiteral("jrvbresk"));
     enterStudy(study, "FC");
-    ASSERT_TRUE(study.waitForPage("FCQuestionView", S::SA_QUESTION));
+    ASSERT_TRUE(study.waitForPage("FCQuestionView", TS::SA_QUESTION));
     const FCModel& model = FCModel::it();
     const int count = model.sessionQuestionCount();
     ASSERT_GE(count, 4);
@@ -171,7 +170,7 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     StudyOuterView* outer = study.outer();
     study.save("walk-fc-1-question-instructions");
     study.tap("btnSAQuestionFlip");
-    ASSERT_TRUE(study.waitForPage("FCAnswerView", S::SA_ANSWER));
+    ASSERT_TRUE(study.waitForPage("FCAnswerView", TS::SA_ANSWER));
     EXPECT_EQ(study.outer(), outer);
     EXPECT_EQ(study.labelText("topLabel"), "Instructions");
     EXPECT_TRUE(page(study)->showsInstructions());
@@ -182,7 +181,7 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     // The first drop only dismisses the instructions: the same card comes back, nothing counted.
     const int first = model.currentQuestionId();
     study.tap("btnSAAnswerGood");
-    ASSERT_TRUE(study.waitForPage("FCQuestionView", S::SA_QUESTION));
+    ASSERT_TRUE(study.waitForPage("FCQuestionView", TS::SA_QUESTION));
     EXPECT_EQ(model.currentQuestionId(), first);
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("1 of %1").arg(count));
     EXPECT_EQ(study.labelText("lblGoodPile"), "0");
@@ -193,7 +192,7 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
     // Flip: the answer of the card's first answer, inside the same study screen.
     outer = study.outer();
     study.tap("btnSAQuestionFlip");
-    ASSERT_TRUE(study.waitForPage("FCAnswerView", S::SA_ANSWER));
+    ASSERT_TRUE(study.waitForPage("FCAnswerView", TS::SA_ANSWER));
     EXPECT_EQ(study.outer(), outer);
     expectCurrentContent(page(study), model, AnswerData::fetchByQuestionId(first).first().answer());
     study.save("walk-fc-4-first-answer");
@@ -201,20 +200,20 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
 
     // Good pile, then a flip back and forth and the bad pile.
     study.tap("btnSAAnswerGood");
-    ASSERT_TRUE(study.waitForPage("FCQuestionView", S::SA_QUESTION));
+    ASSERT_TRUE(study.waitForPage("FCQuestionView", TS::SA_QUESTION));
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("2 of %1").arg(count));
     EXPECT_EQ(study.labelText("lblGoodPile"), "1");
     EXPECT_EQ(study.labelText("lblBadPile"), "0");
     EXPECT_TRUE(study.isShown("SA_btnPrev"));
     study.tap("btnSAQuestionFlip");
-    ASSERT_TRUE(study.waitForPage("FCAnswerView", S::SA_ANSWER));
+    ASSERT_TRUE(study.waitForPage("FCAnswerView", TS::SA_ANSWER));
     study.tap("btnSAAnswerFlip");
-    ASSERT_TRUE(study.waitForPage("FCQuestionView", S::SA_QUESTION));
+    ASSERT_TRUE(study.waitForPage("FCQuestionView", TS::SA_QUESTION));
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("2 of %1").arg(count));
     study.tap("btnSAQuestionFlip");
-    ASSERT_TRUE(study.waitForPage("FCAnswerView", S::SA_ANSWER));
+    ASSERT_TRUE(study.waitForPage("FCAnswerView", TS::SA_ANSWER));
     study.tap("btnSAAnswerBad");
-    ASSERT_TRUE(study.waitForPage("FCQuestionView", S::SA_QUESTION));
+    ASSERT_TRUE(study.waitForPage("FCQuestionView", TS::SA_QUESTION));
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("3 of %1").arg(count));
     EXPECT_EQ(study.labelText("lblGoodPile"), "1");
     EXPECT_EQ(study.labelText("lblBadPile"), "1");
@@ -222,7 +221,7 @@ TEST(StudyWalk, FlashCardsFlipAndGoToTheirPilesWithTheCountsInTheTopBar)
 
     // Previous brings the card before back out of its pile.
     study.tap("SA_btnPrev");
-    ASSERT_TRUE(study.waitForPage("FCQuestionView", S::SA_QUESTION));
+    ASSERT_TRUE(study.waitForPage("FCQuestionView", TS::SA_QUESTION));
     EXPECT_EQ(study.labelText("topLabel"), QStringLiteral("2 of %1").arg(count));
     EXPECT_FALSE(study.log.contains("Unhandled state")) << logOf(study);
 }

@@ -26,14 +26,13 @@
 #include "suite/view/SuiteAppView.h"
 #include "view/ViewNavigator.h"
 #include "view/skin/ArtworkButton.h"
+#include "IdentityAliases.h"
 
 #include <QAbstractButton>
 #include <QListView>
 #include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
-using S = JRVSuiteToolbarStateIdentity;
 
 namespace {
 class SuiteJourney : public ::testing::Test {
@@ -42,7 +41,7 @@ protected:
     {
         app = ScreenTest::startApp(QStringLiteral("jrvsuite"));
         ASSERT_NE(app, nullptr);
-        ASSERT_TRUE(waitFor("SuiteSplashView", S::SPLASH));
+        ASSERT_TRUE(waitFor("SuiteSplashView", TS::SPLASH));
     }
 
     SuiteView* screen() const { return app->viewNavigator()->activeScreen(); }
@@ -98,9 +97,9 @@ protected:
     void toBreakdown(void (SuiteAppView::*tile)(), const char* chapterClass, const char* breakdownClass)
     {
         tap("btnSplashStart");
-        ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+        ASSERT_TRUE(waitFor("SuiteAppView", TS::APP_SELECT));
         (settled<SuiteAppView>("SuiteAppView")->*tile)();
-        ASSERT_TRUE(waitFor(chapterClass, S::CHAPTERS));
+        ASSERT_TRUE(waitFor(chapterClass, TS::CHAPTERS));
         CommonModel* model = StudyPageView::sessionModel();
         ASSERT_NE(model, nullptr);
         ASSERT_FALSE(model->availableChapters().isEmpty());
@@ -109,7 +108,7 @@ protected:
         ScreenTest::pump(20);
         ASSERT_EQ(model->selectedChapters(), QList<int>{model->availableChapters().first().chapterId()});
         tap("btnStudy");
-        ASSERT_TRUE(waitFor(breakdownClass, S::BREAKDOWN));
+        ASSERT_TRUE(waitFor(breakdownClass, TS::BREAKDOWN));
     }
 
     void save(const char* name)
@@ -127,7 +126,7 @@ TEST_F(SuiteJourney, ReviewNotesFromTheTileToTheFirstNoteAndBack)
     toBreakdown(&SuiteAppView::btnNalve_clickHandler, "RNChapterView", "RNBreakdownView");
     settled<BreakdownView>("RNBreakdownView")->filterTapped(JRVSuiteQuestionStateIdentity::ALL);
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return settled("RNOuterView") != nullptr; }, 5000));
-    ASSERT_TRUE(waitForPage("RNOddNoteView", S::RN_STUDY));
+    ASSERT_TRUE(waitForPage("RNOddNoteView", TS::RN_STUDY));
     // The instructions come first.
     EXPECT_EQ(outer()->getViewTitle(), QStringLiteral("Instructions"));
     save("rn-study");
@@ -136,12 +135,12 @@ TEST_F(SuiteJourney, ReviewNotesFromTheTileToTheFirstNoteAndBack)
     ASSERT_GE(StudyPageView::sessionModel()->sessionQuestionCount(), 2);
     EXPECT_EQ(study->navigatorToUse(JRVSuiteCommandIdentity::NEXT, JRVSuiteButtonIdentity::NEXT), study->innerNavigator());
     tap("RN_btnNext");
-    ASSERT_TRUE(waitForPage("RNEvenNoteView", S::RN_STUDY));
+    ASSERT_TRUE(waitForPage("RNEvenNoteView", TS::RN_STUDY));
     EXPECT_EQ(outer(), study);
     EXPECT_EQ(outer()->getViewTitle(), QStringLiteral("1 of %1").arg(StudyPageView::sessionModel()->sessionQuestionCount()));
     // Close goes back to the breakdown.
     tap("btnRNClose");
-    ASSERT_TRUE(waitFor("RNBreakdownView", S::BREAKDOWN));
+    ASSERT_TRUE(waitFor("RNBreakdownView", TS::BREAKDOWN));
 }
 
 TEST_F(SuiteJourney, MultipleChoiceInstructionsThenAnAnswerCardInsideTheStudyScreen)
@@ -150,15 +149,15 @@ TEST_F(SuiteJourney, MultipleChoiceInstructionsThenAnAnswerCardInsideTheStudyScr
     settled<BreakdownView>("MCBreakdownView")->filterTapped(JRVSuiteQuestionStateIdentity::ALL);
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return settled("MCOuterView") != nullptr; }, 5000));
     // The study instructions on the first card, with the review toolbar; Next dismisses them.
-    ASSERT_TRUE(waitForPage("MCQuestionView", S::MC_ANSWER_REVIEW));
+    ASSERT_TRUE(waitForPage("MCQuestionView", TS::MC_ANSWER_REVIEW));
     tap("btnMCReviewNext");
-    ASSERT_TRUE(waitForPage("MCQuestionView", S::MC_QUESTION));
+    ASSERT_TRUE(waitForPage("MCQuestionView", TS::MC_QUESTION));
     StudyOuterView* study = outer();
     // The card stored the question's answer order before an answer could be chosen.
     const int question = MCModel::it().currentQuestionId();
     EXPECT_NO_THROW(AnswerOrderData::fetch(AppModel::it().sessionId(), question));
     tap("btnMC_B");
-    ASSERT_TRUE(waitForPage("MCAnswerView", S::MC_ANSWER)) << log.lines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(waitForPage("MCAnswerView", TS::MC_ANSWER)) << log.lines().join(QLatin1Char('\n')).toStdString();
     // The answer card came inside the same study screen.
     EXPECT_EQ(outer(), study);
     EXPECT_NE(MCModel::it().selectedAnswerId(), 0);
@@ -168,7 +167,7 @@ TEST_F(SuiteJourney, MultipleChoiceInstructionsThenAnAnswerCardInsideTheStudyScr
 TEST_F(SuiteJourney, TheFinalExamTileBuildsTheExamAndShowsItsFirstQuestion)
 {
     tap("btnSplashStart");
-    ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+    ASSERT_TRUE(waitFor("SuiteAppView", TS::APP_SELECT));
     settled<SuiteAppView>("SuiteAppView")->btnTemric_clickHandler();
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return settled("FEOuterView") != nullptr; }, 5000));
     ASSERT_TRUE(ScreenTest::pumpUntil([&] {
@@ -184,14 +183,14 @@ TEST_F(SuiteJourney, TheFinalExamTileBuildsTheExamAndShowsItsFirstQuestion)
 TEST_F(SuiteJourney, ATileTappedDuringAScreenChangeChangesNothing)
 {
     tap("btnSplashStart");
-    ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+    ASSERT_TRUE(waitFor("SuiteAppView", TS::APP_SELECT));
     auto* select = settled<SuiteAppView>("SuiteAppView");
     select->btnNalve_clickHandler();
     ASSERT_TRUE(app->controller()->stateMachine().isInProgress());
     const int session = AppModel::it().sessionId();
     select->btnBresk_clickHandler();
     EXPECT_EQ(AppModel::it().sessionId(), session);
-    ASSERT_TRUE(waitFor("RNChapterView", S::CHAPTERS));
+    ASSERT_TRUE(waitFor("RNChapterView", TS::CHAPTERS));
 }
 
 // The tiles under real presses: a held tile is drawn dimmed in the window, sliding off before
@@ -200,7 +199,7 @@ TEST_F(SuiteJourney, ATileTappedDuringAScreenChangeChangesNothing)
 TEST_F(SuiteJourney, EachTileTappedStartsItsAppsStudy)
 {
     tap("btnSplashStart");
-    ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+    ASSERT_TRUE(waitFor("SuiteAppView", TS::APP_SELECT));
     save("appselect");
     auto* select = settled<SuiteAppView>("SuiteAppView");
     ArtworkButton* rn = select->portraitTiles()[0];
@@ -217,8 +216,8 @@ TEST_F(SuiteJourney, EachTileTappedStartsItsAppsStudy)
         const char* name;
         const char* next;
         const JRVSuiteToolbarStateIdentity* const* toolbar;
-    } tiles[] = {{"rn", "RNChapterView", &S::CHAPTERS}, {"fc", "FCChapterView", &S::CHAPTERS},
-                 {"mc", "MCChapterView", &S::CHAPTERS}, {"fe", "FEOuterView", &S::FE_QUESTION}};
+    } tiles[] = {{"rn", "RNChapterView", &TS::CHAPTERS}, {"fc", "FCChapterView", &TS::CHAPTERS},
+                 {"mc", "MCChapterView", &TS::CHAPTERS}, {"fe", "FEOuterView", &TS::FE_QUESTION}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(tiles[i].name);
         select = settled<SuiteAppView>("SuiteAppView");
@@ -237,10 +236,10 @@ TEST_F(SuiteJourney, EachTileTappedStartsItsAppsStudy)
         EXPECT_NE(AppModel::it().sessionId(), before);
         if (i < 3) {
             tap("btnChapterClose");
-            ASSERT_TRUE(waitFor("SuiteAppView", S::APP_SELECT));
+            ASSERT_TRUE(waitFor("SuiteAppView", TS::APP_SELECT));
         }
     }
-    ASSERT_TRUE(waitForPage("FEQuestionView", S::FE_QUESTION));
+    ASSERT_TRUE(waitForPage("FEQuestionView", TS::FE_QUESTION));
     EXPECT_GT(StudyPageView::sessionModel()->sessionQuestionCount(), 0);
     EXPECT_TRUE(FEModel::it().questionSet().has_value());
 }

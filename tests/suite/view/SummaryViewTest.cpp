@@ -19,13 +19,13 @@
 #include "suite/view/RNSummaryView.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace SessionScreens;
-using State = JRVSuiteQuestionStateIdentity;
 
 TEST(SummaryFigures, AnsweredCorrectIncorrectAndScoreRoundedDown)
 {
@@ -64,7 +64,7 @@ MCModel& studied(const QString& pattern)
 {
     MCModel& m = MCModel::it();
     m.selectChapter(m.availableChapters().first().chapterId());
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     for (QChar c : pattern) {
         const QuestionData q = m.currentQuestion();
         int answer = q.solutionId();
@@ -156,10 +156,10 @@ TEST(ScoreSummary, ButtonsCallTheModelThenSubmit)
     EXPECT_EQ(view->findChild<SkinnedButton*>("btnReviewIncorrect")->text(), Resource::it().getString("button.reviewIncorrect"));
     EXPECT_EQ(view->findChild<SkinnedButton*>("btnQuitHoriz")->text(), Resource::it().getString("button.quit"));
     tap("btnReviewIncorrect");
-    EXPECT_EQ(m.reviewType(), State::INCORRECT);
+    EXPECT_EQ(m.reviewType(), Q::INCORRECT);
     EXPECT_EQ(m.currentQuestionIndex(), 1);
     tap("btnReviewAll");
-    EXPECT_EQ(m.reviewType(), State::ALL);
+    EXPECT_EQ(m.reviewType(), Q::ALL);
     EXPECT_EQ(m.currentQuestionIndex(), 0);
     tap("btnQuit");
     tap("btnContinue");
@@ -176,7 +176,7 @@ TEST(ScoreSummary, TheFinalExamCountsSkippedQuestionsAsIncorrect)
 {
     startSession("jrvtemric");
     FEModel& m = FEModel::it();
-    m.beginStudy(State::ALL);
+    m.beginStudy(Q::ALL);
     const int n = m.sessionQuestionCount();
     ASSERT_GT(n, 2);
     m.setSelectedAnswerId(m.currentQuestion().solutionId());

@@ -11,11 +11,10 @@
 #include "suite/view/StudyPageView.h"
 #include "view/TvxTextField.h"
 #include "view/skin/SkinnedButton.h"
+#include "IdentityAliases.h"
 
 #include <QListView>
 #include <QScrollBar>
-
-using S = JRVSuiteToolbarStateIdentity;
 
 namespace {
 class ToolbarCover : public ::testing::TestWithParam<QSize> {
@@ -23,7 +22,7 @@ protected:
     void SetUp() override
     {
         live.start(QStringLiteral("jrvosket"), GetParam());
-        ASSERT_TRUE(live.waitFor("MCSplashView", S::SPLASH));
+        ASSERT_TRUE(live.waitFor("MCSplashView", TS::SPLASH));
     }
 
     // The top of the highest bottom-toolbar button shown, in window coordinates.
@@ -58,10 +57,10 @@ protected:
 TEST_P(ToolbarCover, StudyPagesEndAboveTheRaisedButtons)
 {
     enterStudy(live, "MC");
-    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_ANSWER_REVIEW));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_ANSWER_REVIEW));
     expectClear(live.page<StudyPageView>()->instructionsText(), "the instructions");
     live.tap("btnMCReviewNext");
-    ASSERT_TRUE(live.waitForPage("MCQuestionView", S::MC_QUESTION));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
     auto* card = live.page<StudyPageView>();
     expectClear(card->pageText(), "the question");
     expectClear(card->chapterLabel(), "the chapter line");
@@ -73,7 +72,7 @@ TEST_P(ToolbarCover, StudyPagesEndAboveTheRaisedButtons)
 TEST_P(ToolbarCover, TheLastChapterAndTheHelpTextComeUpClearOfThem)
 {
     live.tap("btnSplashStart");
-    ASSERT_TRUE(live.waitFor("MCChapterView", S::CHAPTERS));
+    ASSERT_TRUE(live.waitFor("MCChapterView", TS::CHAPTERS));
     QListView* list = live.settled<ChapterView>("MCChapterView")->chapterList();
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     ScreenTest::pump(20);
@@ -85,9 +84,9 @@ TEST_P(ToolbarCover, TheLastChapterAndTheHelpTextComeUpClearOfThem)
     EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
 
     live.tap("btnChapterClose");
-    ASSERT_TRUE(live.waitFor("MCSplashView", S::SPLASH));
+    ASSERT_TRUE(live.waitFor("MCSplashView", TS::SPLASH));
     live.tap("btnSplashHelp");
-    ASSERT_TRUE(live.waitFor("MCHelpView", S::HELP));
+    ASSERT_TRUE(live.waitFor("MCHelpView", TS::HELP));
     expectClear(live.settled<HelpView>("MCHelpView")->helpTextField(), "the help text");
 }
 

@@ -4,13 +4,13 @@
 #include "view/ViewNavigator.h"
 #include "view/animation/NavigatorAnimation.h"
 #include "view/animation/StandardAnimations.h"
+#include "IdentityAliases.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace ScreenTest;
-using A = StandardAnimationIdentity;
 
 namespace {
 struct Stage {
@@ -64,10 +64,10 @@ TEST(AnimationDrivers, EveryKeyRunsTheProtocolForwardAndBackward)
 {
     Stage stage;
     ASSERT_EQ(stage.drivers.size(), 14);
-    ASSERT_EQ(stage.run(stage.drivers.value(A::NONE), stage.a, nullptr, true), "<auto>");
+    ASSERT_EQ(stage.run(stage.drivers.value(Anim::NONE), stage.a, nullptr, true), "<auto>");
     ASSERT_EQ(stage.activeName(), "A");
 
-    for (const StandardAnimationIdentity* key : A::all()) {
+    for (const StandardAnimationIdentity* key : Anim::all()) {
         Animation* driver = stage.drivers.value(key);
         ASSERT_NE(driver, nullptr) << key->name().toStdString();
         const std::string name = key->name().toStdString();
@@ -106,10 +106,10 @@ TEST(AnimationDrivers, EveryKeyRunsTheProtocolForwardAndBackward)
 TEST(AnimationDrivers, WithoutTransitionTheEndComesTenMillisecondsAfterTheChange)
 {
     Stage stage;
-    stage.run(stage.drivers.value(A::NONE), stage.a, nullptr, true);
+    stage.run(stage.drivers.value(Anim::NONE), stage.a, nullptr, true);
     QElapsedTimer sinceChange;
     QObject::connect(&stage.main, &ViewNavigator::changeApplied, [&] { sinceChange.start(); });
-    ASSERT_EQ(stage.run(stage.drivers.value(A::NONE), stage.b, stage.a, true), "<auto>");
+    ASSERT_EQ(stage.run(stage.drivers.value(Anim::NONE), stage.b, stage.a, true), "<auto>");
     EXPECT_GE(sinceChange.elapsed(), 9);
     // The screen was in place before the end.
     EXPECT_EQ(stage.log.mid(stage.log.indexOf("B.onWillAppear")),
@@ -119,7 +119,7 @@ TEST(AnimationDrivers, WithoutTransitionTheEndComesTenMillisecondsAfterTheChange
 TEST(AnimationDrivers, DeclinedRunsChangeNothing)
 {
     Stage stage;
-    Animation* fade = stage.drivers.value(A::FADE);
+    Animation* fade = stage.drivers.value(Anim::FADE);
     EXPECT_FALSE(fade->animate(nullptr, nullptr, true));
     EXPECT_FALSE(fade->isAnimating());
     Animation::setNavigator(nullptr);
@@ -133,15 +133,15 @@ TEST(AnimationDrivers, DeclinedRunsChangeNothing)
 TEST(AnimationDrivers, AnotherScreenIsFirstReplacedByTheOutgoingOneWithoutTransition)
 {
     Stage stage;
-    stage.run(stage.drivers.value(A::NONE), stage.x, nullptr, true);
+    stage.run(stage.drivers.value(Anim::NONE), stage.x, nullptr, true);
     stage.log.clear();
-    ASSERT_EQ(stage.run(stage.drivers.value(A::FADE), stage.b, stage.a, true), "<auto>");
+    ASSERT_EQ(stage.run(stage.drivers.value(Anim::FADE), stage.b, stage.a, true), "<auto>");
     EXPECT_EQ(stage.activeName(), "B");
     EXPECT_EQ(stage.log, QStringList({"X.onWillDisappear", "A.onWillAppear", "X.onHasDisappeared", "A.onHasAppeared",
                                       "A.onWillDisappear", "B.onWillAppear", "A.onHasDisappeared", "B.onHasAppeared",
                                       "submit"}));
     // With no incoming class the outgoing screen is popped.
-    ASSERT_EQ(stage.run(stage.drivers.value(A::FADE), stage.b, nullptr, false), "<otua>");
+    ASSERT_EQ(stage.run(stage.drivers.value(Anim::FADE), stage.b, nullptr, false), "<otua>");
     EXPECT_EQ(stage.main.viewCount(), 0);
 }
 
@@ -161,14 +161,14 @@ TEST(AnimationDrivers, RunInAnInnerNavigatorChangesThePageAndLeavesTheOuterScree
             inner->pushView(p2, self->data()); // a second page: the run goes down to the bottom one
         };
     });
-    stage.run(stage.drivers.value(A::FADE), outer, nullptr, true);
+    stage.run(stage.drivers.value(Anim::FADE), outer, nullptr, true);
     pump();
     ASSERT_FALSE(inner.isNull());
     QPointer<SuiteView> outerScreen = stage.main.activeScreen();
     ASSERT_EQ(inner->viewCount(), 2);
 
     Animation::setInnerNavigator(inner);
-    const QString end = stage.run(stage.drivers.value(A::PAGE_FORWARD), p3, nullptr, true);
+    const QString end = stage.run(stage.drivers.value(Anim::PAGE_FORWARD), p3, nullptr, true);
     Animation::setInnerNavigator(nullptr); // the engine does this on the end
     EXPECT_EQ(end, "<auto>");
     EXPECT_EQ(stage.main.activeScreen(), outerScreen.data());
@@ -180,27 +180,27 @@ TEST(AnimationDrivers, RunInAnInnerNavigatorChangesThePageAndLeavesTheOuterScree
 TEST(AnimationDrivers, RunParametersForwardAndBackward)
 {
     Stage stage;
-    stage.run(stage.drivers.value(A::NONE), stage.a, nullptr, true);
+    stage.run(stage.drivers.value(Anim::NONE), stage.a, nullptr, true);
     struct Row {
         const StandardAnimationIdentity* key;
         int duration;
         QString forward, backward; // "direction/variant"
     };
     const std::vector<Row> rows = {
-        {A::NONE, 0, "/", "/"},
-        {A::FADE, 500, "/", "/"},
-        {A::FLIP_LEFT, 1000, "left/card", "right/card"},
-        {A::FLIP_RIGHT, 1000, "right/card", "left/card"},
-        {A::SLIDE_IN_LEFT, 300, "right/cover", "left/uncover"},
-        {A::SLIDE_IN_RIGHT, 300, "left/cover", "right/uncover"},
-        {A::SLIDE_OUT_LEFT, 300, "left/push", "right/"},
-        {A::SLIDE_OUT_RIGHT, 300, "right/push", "left/"},
-        {A::SLIDE_OUT_TOP_RIGHT, 500, "up-right/uncover", "down-left/cover"},
-        {A::SLIDE_OUT_TOP_LEFT, 500, "up-left/uncover", "down-right/cover"},
-        {A::SLIDE_IN_BOTTOM, 500, "up/cover", "down/uncover"},
-        {A::SLIDE_IN_TOP, 500, "down/cover", "up/uncover"},
-        {A::PAGE_FORWARD, 500, "left/out", "left/in"},
-        {A::PAGE_BACKWARD, 500, "left/in", "left/out"},
+        {Anim::NONE, 0, "/", "/"},
+        {Anim::FADE, 500, "/", "/"},
+        {Anim::FLIP_LEFT, 1000, "left/card", "right/card"},
+        {Anim::FLIP_RIGHT, 1000, "right/card", "left/card"},
+        {Anim::SLIDE_IN_LEFT, 300, "right/cover", "left/uncover"},
+        {Anim::SLIDE_IN_RIGHT, 300, "left/cover", "right/uncover"},
+        {Anim::SLIDE_OUT_LEFT, 300, "left/push", "right/"},
+        {Anim::SLIDE_OUT_RIGHT, 300, "right/push", "left/"},
+        {Anim::SLIDE_OUT_TOP_RIGHT, 500, "up-right/uncover", "down-left/cover"},
+        {Anim::SLIDE_OUT_TOP_LEFT, 500, "up-left/uncover", "down-right/cover"},
+        {Anim::SLIDE_IN_BOTTOM, 500, "up/cover", "down/uncover"},
+        {Anim::SLIDE_IN_TOP, 500, "down/cover", "up/uncover"},
+        {Anim::PAGE_FORWARD, 500, "left/out", "left/in"},
+        {Anim::PAGE_BACKWARD, 500, "left/in", "left/out"},
     };
     for (const Row& r : rows) {
         auto* driver = static_cast<NavigatorAnimation*>(stage.drivers.value(r.key));

@@ -9,13 +9,13 @@
 #include "view/animation/TransitionOverlay.h"
 #include "view/animation/TvxFlipViewTransition.h"
 #include "view/animation/TvxSlideViewTransition.h"
+#include "IdentityAliases.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace ScreenTest;
-using A = StandardAnimationIdentity;
 
 namespace {
 
@@ -109,27 +109,27 @@ struct Stage {
 TEST(ScreenChangeEffects, EveryKeyPlaysItsEffectForwardAndBackwardInTheMainNavigator)
 {
     Stage stage;
-    ASSERT_EQ(stage.run(A::NONE, stage.a, nullptr, true, stage.main), "none");
+    ASSERT_EQ(stage.run(Anim::NONE, stage.a, nullptr, true, stage.main), "none");
     struct Row {
         const StandardAnimationIdentity* key;
         const char* forward;
         const char* backward;
     };
     const Row rows[] = {
-        {A::NONE, "none", "none"},
-        {A::FADE, "fade 500", "fade 500"},
-        {A::FLIP_LEFT, "flip left/card 1000", "flip right/card 1000"},
-        {A::FLIP_RIGHT, "flip right/card 1000", "flip left/card 1000"},
-        {A::SLIDE_IN_LEFT, "slide right/cover 300", "slide left/uncover 300"},
-        {A::SLIDE_IN_RIGHT, "slide left/cover 300", "slide right/uncover 300"},
-        {A::SLIDE_OUT_LEFT, "slide left/push 300", "slide right/push 300"},
-        {A::SLIDE_OUT_RIGHT, "slide right/push 300", "slide left/push 300"},
-        {A::SLIDE_OUT_TOP_RIGHT, "slide up-right/uncover 500", "slide down-left/cover 500"},
-        {A::SLIDE_OUT_TOP_LEFT, "slide up-left/uncover 500", "slide down-right/cover 500"},
-        {A::SLIDE_IN_BOTTOM, "slide up/cover 500", "slide down/uncover 500"},
-        {A::SLIDE_IN_TOP, "slide down/cover 500", "slide up/uncover 500"},
-        {A::PAGE_FORWARD, "page left/out 500", "page left/in 500"},
-        {A::PAGE_BACKWARD, "page left/in 500", "page left/out 500"},
+        {Anim::NONE, "none", "none"},
+        {Anim::FADE, "fade 500", "fade 500"},
+        {Anim::FLIP_LEFT, "flip left/card 1000", "flip right/card 1000"},
+        {Anim::FLIP_RIGHT, "flip right/card 1000", "flip left/card 1000"},
+        {Anim::SLIDE_IN_LEFT, "slide right/cover 300", "slide left/uncover 300"},
+        {Anim::SLIDE_IN_RIGHT, "slide left/cover 300", "slide right/uncover 300"},
+        {Anim::SLIDE_OUT_LEFT, "slide left/push 300", "slide right/push 300"},
+        {Anim::SLIDE_OUT_RIGHT, "slide right/push 300", "slide left/push 300"},
+        {Anim::SLIDE_OUT_TOP_RIGHT, "slide up-right/uncover 500", "slide down-left/cover 500"},
+        {Anim::SLIDE_OUT_TOP_LEFT, "slide up-left/uncover 500", "slide down-right/cover 500"},
+        {Anim::SLIDE_IN_BOTTOM, "slide up/cover 500", "slide down/uncover 500"},
+        {Anim::SLIDE_IN_TOP, "slide down/cover 500", "slide up/uncover 500"},
+        {Anim::PAGE_FORWARD, "page left/out 500", "page left/in 500"},
+        {Anim::PAGE_BACKWARD, "page left/in 500", "page left/out 500"},
     };
     for (const Row& row : rows) {
         const std::string name = row.key->name().toStdString();
@@ -152,11 +152,11 @@ TEST(ScreenChangeEffects, PageTurnsAndFlipsPlayInsideTheInnerNavigator)
             inner->pushView(p1, self->data());
         };
     });
-    ASSERT_EQ(stage.run(A::NONE, outer, nullptr, true, stage.main), "none");
+    ASSERT_EQ(stage.run(Anim::NONE, outer, nullptr, true, stage.main), "none");
     pump();
     ASSERT_FALSE(inner.isNull());
 
-    for (auto [key, expected] : {std::pair{A::PAGE_FORWARD, "page left/out 500"}, std::pair{A::FLIP_LEFT, "flip left/card 1000"}}) {
+    for (auto [key, expected] : {std::pair{Anim::PAGE_FORWARD, "page left/out 500"}, std::pair{Anim::FLIP_LEFT, "flip left/card 1000"}}) {
         Animation::setInnerNavigator(inner);
         EXPECT_EQ(stage.run(key, p2, nullptr, true, inner).toStdString(), expected);
         Animation::setInnerNavigator(nullptr);
@@ -164,7 +164,7 @@ TEST(ScreenChangeEffects, PageTurnsAndFlipsPlayInsideTheInnerNavigator)
         EXPECT_EQ(stage.main->findChildren<TransitionOverlay*>(QString(), Qt::FindDirectChildrenOnly).size(), 0);
         Animation::setInnerNavigator(inner);
         EXPECT_EQ(stage.run(key, nullptr, p1, false, inner).toStdString(),
-                  key == A::PAGE_FORWARD ? "page left/in 500" : "flip right/card 1000");
+                  key == Anim::PAGE_FORWARD ? "page left/in 500" : "flip right/card 1000");
         Animation::setInnerNavigator(nullptr);
     }
 }

@@ -4,8 +4,7 @@
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
-
-using S = JRVSuiteStateIdentity;
+#include "IdentityAliases.h"
 
 bool FCCloseAnswerProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

@@ -8,9 +8,7 @@
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
-
-using S = JRVSuiteStateIdentity;
-using C = JRVSuiteCommandIdentity;
+#include "IdentityAliases.h"
 
 bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

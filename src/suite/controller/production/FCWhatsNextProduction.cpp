@@ -10,9 +10,7 @@
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/AnswerData.h"
-
-using S = JRVSuiteStateIdentity;
-using C = JRVSuiteCommandIdentity;
+#include "IdentityAliases.h"
 
 bool FCWhatsNextProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

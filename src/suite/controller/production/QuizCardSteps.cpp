@@ -9,10 +9,10 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/user/AnswerOrderData.h"
+#include "IdentityAliases.h"
 
 #include <stdexcept>
 
-using C = JRVSuiteCommandIdentity;
 using Quiz = JRVSuiteStudyApp::Quiz;
 
 namespace {

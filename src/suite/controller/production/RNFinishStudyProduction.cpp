@@ -6,8 +6,7 @@
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
-
-using S = JRVSuiteStateIdentity;
+#include "IdentityAliases.h"
 
 bool RNFinishStudyProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

@@ -7,8 +7,7 @@
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
-
-using S = JRVSuiteStateIdentity;
+#include "IdentityAliases.h"
 
 bool RNPageBackwardProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

@@ -15,6 +15,7 @@
 #include "controller/StateMachine.h"
 #include "suite/AppPaths.h"
 #include "suite/model/content/AnswerData.h"
+#include "IdentityAliases.h"
 
 #include <QTemporaryDir>
 
@@ -22,10 +23,6 @@
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
-using App = JRVSuiteApplicationIdentity;
 
 namespace {
 const QString QUESTION = QStringLiteral("FC Outer View/FC Question");
@@ -84,7 +81,7 @@ TEST(FCFlow, FlipsDropsOnBothPilesStepsBackAndStudiesTheBadPileAgainInTheSuite)
     LogCapture log;
     Flow flow(harness);
     flow.step(press("start", C::START, B::START, "Suite App Select", "Suite App Select"));
-    flow.step({"flash-card tile", [](ControllerHarness& h) { return tapTile(h, App::JRV_BRESK); }, "FC Chapter None",
+    flow.step({"flash-card tile", [](ControllerHarness& h) { return tapTile(h, AppId::JRV_BRESK); }, "FC Chapter None",
                "FC Chapter"});
     flow.step(press("search key", C::HELP, nullptr, "FC Chapter None", "FC Chapter", false));
     flow.step({"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "FC Chapter Some", "FC Chapter"});

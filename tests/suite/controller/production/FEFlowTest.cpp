@@ -12,14 +12,11 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FEModel.h"
+#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 const QString QUESTION = QStringLiteral("FE Outer View/FE Question");

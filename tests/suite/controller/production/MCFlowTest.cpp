@@ -14,14 +14,11 @@
 #include "suite/model/MCModel.h"
 #include "suite/model/user/AnswerOrderData.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
+#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 const QString QUESTION = QStringLiteral("MC Outer View/MC Question");

@@ -7,10 +7,9 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/JRVSuiteProductionIdentity.h"
 #include "suite/controller/production/RNQuitSummaryProduction.h"
+#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
-
-using P = JRVSuiteProductionIdentity;
 
 // Every production that checks its state refuses a machine in a state of none of its rows,
 // with its own location and nothing changed. The tables never get there; a damaged stack could.

@@ -10,13 +10,11 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/RNModel.h"
+#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
 
 namespace {
 const QString ODD = QStringLiteral("RN Outer View/RN Odd Note");

@@ -12,16 +12,12 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/FCModel.h"
+#include "IdentityAliases.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace StudyScreens;
-using B = JRVSuiteButtonIdentity;
-using C = JRVSuiteCommandIdentity;
-using Q = JRVSuiteQuestionStateIdentity;
-using App = JRVSuiteApplicationIdentity;
-using Setting = JRVSuiteAppSettingIdentity;
 
 namespace {
 
@@ -49,7 +45,7 @@ TEST_P(ChapterLists, SelectUnselectAndCloseFollowTheSelection)
     const QString none = p + " Chapter None";
     const QString some = p + " Chapter Some";
     const QString list = p + " Chapter";
-    const auto* app = App::lookup(c.app);
+    const auto* app = AppId::lookup(c.app);
     const bool suite = QLatin1String(c.appType) == QLatin1String("jrvsuite");
     ControllerHarness harness(c.appType);
     install();
@@ -131,9 +127,9 @@ TEST_P(QuitTargets, LeaveTheSummaryForTheLaunchScreenOrTheAppSelection)
     ControllerHarness harness(c.appType);
     install();
     LogCapture log;
-    const auto* app = App::lookup(c.app);
+    const auto* app = AppId::lookup(c.app);
     AppModel::it().startNewSession(app);
-    if (app != App::JRV_TEMRIC)
+    if (app != AppId::JRV_TEMRIC)
         CommonModel::modelFor(app)->selectChapter(1);
     const int session = AppModel::it().sessionId();
     AppModel::it().saveAppState({});
@@ -187,7 +183,7 @@ TEST(CloseSetup, WithNothingBeneathTheSetupScreenIsRefused)
 {
     ControllerHarness harness("jrvsuite");
     LogCapture log;
-    AppModel::it().startNewSession(App::JRV_OSKET);
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
     AppModel::it().saveAppState({});
     harness.writeSavedStack({"MC Setup|setup"});
     harness.start();

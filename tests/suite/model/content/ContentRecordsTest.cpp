@@ -9,12 +9,11 @@
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/content/QuestionTypeSet.h"
+#include "IdentityAliases.h"
 
 #include <QCryptographicHash>
 
 using namespace ContentFixture;
-using App = JRVSuiteApplicationIdentity;
-using Err = AppErrorIdentity;
 
 namespace {
 struct ContentRecords : ::testing::Test {
@@ -93,7 +92,7 @@ TEST_F(ContentRecords, FileIsNeverWritten)
 {
     const QString path = ContentDB::it().filePath();
     const QByteArray before = checksum(path);
-    (void)ChapterData::fetchAll(App::JRV_OSKET);
+    (void)ChapterData::fetchAll(AppId::JRV_OSKET);
     (void)QuestionData::fetchById(301);
     LogCapture log;
     EXPECT_FALSE(ContentDB::it().commonPlainQuery("DELETE FROM acros"));
@@ -111,10 +110,10 @@ TEST_F(ContentRecords, ChaptersOfEachAppType)
         QList<int> totals;
     };
     const std::vector<Case> cases = {
-        {App::JRV_NALVE, {1, 4}, {1, 1}},
-        {App::JRV_BRESK, {1, 2}, {1, 1}},
-        {App::JRV_OSKET, {1, 2, 3}, {1, 1, 3}},
-        {App::JRV_TEMRIC, {1, 2, 3}, {1, 1, 3}},
+        {AppId::JRV_NALVE, {1, 4}, {1, 1}},
+        {AppId::JRV_BRESK, {1, 2}, {1, 1}},
+        {AppId::JRV_OSKET, {1, 2, 3}, {1, 1, 3}},
+        {AppId::JRV_TEMRIC, {1, 2, 3}, {1, 1, 3}},
     };
     for (const Case& c : cases) {
         const auto list = ChapterData::fetchAll(c.app);
@@ -124,11 +123,11 @@ TEST_F(ContentRecords, ChaptersOfEachAppType)
             totals << ch.totalQuestions();
         EXPECT_EQ(totals, c.totals) << c.app->name().toStdString();
     }
-    const auto mc = ChapterData::fetchAll(App::JRV_OSKET);
+    const auto mc = ChapterData::fetchAll(AppId::JRV_OSKET);
     EXPECT_EQ(mc[1].chapterNum(), "2A");
     EXPECT_EQ(mc[1].title(), "Beta");
     EXPECT_EQ(mc[1].testable(), 24);
-    expectError([] { ChapterData::fetchAll(App::JRV_SUITE); }, "ChapterData:fetchAll", Err::OPEN_DATABASE_FAILED);
+    expectError([] { ChapterData::fetchAll(AppId::JRV_SUITE); }, "ChapterData:fetchAll", Err::OPEN_DATABASE_FAILED);
 }
 
 TEST_F(ContentRecords, ChapterLookUps)

@@ -6,9 +6,9 @@
 #include "suite/model/user/QuestionReference.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/user/UserDB.h"
+#include "IdentityAliases.h"
 
 using namespace ContentFixture;
-using Err = AppErrorIdentity;
 
 namespace {
 QStringList rows(DatabaseBase& db, const QString& sql)

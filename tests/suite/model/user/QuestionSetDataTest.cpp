@@ -10,8 +10,7 @@
 #include "suite/model/user/QuestionSetData.h"
 #include "suite/model/user/SessionData.h"
 #include "suite/model/user/UserDB.h"
-
-using State = JRVSuiteQuestionStateIdentity;
+#include "IdentityAliases.h"
 
 namespace {
 using Totals = QMap<QString, int>;
@@ -79,7 +78,7 @@ TEST_F(QuestionSetDataTest, InOrderTakesAscendingQuestionIdsWhateverTheChapterOr
     storeMixedStates();
     const ChapterSetData chapterSet = chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {5, 2});
     ScriptedRandom noDraws({});
-    const QuestionSetData set = QuestionSetData::initialize(chapterSet, State::ALL);
+    const QuestionSetData set = QuestionSetData::initialize(chapterSet, Q::ALL);
 
     EXPECT_EQ(set.sessionId(), chapterSet.sessionId());
     EXPECT_EQ(ids(set), (QList<int>{201, 202, 203, 501, 502, 503, 504}));
@@ -102,7 +101,7 @@ TEST_F(QuestionSetDataTest, ShuffledTakesTheScriptedPicksAndFetchKeepsThem)
     const ChapterSetData chapterSet = chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {5, 2});
     // Picks among 7, 6, 5, 4, 3, 2, 1 candidates left.
     ScriptedRandom random({0.99, 0.0, 0.5, 0.99, 0.0, 0.6, 0.0});
-    const QuestionSetData set = QuestionSetData::initialize(chapterSet, State::ALL, true);
+    const QuestionSetData set = QuestionSetData::initialize(chapterSet, Q::ALL, true);
     EXPECT_EQ(random.used(), 7);
     const QList<int> expected{504, 201, 501, 503, 202, 502, 203};
     EXPECT_EQ(ids(set), expected);
@@ -115,15 +114,15 @@ TEST_F(QuestionSetDataTest, EachFilterKeepsItsStoredStates)
 {
     storeMixedStates();
     struct Case {
-        const State* filter;
+        const Q* filter;
         QList<int> expected;
     };
     const QList<Case> cases = {
-        {State::UNSEEN, {201, 502}},
-        {State::SEEN, {202, 203, 501, 503, 504}},
-        {State::CORRECT, {203, 503}},
-        {State::INCORRECT, {501, 504}},
-        {State::ALL, {201, 202, 203, 501, 502, 503, 504}},
+        {Q::UNSEEN, {201, 502}},
+        {Q::SEEN, {202, 203, 501, 503, 504}},
+        {Q::CORRECT, {203, 503}},
+        {Q::INCORRECT, {501, 504}},
+        {Q::ALL, {201, 202, 203, 501, 502, 503, 504}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter->name().toStdString());
@@ -153,24 +152,24 @@ TEST_F(QuestionSetDataTest, AnsweringStoresTheAnswerAndTheStateTogether)
         const JRVSuiteApplicationIdentity* app;
         int question;
         int answer;
-        const State* expected;
+        const Q* expected;
     };
     const QList<Case> cases = {
-        {JRVSuiteApplicationIdentity::JRV_OSKET, 201, 0, State::UNSEEN},
-        {JRVSuiteApplicationIdentity::JRV_OSKET, 201, 2011, State::CORRECT},   // the solution
-        {JRVSuiteApplicationIdentity::JRV_OSKET, 202, 2022, State::INCORRECT}, // another answer
-        {JRVSuiteApplicationIdentity::JRV_OSKET, 203, -1, State::INCORRECT},
-        {JRVSuiteApplicationIdentity::JRV_OSKET, 704, 7040, State::CORRECT},  // no solution row
-        {JRVSuiteApplicationIdentity::JRV_BRESK, 251, 2510, State::CORRECT},  // good pile; its solution row is ignored
-        {JRVSuiteApplicationIdentity::JRV_BRESK, 252, -1, State::INCORRECT},  // bad pile
-        {JRVSuiteApplicationIdentity::JRV_BRESK, 252, 0, State::UNSEEN},      // back to the card before
-        {JRVSuiteApplicationIdentity::JRV_NALVE, 271, 2710, State::CORRECT},
+        {JRVSuiteApplicationIdentity::JRV_OSKET, 201, 0, Q::UNSEEN},
+        {JRVSuiteApplicationIdentity::JRV_OSKET, 201, 2011, Q::CORRECT},   // the solution
+        {JRVSuiteApplicationIdentity::JRV_OSKET, 202, 2022, Q::INCORRECT}, // another answer
+        {JRVSuiteApplicationIdentity::JRV_OSKET, 203, -1, Q::INCORRECT},
+        {JRVSuiteApplicationIdentity::JRV_OSKET, 704, 7040, Q::CORRECT},  // no solution row
+        {JRVSuiteApplicationIdentity::JRV_BRESK, 251, 2510, Q::CORRECT},  // good pile; its solution row is ignored
+        {JRVSuiteApplicationIdentity::JRV_BRESK, 252, -1, Q::INCORRECT},  // bad pile
+        {JRVSuiteApplicationIdentity::JRV_BRESK, 252, 0, Q::UNSEEN},      // back to the card before
+        {JRVSuiteApplicationIdentity::JRV_NALVE, 271, 2710, Q::CORRECT},
     };
     QHash<const JRVSuiteApplicationIdentity*, QuestionSetData*> sets;
     std::vector<std::unique_ptr<QuestionSetData>> owned;
     for (const auto* app : {JRVSuiteApplicationIdentity::JRV_OSKET, JRVSuiteApplicationIdentity::JRV_BRESK,
                             JRVSuiteApplicationIdentity::JRV_NALVE}) {
-        owned.push_back(std::make_unique<QuestionSetData>(QuestionSetData::initialize(chapters(app, {2, 7}), State::ALL)));
+        owned.push_back(std::make_unique<QuestionSetData>(QuestionSetData::initialize(chapters(app, {2, 7}), Q::ALL)));
         sets.insert(app, owned.back().get());
     }
     for (const Case& c : cases) {
@@ -198,7 +197,7 @@ TEST_F(QuestionSetDataTest, AnsweringStoresTheAnswerAndTheStateTogether)
 
 TEST_F(QuestionSetDataTest, ResetAllStatesChangesMemoryOnly)
 {
-    QuestionSetData set = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2}), State::ALL);
+    QuestionSetData set = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2}), Q::ALL);
     set.answerQuestion(201, 2011);
     set.answerQuestion(202, 2020);
     set.resetAllStates();
@@ -213,7 +212,7 @@ TEST_F(QuestionSetDataTest, RestoreAfterReopeningTakesStatesOfThisSessionsAnswer
     const ChapterSetData chapterSet = chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {5, 2});
     QuestionSetData built = [&] {
         ScriptedRandom random({0.99, 0.0, 0.5, 0.99, 0.0, 0.6, 0.0});
-        return QuestionSetData::initialize(chapterSet, State::ALL, true);
+        return QuestionSetData::initialize(chapterSet, Q::ALL, true);
     }();
     built.answerQuestion(504, 5041); // C
     built.answerQuestion(201, 2012); // I
@@ -241,9 +240,9 @@ TEST_F(QuestionSetDataTest, RestoreAfterReopeningTakesStatesOfThisSessionsAnswer
 
 TEST_F(QuestionSetDataTest, ArchiveDeletesTheRowsAndKeepsStatesAndMemory)
 {
-    QuestionSetData set = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2}), State::ALL);
+    QuestionSetData set = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2}), Q::ALL);
     const QuestionSetData other
-        = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {5}), State::ALL);
+        = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {5}), Q::ALL);
     set.answerQuestion(201, 2011);
     set.archive();
     EXPECT_TRUE(rows(set.sessionId()).isEmpty());
@@ -260,13 +259,13 @@ TEST_F(QuestionSetDataTest, BuildingFailureRows)
     const QString name = QuestionSetData::dataName();
     // No candidate passes the filter; an empty chapter set; chapters without the type.
     const ChapterSetData correct = chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {7});
-    expectAppError([&] { QuestionSetData::initialize(correct, State::CORRECT); }, "QuestionSetData:initialize",
+    expectAppError([&] { QuestionSetData::initialize(correct, Q::CORRECT); }, "QuestionSetData:initialize",
                    AppErrorIdentity::MISSING_DATABASE_RECORD, {name, "((7), Multiple-Choice)"});
     const ChapterSetData empty = chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {});
-    expectAppError([&] { QuestionSetData::initialize(empty, State::ALL); }, "QuestionSetData:initialize",
+    expectAppError([&] { QuestionSetData::initialize(empty, Q::ALL); }, "QuestionSetData:initialize",
                    AppErrorIdentity::MISSING_DATABASE_RECORD, {name, "((), Multiple-Choice)"});
     const ChapterSetData notes = chapters(JRVSuiteApplicationIdentity::JRV_BRESK, {9, 7});
-    expectAppError([&] { QuestionSetData::initialize(notes, State::ALL); }, "QuestionSetData:initialize",
+    expectAppError([&] { QuestionSetData::initialize(notes, Q::ALL); }, "QuestionSetData:initialize",
                    AppErrorIdentity::MISSING_DATABASE_RECORD, {name, "((9,7), Single-Answer)"});
     expectAppError([&] { QuestionSetData::getStateTotals(notes); }, "QuestionSetData:getStateTotals",
                    AppErrorIdentity::MISSING_DATABASE_RECORD, {name, "((9,7), Single-Answer)"});
@@ -276,31 +275,31 @@ TEST_F(QuestionSetDataTest, BuildingFailureRows)
     const ChapterSetData taken = chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2});
     userSql("INSERT INTO question_set (session_id, question_id, ordinal, answer_id) VALUES (:s, 202, 9, 0)",
             {{":s", taken.sessionId()}});
-    expectAppError([&] { QuestionSetData::initialize(taken, State::ALL); }, "QuestionSetData:initialize",
+    expectAppError([&] { QuestionSetData::initialize(taken, Q::ALL); }, "QuestionSetData:initialize",
                    AppErrorIdentity::FAILED_DATABASE_INSERT, {name, "202"});
     EXPECT_EQ(rows(taken.sessionId()), QStringList{"202:9:0"});
 
     // The suite studies no question type.
     const ChapterSetData suite = chapters(JRVSuiteApplicationIdentity::JRV_SUITE, {2});
     const QString message = "Invalid application type (jrvsuite) in QuestionSetData:initialize.";
-    expectPlainError([&] { QuestionSetData::initialize(suite, State::ALL); }, message);
+    expectPlainError([&] { QuestionSetData::initialize(suite, Q::ALL); }, message);
     expectPlainError([&] { QuestionSetData::getStateTotals(suite); }, message);
 
     // A chapter set of a session that does not exist.
     const ChapterSetData orphan = ChapterSetData::establish(999, {2});
-    expectAppError([&] { QuestionSetData::initialize(orphan, State::ALL); }, "SessionData:fetch",
+    expectAppError([&] { QuestionSetData::initialize(orphan, Q::ALL); }, "SessionData:fetch",
                    AppErrorIdentity::MISSING_DATABASE_RECORD, {SessionData::dataName(), "999"});
 }
 
 TEST_F(QuestionSetDataTest, AnsweringFailureRowsLeaveAnswerAndStateAsTheyWere)
 {
     const QString name = QuestionSetData::dataName();
-    QuestionSetData set = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2}), State::ALL);
+    QuestionSetData set = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2}), Q::ALL);
     auto unchanged = [&](int question) {
         EXPECT_EQ(set.getSelectedAnswer(question), 0);
         for (const QuestionInfo& entry : set.question()) {
             if (entry.questionId() == question) {
-                EXPECT_EQ(entry.state(), State::UNSEEN);
+                EXPECT_EQ(entry.state(), Q::UNSEEN);
             }
         }
         EXPECT_EQ(userColumn("SELECT answer_id FROM question_set WHERE question_id = :q", {{":q", question}}),

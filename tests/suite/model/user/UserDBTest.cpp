@@ -3,11 +3,11 @@
 #include "LogCapture.h"
 #include "ScopedHook.h"
 #include "suite/model/user/UserDB.h"
+#include "IdentityAliases.h"
 
 #include <QCryptographicHash>
 
 using namespace ContentFixture;
-using Err = AppErrorIdentity;
 
 namespace {
 QString userPath()
