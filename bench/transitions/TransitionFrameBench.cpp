@@ -1,7 +1,9 @@
 // Renders frames of every transition into a QImage at two screen sizes and prints the median
 // time per frame, and that of the slowest frame, beside the median time of one plain blit of
 // the same snapshot.
-//   bench_transitions [rounds]      (QT_QPA_PLATFORM defaults to offscreen)
+//   bench_transitions [rounds] [name part] [--frames]   (QT_QPA_PLATFORM defaults to offscreen)
+// A name part keeps only the transitions whose names hold it; --frames lists every frame's
+// median beside the blit's.
 #include "gui/SyntheticPage.h"
 #include "view/animation/CrossFadeViewTransition.h"
 #include "view/animation/PageTurnViewTransition.h"
@@ -18,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using namespace AnimationVocabulary;
 
 struct Case {
     const char* name;
@@ -54,6 +58,7 @@ double median(std::vector<double> v)
 // medians over the rounds.
 struct Medians {
     double frame, blit, slowest;
+    std::vector<double> frames;  // each frame's median over the rounds
 };
 Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int rounds,
                    const std::function<void(QPainter&, qreal)>& paint)
@@ -81,10 +86,10 @@ Medians timeFrames(QImage& target, const QImage& snapshot, int frames, int round
                 perFrame[size_t(i)].push_back(frame);
             }
         }
-    double slowest = 0;
+    std::vector<double> each;
     for (const auto& f : perFrame)
-        slowest = std::max(slowest, median(f));
-    return {median(frameMs), median(blitMs), slowest};
+        each.push_back(median(f));
+    return {median(frameMs), median(blitMs), *std::max_element(each.begin(), each.end()), each};
 }
 
 }  // namespace
@@ -94,20 +99,32 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    int rounds = 9;
+    QString only;
+    bool listFrames = false;
+    for (const QString& arg : app.arguments().mid(1)) {
+        bool number = false;
+        const int n = arg.toInt(&number);
+        if (number)
+            rounds = std::max(1, n);
+        else if (arg == QLatin1String("--frames"))
+            listFrames = true;
+        else
+            only = arg;
+    }
     constexpr int FRAMES = 60;
 
     const std::vector<Case> cases = {
         {"fade", [] { return std::make_unique<CrossFadeViewTransition>(); }},
-        {"slide left cover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection("left"); t.setMode("cover"); }); }},
-        {"slide left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection("left"); t.setMode("push"); }); }},
-        {"slide up-right uncover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection("up-right"); t.setMode("uncover"); }); }},
-        {"slide up-left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection("up-left"); t.setMode("push"); }); }},
-        {"page forward (left, out)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection("left"); t.setTide("out"); }); }},
-        {"page backward (left, in)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection("left"); t.setTide("in"); }); }},
-        {"page up, out", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection("up"); t.setTide("out"); }); }},
-        {"flip left", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection("left"); }); }},
-        {"flip down", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection("down"); }); }},
+        {"slide left cover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setMode(SlideMode::Cover); }); }},
+        {"slide left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setMode(SlideMode::Push); }); }},
+        {"slide up-right uncover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::UpRight); t.setMode(SlideMode::Uncover); }); }},
+        {"slide up-left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::UpLeft); t.setMode(SlideMode::Push); }); }},
+        {"page forward (left, out)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setTide(Tide::Out); }); }},
+        {"page backward (left, in)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setTide(Tide::In); }); }},
+        {"page up, out", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Up); t.setTide(Tide::Out); }); }},
+        {"flip left", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection(Direction::Left); }); }},
+        {"flip down", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection(Direction::Down); }); }},
     };
 
     for (const QSize size : {QSize(480, 800), QSize(1080, 1920)}) {
@@ -122,6 +139,8 @@ int main(int argc, char** argv)
         std::printf("%-28s %10s %10s %8s %12s %8s\n", "transition", "frame ms", "blit ms", "x blit", "slowest ms",
                     "x blit");
         for (const Case& c : cases) {
+            if (!QString::fromLatin1(c.name).contains(only))
+                continue;
             auto t = c.make();
             t->setBackgroundColor(QColor(0x02, 0x49, 0x84));
             t->setSnapshots(outgoing, incoming);
@@ -130,6 +149,9 @@ int main(int argc, char** argv)
             });
             std::printf("%-28s %10.3f %10.3f %8.2f %12.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit, m.slowest,
                         m.slowest / m.blit);
+            if (listFrames)
+                for (size_t i = 0; i < m.frames.size(); ++i)
+                    std::printf("    frame %2zu %10.3f %8.2f\n", i, m.frames[i], m.frames[i] / m.blit);
         }
     }
     return 0;

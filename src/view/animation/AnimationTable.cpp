@@ -5,11 +5,12 @@
 #include "view/animation/TvxFlipViewTransition.h"
 #include "view/animation/TvxSlideViewTransition.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
 namespace AnimationTable {
+
+using AnimationVocabulary::Motion;
 
 const QList<Effect>& standard()
 {
@@ -47,65 +48,17 @@ int clampDuration(double milliseconds)
     return static_cast<int>(std::lround(std::clamp(milliseconds, 0.0, 10000.0)));
 }
 
-static QString oppositeDirection(const QString& direction)
-{
-    static const QHash<QString, QString> opposite = {
-        {QStringLiteral("up"), QStringLiteral("down")},
-        {QStringLiteral("down"), QStringLiteral("up")},
-        {QStringLiteral("left"), QStringLiteral("right")},
-        {QStringLiteral("right"), QStringLiteral("left")},
-        {QStringLiteral("up-left"), QStringLiteral("down-right")},
-        {QStringLiteral("down-right"), QStringLiteral("up-left")},
-        {QStringLiteral("up-right"), QStringLiteral("down-left")},
-        {QStringLiteral("down-left"), QStringLiteral("up-right")},
-    };
-    return opposite.value(direction);  // "none" has no opposite: none is given
-}
-
 RunParameters runParameters(Kind kind, const QString& direction, const QString& variant, bool forward)
 {
-    const QString given = direction == QLatin1String("none") ? QString() : direction;
-    const QString givenVariant = variant == QLatin1String("none") ? QString() : variant;
-    if (forward)
-        return {given, givenVariant};
-    switch (kind) {
-    case Kind::Flip: {
-        QString d;
-        if (direction == QLatin1String("left"))
-            d = QStringLiteral("right");
-        else if (direction == QLatin1String("right"))
-            d = QStringLiteral("left");
-        return {d, givenVariant};
-    }
-    case Kind::Slide: {
-        QString m;
-        if (variant == QLatin1String("cover"))
-            m = QStringLiteral("uncover");
-        else if (variant == QLatin1String("uncover"))
-            m = QStringLiteral("cover");
-        return {oppositeDirection(direction), m};
-    }
-    case Kind::Page: {
-        QString t;
-        if (variant == QLatin1String("in"))
-            t = QStringLiteral("out");
-        else if (variant == QLatin1String("out"))
-            t = QStringLiteral("in");
-        return {given, t};
-    }
-    case Kind::Sans:
-    case Kind::Fade:
-        break;
-    }
-    return {given, givenVariant};
+    const Motion m = Motion::of(kind, direction, variant);
+    const Motion run = forward ? m : m.reversed();
+    return {run.directionName(), run.variantName()};
 }
 
-std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const QString& direction,
-                                                 const QString& variant, bool forward)
+std::unique_ptr<ViewTransition> createTransition(int duration, const Motion& run)
 {
-    const RunParameters run = runParameters(kind, direction, variant, forward);
     std::unique_ptr<ViewTransition> t;
-    switch (kind) {
+    switch (run.kind) {
     case Kind::Sans:
         return nullptr;
     case Kind::Fade:
@@ -113,28 +66,28 @@ std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const 
         break;
     case Kind::Flip: {
         auto flip = std::make_unique<TvxFlipViewTransition>();
-        if (!run.variant.isEmpty())
-            flip->setMode(run.variant);
-        if (!run.direction.isEmpty())
-            flip->setDirection(run.direction);
+        if (run.flipMode)
+            flip->setMode(*run.flipMode);
+        if (run.direction)
+            flip->setDirection(*run.direction);
         t = std::move(flip);
         break;
     }
     case Kind::Slide: {
         auto slide = std::make_unique<TvxSlideViewTransition>();
-        if (!run.direction.isEmpty())
-            slide->setDirection(run.direction);
-        if (!run.variant.isEmpty())
-            slide->setMode(run.variant);
+        if (run.direction)
+            slide->setDirection(*run.direction);
+        if (run.slideMode)
+            slide->setMode(*run.slideMode);
         t = std::move(slide);
         break;
     }
     case Kind::Page: {
         auto page = std::make_unique<PageTurnViewTransition>();
-        if (!run.direction.isEmpty())
-            page->setDirection(run.direction);
-        if (!run.variant.isEmpty())
-            page->setTide(run.variant);
+        if (run.direction)
+            page->setDirection(*run.direction);
+        if (run.tide)
+            page->setTide(*run.tide);
         t = std::move(page);
         break;
     }
@@ -143,6 +96,12 @@ std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const 
     return t;
 }
 
+std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const QString& direction,
+                                                 const QString& variant, bool forward)
+{
+    const Motion m = Motion::of(kind, direction, variant);
+    return createTransition(duration, forward ? m : m.reversed());
+}
 std::unique_ptr<ViewTransition> createTransition(const Effect& effect, bool forward)
 {
     return createTransition(effect.kind, effect.duration, effect.direction, effect.variant, forward);

@@ -1,4 +1,6 @@
 #pragma once
+#include "view/animation/AnimationVocabulary.h"
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -12,7 +14,7 @@ class ViewTransition;
 // keeps its own default.
 namespace AnimationTable {
 
-enum class Kind { Sans, Fade, Flip, Slide, Page };
+using Kind = AnimationVocabulary::Kind;
 
 struct Effect {
     QString key;        // the key's name, e.g. "slide in from right"
@@ -33,11 +35,11 @@ struct RunParameters {
     QString direction;
     QString variant;
 };
-// A backward run turns a flip the other way, slides the opposite way with cover and uncover
-// swapped, and keeps a page turn's direction with its tide swapped.
+// The names of the run's motion: the row's own forward, reversed() backward.
 RunParameters runParameters(Kind kind, const QString& direction, const QString& variant, bool forward);
 
 // A new transition for one run, or none for the driver without one.
+std::unique_ptr<ViewTransition> createTransition(int duration, const AnimationVocabulary::Motion& run);
 std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const QString& direction,
                                                  const QString& variant, bool forward);
 std::unique_ptr<ViewTransition> createTransition(const Effect& effect, bool forward);

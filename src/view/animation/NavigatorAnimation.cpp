@@ -1,42 +1,15 @@
 #include "NavigatorAnimation.h"
 
-#include "controller/DirectionIdentity.h"
 #include "controller/IInputSink.h"
 #include "controller/INavigator.h"
-#include "controller/TideIdentity.h"
 #include "view/ViewNavigator.h"
 #include "view/animation/AnimationTable.h"
 #include "view/animation/ViewTransition.h"
 
-namespace {
-const DirectionIdentity* opposite(const DirectionIdentity* d)
-{
-    if (d == DirectionIdentity::UP)
-        return DirectionIdentity::DOWN;
-    if (d == DirectionIdentity::DOWN)
-        return DirectionIdentity::UP;
-    if (d == DirectionIdentity::LEFT)
-        return DirectionIdentity::RIGHT;
-    if (d == DirectionIdentity::RIGHT)
-        return DirectionIdentity::LEFT;
-    if (d == DirectionIdentity::UP_LEFT)
-        return DirectionIdentity::DOWN_RIGHT;
-    if (d == DirectionIdentity::DOWN_RIGHT)
-        return DirectionIdentity::UP_LEFT;
-    if (d == DirectionIdentity::UP_RIGHT)
-        return DirectionIdentity::DOWN_LEFT;
-    if (d == DirectionIdentity::DOWN_LEFT)
-        return DirectionIdentity::UP_RIGHT;
-    return nullptr;
-}
+using namespace AnimationVocabulary;
 
-QString nameOf(const NamedIdentity* identity)
-{
-    return identity ? identity->name() : QString();
-}
-}
-
-NavigatorAnimation::NavigatorAnimation(int duration, QObject* parent) : Animation(duration, parent)
+NavigatorAnimation::NavigatorAnimation(int duration, const Motion& motion, QObject* parent)
+    : Animation(duration, parent), _motion(motion)
 {
     _fakeTransitionTimer.setSingleShot(true);
     _fakeTransitionTimer.setTimerType(Qt::PreciseTimer);
@@ -68,7 +41,7 @@ bool NavigatorAnimation::finalizeAnimation()
     // The previous run's transition has ended (a driver runs one change at a time).
     if (_transition)
         _transition->deleteLater();
-    _transition = createTransition();
+    _transition = AnimationTable::createTransition(duration(), runMotion()).release();
     if (_transition && !_transition->parent())
         _transition->setParent(this);
     if (incoming) {
@@ -101,85 +74,25 @@ void NavigatorAnimation::startFakeTransitionTimer()
     _fakeTransitionTimer.start();
 }
 
-FlipAnimation::FlipAnimation(int duration, const DirectionIdentity* direction, const QString& mode, QObject* parent)
-    : NavigatorAnimation(duration, parent), _direction(direction), _mode(mode)
+Motion NavigatorAnimation::runMotion() const
 {
+    return isForward() ? _motion : _motion.reversed();
 }
 
-QString FlipAnimation::runDirection() const
-{
-    if (isForward())
-        return nameOf(_direction);
-    if (_direction == DirectionIdentity::LEFT)
-        return DirectionIdentity::RIGHT->name();
-    if (_direction == DirectionIdentity::RIGHT)
-        return DirectionIdentity::LEFT->name();
-    return {};
-}
-
-SlideAnimation::SlideAnimation(int duration, const DirectionIdentity* direction, const QString& mode, QObject* parent)
-    : NavigatorAnimation(duration, parent), _direction(direction), _mode(mode)
-{
-}
-
-QString SlideAnimation::runDirection() const
-{
-    return nameOf(isForward() ? _direction : opposite(_direction));
-}
-
-QString SlideAnimation::runVariant() const
-{
-    if (isForward())
-        return _mode;
-    if (_mode == QLatin1String("cover"))
-        return QStringLiteral("uncover");
-    if (_mode == QLatin1String("uncover"))
-        return QStringLiteral("cover");
-    return {};
-}
-
-PageAnimation::PageAnimation(int duration, const DirectionIdentity* direction, const TideIdentity* tide,
+FlipAnimation::FlipAnimation(int duration, std::optional<Direction> direction, std::optional<FlipMode> mode,
                              QObject* parent)
-    : NavigatorAnimation(duration, parent), _direction(direction), _tide(tide)
+    : NavigatorAnimation(duration, {Kind::Flip, direction, {}, {}, mode}, parent)
 {
 }
 
-QString PageAnimation::runDirection() const
+SlideAnimation::SlideAnimation(int duration, std::optional<Direction> direction, std::optional<SlideMode> mode,
+                               QObject* parent)
+    : NavigatorAnimation(duration, {Kind::Slide, direction, mode, {}, {}}, parent)
 {
-    return nameOf(_direction);
 }
 
-QString PageAnimation::runVariant() const
+PageAnimation::PageAnimation(int duration, std::optional<Direction> direction, std::optional<Tide> tide,
+                             QObject* parent)
+    : NavigatorAnimation(duration, {Kind::Page, direction, {}, tide, {}}, parent)
 {
-    if (isForward())
-        return nameOf(_tide);
-    if (_tide == TideIdentity::IN)
-        return TideIdentity::OUT->name();
-    if (_tide == TideIdentity::OUT)
-        return TideIdentity::IN->name();
-    return {};
-}
-
-// The runs' transitions. The run's direction and variant already carry the backward rules.
-ViewTransition* FadeAnimation::createTransition()
-{
-    return AnimationTable::createTransition(AnimationTable::Kind::Fade, duration(), {}, {}, true).release();
-}
-
-ViewTransition* FlipAnimation::createTransition()
-{
-    return AnimationTable::createTransition(AnimationTable::Kind::Flip, duration(), runDirection(), runVariant(), true)
-        .release();
-}
-
-ViewTransition* SlideAnimation::createTransition()
-{
-    return AnimationTable::createTransition(AnimationTable::Kind::Slide, duration(), runDirection(), runVariant(), true)
-        .release();
-}
-
-ViewTransition* PageAnimation::createTransition()
-{
-    return AnimationTable::createTransition(AnimationTable::Kind::Page, duration(), runDirection(), runVariant(), true)
-        .release();
 }

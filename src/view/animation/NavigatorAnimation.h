@@ -1,11 +1,10 @@
 #pragma once
 #include "controller/Animation.h"
+#include "view/animation/AnimationVocabulary.h"
 
 #include <QString>
 #include <QTimer>
 
-class DirectionIdentity;
-class TideIdentity;
 class ViewTransition;
 
 // The navigator work shared by the drivers: make the outgoing screen the top of the
@@ -16,57 +15,53 @@ class ViewTransition;
 class NavigatorAnimation : public Animation {
     Q_OBJECT
 public:
-    // The direction and mode or tide that the run in progress hands its transition,
-    // by name; empty when not given (the transition keeps its own default).
-    virtual QString runDirection() const { return {}; }
-    virtual QString runVariant() const { return {}; }
+    // What the run in progress hands its transition: the driver's motion forward, reversed
+    // backward.
+    AnimationVocabulary::Motion runMotion() const;
+    // The same by name; empty when not given (the transition keeps its own default).
+    QString runDirection() const { return runMotion().directionName(); }
+    QString runVariant() const { return runMotion().variantName(); }
 
 protected:
-    explicit NavigatorAnimation(int duration, QObject* parent = nullptr);
+    NavigatorAnimation(int duration, const AnimationVocabulary::Motion& motion, QObject* parent = nullptr);
 
     bool finalizeAnimation() override;
-    // The transition of this run, or none. The visual transitions plug in here; without
-    // one the screen changes at once and the fake-transition timer ends the run.
-    virtual ViewTransition* createTransition() { return nullptr; }
 
 private:
     void startFakeTransitionTimer();
 
+    AnimationVocabulary::Motion _motion;
     QTimer _fakeTransitionTimer;
     ViewTransition* _transition = nullptr;
 };
 
-// The change without a visual transition.
+// The change without a visual transition: the screen changes at once and the fake-transition
+// timer ends the run.
 class SansAnimation : public NavigatorAnimation {
     Q_OBJECT
 public:
-    explicit SansAnimation(int duration, QObject* parent = nullptr) : NavigatorAnimation(duration, parent) {}
+    explicit SansAnimation(int duration, QObject* parent = nullptr)
+        : NavigatorAnimation(duration, AnimationVocabulary::Motion::of(AnimationVocabulary::Kind::Sans, {}, {}), parent)
+    {
+    }
 };
 
 // Cross-fade; the same both ways.
 class FadeAnimation : public NavigatorAnimation {
     Q_OBJECT
 public:
-    explicit FadeAnimation(int duration, QObject* parent = nullptr) : NavigatorAnimation(duration, parent) {}
-
-protected:
-    ViewTransition* createTransition() override;
+    explicit FadeAnimation(int duration, QObject* parent = nullptr)
+        : NavigatorAnimation(duration, AnimationVocabulary::Motion::of(AnimationVocabulary::Kind::Fade, {}, {}), parent)
+    {
+    }
 };
 
 // Card flip; played backwards it flips the other way.
 class FlipAnimation : public NavigatorAnimation {
     Q_OBJECT
 public:
-    FlipAnimation(int duration, const DirectionIdentity* direction, const QString& mode, QObject* parent = nullptr);
-    QString runDirection() const override;
-    QString runVariant() const override { return _mode; }
-
-protected:
-    ViewTransition* createTransition() override;
-
-private:
-    const DirectionIdentity* _direction;
-    QString _mode;
+    FlipAnimation(int duration, std::optional<AnimationVocabulary::Direction> direction,
+                  std::optional<AnimationVocabulary::FlipMode> mode, QObject* parent = nullptr);
 };
 
 // Slide in the direction of motion; played backwards it moves the opposite way with cover
@@ -74,16 +69,8 @@ private:
 class SlideAnimation : public NavigatorAnimation {
     Q_OBJECT
 public:
-    SlideAnimation(int duration, const DirectionIdentity* direction, const QString& mode, QObject* parent = nullptr);
-    QString runDirection() const override;
-    QString runVariant() const override;
-
-protected:
-    ViewTransition* createTransition() override;
-
-private:
-    const DirectionIdentity* _direction;
-    QString _mode;
+    SlideAnimation(int duration, std::optional<AnimationVocabulary::Direction> direction,
+                   std::optional<AnimationVocabulary::SlideMode> mode, QObject* parent = nullptr);
 };
 
 // Page turn hinged on the direction's edge; played backwards it keeps the direction and
@@ -91,14 +78,6 @@ private:
 class PageAnimation : public NavigatorAnimation {
     Q_OBJECT
 public:
-    PageAnimation(int duration, const DirectionIdentity* direction, const TideIdentity* tide, QObject* parent = nullptr);
-    QString runDirection() const override;
-    QString runVariant() const override;
-
-protected:
-    ViewTransition* createTransition() override;
-
-private:
-    const DirectionIdentity* _direction;
-    const TideIdentity* _tide;
+    PageAnimation(int duration, std::optional<AnimationVocabulary::Direction> direction,
+                  std::optional<AnimationVocabulary::Tide> tide, QObject* parent = nullptr);
 };

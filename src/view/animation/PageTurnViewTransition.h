@@ -1,6 +1,6 @@
 #pragma once
+#include "view/animation/AnimationVocabulary.h"
 #include "view/animation/ViewTransition.h"
-#include "view/animation/ViewTransitionTide.h"
 
 // Turns one screen like the page of a book about the edge the direction names, in a weak
 // perspective, while the other lies flat beneath: tide "out" turns the outgoing page away,
@@ -10,15 +10,15 @@ class PageTurnViewTransition : public ViewTransition {
 public:
     explicit PageTurnViewTransition(QObject* parent = nullptr);
 
-    const QString& direction() const { return _direction; }
-    void setDirection(const QString& direction) { _direction = direction; }
-    const QString& tide() const { return _tide; }
-    void setTide(const QString& tide) { _tide = tide; }
+    AnimationVocabulary::Direction direction() const { return _direction; }
+    void setDirection(AnimationVocabulary::Direction direction) { _direction = direction; }
+    AnimationVocabulary::Tide tide() const { return _tide; }
+    void setTide(AnimationVocabulary::Tide tide) { _tide = tide; }
 
     bool hasEffect(bool hasOutgoing, bool hasIncoming) const override;
     TransitionGeometry::Frame frame(const QSizeF& size, qreal progress) const override;
 
 private:
-    QString _direction = QStringLiteral("left");
-    QString _tide = ViewTransitionTide::OUT;
+    AnimationVocabulary::Direction _direction = AnimationVocabulary::Direction::Left;
+    AnimationVocabulary::Tide _tide = AnimationVocabulary::Tide::Out;
 };

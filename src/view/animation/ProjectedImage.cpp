@@ -256,75 +256,132 @@ __attribute__((target("avx2"))) inline void mixOut8(quint32* dst, const quint32*
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_or_si256(lerp8(a, b, weight), _mm256_set1_epi32(int(0xff000000))));
 }
 
-// Eight adjacent target columns whose picture columns all lie within sixteen of the first:
-// read as two contiguous runs of a picture row and picked out by a permutation, without a
-// gather. Worked out once per frame.
+// Eight adjacent target columns whose picture columns all lie within a few runs of eight of
+// the first: read as contiguous runs of a picture row and picked out by permutations, without
+// a gather. Worked out once per frame.
 struct alignas(32) ColumnGroup {
-    int rel[8];      // each column's place after the first, 0 to 15
-    int first = -1;  // the first picture column; -1: gather instead
-    int runs = 2;    // 0: eight columns side by side; 1: within one run of eight; 2: within two
+    static constexpr int MOST_RUNS = 4;
+    int rel[8];      // each column's place after the first, 0 to 8 * runs - 1
+    int first = -1;  // the first picture column read; -1: gather instead
+    int runs = 0;    // 0: eight columns side by side; else how many runs of eight hold them
 };
 
-// Row `row` of the picture at the group's eight columns.
-__attribute__((target("avx2"))) inline __m256i spanOf(const quint32* row, int first, __m256i rel, __m256i high,
-                                                     int runs)
+// The group of the eight columns at `offset` in a picture `width` wide.
+ColumnGroup columnGroup(const int* offset, int width)
 {
-    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first));
-    // A page barely turned shows its columns side by side, or a few of them twice.
-    if (runs == 0)
-        return lo;
-    if (runs == 1)
-        return _mm256_permutevar8x32_epi32(lo, rel);
-    const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first + 8));
-    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, rel), _mm256_permutevar8x32_epi32(hi, rel), high);
+    ColumnGroup g;
+    const auto [lo, hi] = std::minmax_element(offset, offset + 8);
+    const int runs = (*hi - *lo) / 8 + 1;
+    // The runs end inside the picture's row: near its right edge they start further left.
+    const int first = std::min(*lo, width - 8 * runs);
+    if (runs > ColumnGroup::MOST_RUNS || first < 0)
+        return g;
+    bool sideBySide = true;
+    for (int k = 0; k < 8; ++k) {
+        g.rel[k] = offset[k] - first;
+        sideBySide = sideBySide && g.rel[k] == k;
+    }
+    g.first = first;
+    g.runs = sideBySide ? 0 : runs;
+    return g;
 }
 
-// The wholly covered pixels [from, to] of a row of columns, `from` a multiple of eight; gives
-// the first one it left.
-__attribute__((target("avx2"))) int copyColumnsAvx2(quint32* dst, const quint32* src, qsizetype stride, const int* offset,
-                                                    const ColumnGroup* groups, const int* v0, const int* dv, int y,
-                                                    int from, int to, int maxV, int lastRow)
+// Row `row` of the picture at the group's eight columns; `high[j]` marks the columns that lie
+// in run j + 1 or later.
+template <int Runs>
+__attribute__((target("avx2"), always_inline)) inline __m256i spanOf(const quint32* row, __m256i rel, const __m256i* high)
 {
-    const __m256i vy = _mm256_set1_epi32(y), zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    // A page barely turned shows its columns side by side, or a few of them twice.
+    const __m256i run = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
+    if constexpr (Runs == 0) {
+        return run;
+    } else {
+        __m256i out = _mm256_permutevar8x32_epi32(run, rel);
+        for (int j = 1; j < Runs; ++j)
+            out = _mm256_blendv_epi8(
+                out, _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 8 * j)), rel),
+                high[j - 1]);
+        return out;
+    }
+}
+
+// Rows [from, to] of eight adjacent target columns, all whole pixels, drawn top to bottom:
+// what stays the same down a column (its picture column, its step) stays in registers, and
+// the kind of read is chosen once per strip, not per pixel row. `Runs` is the group's
+// `runs`, -1 for a group that is always gathered.
+template <int Runs>
+__attribute__((target("avx2"))) void copyStripAvx2(quint32* dst, qsizetype dstStride, const quint32* src,
+                                                   qsizetype stride, const int* offset, const int* v0, const int* dv,
+                                                   const ColumnGroup& g, int from, int to, int maxV, int lastRow)
+{
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
     const __m256i hi = _mm256_set1_epi32(maxV), last = _mm256_set1_epi32(lastRow);
     const __m256i vstride = _mm256_set1_epi32(int(stride));
     const __m256i opaque = _mm256_set1_epi32(int(0xff000000));
-    int i = from;
-    for (; i + 8 <= to + 1; i += 8) {
-        const __m256i start = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v0 + i));
-        const __m256i step = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dv + i));
-        const __m256i v = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(start, _mm256_mullo_epi32(vy, step)), zero), hi);
-        const __m256i iv = _mm256_min_epi32(_mm256_srli_epi32(v, 16), last);
-        const __m256i fy = _mm256_srli_epi32(_mm256_sub_epi32(v, _mm256_slli_epi32(iv, 16)), 8);
-        const ColumnGroup& g = groups[i / 8];
+    const __m256i columns = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offset));
+    const __m256i step = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dv));
+    const __m256i rel = _mm256_load_si256(reinterpret_cast<const __m256i*>(g.rel));
+    __m256i high[ColumnGroup::MOST_RUNS - 1];
+    for (int j = 1; j < ColumnGroup::MOST_RUNS; ++j)
+        high[j - 1] = _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(8 * j - 1));
+    __m256i v = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(v0)),
+                                 _mm256_mullo_epi32(_mm256_set1_epi32(from), step));
+    for (int y = from; y <= to; ++y, dst += dstStride, v = _mm256_add_epi32(v, step)) {
+        const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(v, zero), hi);
+        const __m256i iv = _mm256_min_epi32(_mm256_srli_epi32(cv, 16), last);
+        const __m256i fy = _mm256_srli_epi32(_mm256_sub_epi32(cv, _mm256_slli_epi32(iv, 16)), 8);
         __m256i a, b;
-        const int base = std::min(_mm256_extract_epi32(iv, 0), _mm256_extract_epi32(iv, 7));
-        const __m256i down = _mm256_sub_epi32(iv, _mm256_set1_epi32(base));  // 0 or 1 for a slow slope
-        const bool span = g.first >= 0
-            && _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(down, one), _mm256_cmpgt_epi32(zero, down))) == 0;
-        if (span) {
-            const quint32* r0 = src + qsizetype(base) * stride;
-            const __m256i rel = _mm256_load_si256(reinterpret_cast<const __m256i*>(g.rel));
-            const __m256i high = _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(7));
-            const __m256i s0 = spanOf(r0, g.first, rel, high, g.runs), s1 = spanOf(r0 + stride, g.first, rel, high, g.runs);
-            const __m256i lower = _mm256_cmpeq_epi32(down, one);
-            if (_mm256_testz_si256(lower, lower)) {
-                a = s0;
-                b = s1;
-            } else {
-                const __m256i s2 = spanOf(r0 + 2 * stride, g.first, rel, high, g.runs);  // a row: base + 1 <= lastRow
-                a = _mm256_blendv_epi8(s0, s1, lower);
-                b = _mm256_blendv_epi8(s1, s2, lower);
+        bool gather = true;
+        if constexpr (Runs >= 0) {
+            // Picture rows base to base + 2 serve every column while the columns' sample rows
+            // lie within one of each other: a page turned steeply far from its middle does not.
+            const int base = std::min(_mm256_extract_epi32(iv, 0), _mm256_extract_epi32(iv, 7));
+            const __m256i down = _mm256_sub_epi32(iv, _mm256_set1_epi32(base));
+            if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(down, one), _mm256_cmpgt_epi32(zero, down)))
+                == 0) {
+                const quint32* r0 = src + qsizetype(base) * stride + g.first;
+                const __m256i s0 = spanOf<Runs>(r0, rel, high);
+                const __m256i s1 = spanOf<Runs>(r0 + stride, rel, high);
+                const __m256i lower = _mm256_cmpeq_epi32(down, one);
+                if (_mm256_testz_si256(lower, lower)) {
+                    a = s0;
+                    b = s1;
+                } else {
+                    const __m256i s2 = spanOf<Runs>(r0 + 2 * stride, rel, high);  // a row: base + 1 <= lastRow
+                    a = _mm256_blendv_epi8(s0, s1, lower);
+                    b = _mm256_blendv_epi8(s1, s2, lower);
+                }
+                gather = false;
             }
-        } else {
-            const __m256i index = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(offset + i)),
-                                                   _mm256_mullo_epi32(iv, vstride));
+        }
+        if (gather) {
+            const __m256i index = _mm256_add_epi32(columns, _mm256_mullo_epi32(iv, vstride));
             a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src), index, 4);
             b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src + stride), index, 4);
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(lerp8(a, b, fy), opaque));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_or_si256(lerp8(a, b, fy), opaque));
     }
-    return i;
+}
+
+__attribute__((target("avx2"))) void copyStrip(quint32* dst, qsizetype dstStride, const quint32* src, qsizetype stride,
+                                               const int* offset, const int* v0, const int* dv, const ColumnGroup& g,
+                                               int from, int to, int maxV, int lastRow)
+{
+    static_assert(ColumnGroup::MOST_RUNS == 4);
+    switch (g.first < 0 ? -1 : g.runs) {
+    case 0:
+        return copyStripAvx2<0>(dst, dstStride, src, stride, offset, v0, dv, g, from, to, maxV, lastRow);
+    case 1:
+        return copyStripAvx2<1>(dst, dstStride, src, stride, offset, v0, dv, g, from, to, maxV, lastRow);
+    case 2:
+        return copyStripAvx2<2>(dst, dstStride, src, stride, offset, v0, dv, g, from, to, maxV, lastRow);
+    case 3:
+        return copyStripAvx2<3>(dst, dstStride, src, stride, offset, v0, dv, g, from, to, maxV, lastRow);
+    case 4:
+        return copyStripAvx2<4>(dst, dstStride, src, stride, offset, v0, dv, g, from, to, maxV, lastRow);
+    default:
+        return copyStripAvx2<-1>(dst, dstStride, src, stride, offset, v0, dv, g, from, to, maxV, lastRow);
+    }
 }
 
 // The wholly covered pixels of a row from one picture row; gives the first one it left.
@@ -397,52 +454,91 @@ void drawColumns(const Spans& s, const QPointF* p, const QTransform& inv)
         return fy ? mix(r0[0], 256 - fy, r0[stride], fy) : r0[0];
     };
     auto whole = [&](size_t i, int y) { return y >= fullTop[i] && y <= fullBottom[i] && coverX[i] == 256; };
-    auto edge = [&](quint32* dst, size_t i, int y) {
+    auto edge = [&](quint32& pixel, size_t i, int y) {
         if (const quint32 coverY = overlap256(y, top[i], bottom[i]))
-            s.out(dst[i], sample(i, y), coverX[i] * coverY >> 8);
+            s.out(pixel, sample(i, y), coverX[i] * coverY >> 8);
     };
-#ifdef JRV_SAMPLER_AVX2
-    const bool avx2 = hasAvx2();
-    std::vector<ColumnGroup> groups(avx2 ? n / 8 : 0);
-    for (size_t g = 0; g < groups.size(); ++g) {
-        const auto [lo, hi] = std::minmax_element(offset.begin() + qsizetype(g * 8), offset.begin() + qsizetype(g * 8 + 8));
-        if (*hi - *lo > 15 || *lo + 16 > s.sw)
-            continue;
-        bool sideBySide = true;
-        for (int k = 0; k < 8; ++k) {
-            groups[g].rel[k] = offset[g * 8 + size_t(k)] - *lo;
-            sideBySide = sideBySide && groups[g].rel[k] == k;
-        }
-        groups[g].first = *lo;
-        groups[g].runs = sideBySide ? 0 : *hi - *lo <= 7 ? 1 : 2;
-    }
-#endif
     const int y0 = std::max(s.bounds.top(), int(std::floor(yTop)));
     const int y1 = std::min(s.bounds.bottom(), int(std::ceil(yBottom)) - 1);
     const bool copies = s.copies();
+#ifdef JRV_SAMPLER_AVX2
+    // Opaque copies go in strips of eight columns, each drawn top to bottom; only the pixels
+    // along the quad's edges, and the columns it covers in part, go one by one.
+    if (copies && n >= 8 && hasAvx2()) {
+        const qsizetype targetStride = s.target.bytesPerLine() / 4;
+        // Rows [from, to] of column i, pixel by pixel.
+        auto pixels = [&](size_t i, int from, int to) {
+            from = std::max(from, std::max(y0, int(std::floor(top[i]))));
+            to = std::min(to, std::min(y1, int(std::ceil(bottom[i])) - 1));
+            if (from > to)
+                return;
+            quint32* dst = s.row(from) + x0 + qsizetype(i);
+            for (int y = from; y <= to; ++y, dst += targetStride) {
+                if (whole(i, y))
+                    *dst = sample(i, y) | 0xff000000;
+                else
+                    edge(*dst, i, y);
+            }
+        };
+        size_t first = 0, end = n;  // the columns covered wholly across
+        while (first < end && coverX[first] != 256)
+            pixels(first++, y0, y1);
+        while (end > first && coverX[end - 1] != 256)
+            pixels(--end, y0, y1);
+        struct Strip {
+            size_t at;
+            int from, to;
+            ColumnGroup group;
+        };
+        std::vector<Strip> strips;
+        size_t done = first;
+        while (done < end) {
+            // The last strip may overlap the one before it: a copy written twice is the same.
+            const size_t at = end - done >= 8 ? done : end >= first + 8 ? end - 8 : done;
+            const size_t lanes = std::min<size_t>(8, end - at);
+            int from = y0, to = y1;
+            for (size_t k = 0; k < lanes; ++k) {
+                from = std::max(from, fullTop[at + k]);
+                to = std::min(to, fullBottom[at + k]);
+            }
+            to = lanes < 8 ? from - 1 : std::max(to, from - 1);  // fewer than eight whole columns in all
+            if (to >= from)
+                strips.push_back({at, from, to, columnGroup(offset.data() + at, s.sw)});
+            for (size_t i = done; i < at + lanes; ++i) {
+                pixels(i, y0, from - 1);
+                pixels(i, to + 1, y1);
+            }
+            done = at + lanes;
+        }
+        // Band by band of rows, so that what a band reads and writes stays in the caches.
+        constexpr int BAND = 32;
+        for (int band = y0; band <= y1; band += BAND)
+            for (const Strip& strip : strips) {
+                const int from = std::max(strip.from, band), to = std::min(strip.to, band + BAND - 1);
+                if (from <= to)
+                    copyStrip(s.row(from) + x0 + qsizetype(strip.at), targetStride, s.src, stride,
+                              offset.data() + strip.at, v0.data() + strip.at, dv.data() + strip.at, strip.group, from,
+                              to, maxV, lastRow);
+            }
+        return;
+    }
+#endif
     for (int y = y0; y <= y1; ++y) {
         quint32* dst = s.row(y) + x0;
         // Both edges are straight, so the wholly covered columns of a row are one run.
         size_t from = 0, to = n;
-        while (from < to && !whole(from, y))
-            edge(dst, from++, y);
-        while (to > from && !whole(to - 1, y))
-            edge(dst, --to, y);
-        size_t i = from;
-        if (copies) {
-#ifdef JRV_SAMPLER_AVX2
-            if (avx2) {
-                for (; i < to && i % 8 != 0; ++i)
-                    dst[i] = sample(i, y) | 0xff000000;
-                if (i < to)
-                    i = size_t(copyColumnsAvx2(dst, s.src, stride, offset.data(), groups.data(), v0.data(), dv.data(),
-                                               y, int(i), int(to) - 1, maxV, lastRow));
-            }
-#endif
-            for (; i < to; ++i)
+        while (from < to && !whole(from, y)) {
+            edge(dst[from], from, y);
+            ++from;
+        }
+        while (to > from && !whole(to - 1, y)) {
+            --to;
+            edge(dst[to], to, y);
+        }
+        for (size_t i = from; i < to; ++i) {
+            if (copies)
                 dst[i] = sample(i, y) | 0xff000000;
-        } else {
-            for (; i < to; ++i)
+            else
                 s.out(dst[i], sample(i, y), 256);
         }
     }

@@ -21,10 +21,10 @@ qreal clamp01(qreal p)
     return std::isfinite(p) ? std::clamp(p, 0.0, 1.0) : 0.0;
 }
 
-bool isDiagonal(const QString& direction)
+bool isDiagonal(Direction direction)
 {
-    return direction == QLatin1String("up-left") || direction == QLatin1String("up-right")
-        || direction == QLatin1String("down-left") || direction == QLatin1String("down-right");
+    return direction == Direction::UpLeft || direction == Direction::UpRight || direction == Direction::DownLeft
+        || direction == Direction::DownRight;
 }
 
 }  // namespace
@@ -97,87 +97,83 @@ Frame fadeFrame(const QSizeF& size, qreal progress)
 
 // ---- slide -----------------------------------------------------------------------------------
 
-QPointF slideTravel(const QString& direction, qreal width, qreal height, qreal containerY)
+QPointF slideTravel(Direction direction, qreal width, qreal height, qreal containerY)
 {
     const qreal W = width;
     const qreal V = height - containerY;
-    if (direction == QLatin1String("right"))
+    switch (direction) {
+    case Direction::Left:
+        break;
+    case Direction::Right:
         return {W, 0};
-    if (direction == QLatin1String("up"))
+    case Direction::Up:
         return {0, -V};
-    if (direction == QLatin1String("down"))
+    case Direction::Down:
         return {0, V};
-    if (direction == QLatin1String("up-left"))
+    case Direction::UpLeft:
         return {-W, -V};
-    if (direction == QLatin1String("up-right"))
+    case Direction::UpRight:
         return {W, -V};
-    if (direction == QLatin1String("down-left"))
+    case Direction::DownLeft:
         return {-W, V};
-    if (direction == QLatin1String("down-right"))
+    case Direction::DownRight:
         return {W, V};
-    return {-W, 0};  // "left" and any other text
+    }
+    return {-W, 0};
 }
 
-static QString slideMode(const QString& mode)
+QPointF slideOutgoingOffset(Direction direction, SlideMode mode, const QSizeF& size, qreal progress)
 {
-    if (mode == QLatin1String("cover") || mode == QLatin1String("uncover"))
-        return mode;
-    return QStringLiteral("push");
-}
-
-QPointF slideOutgoingOffset(const QString& direction, const QString& mode, const QSizeF& size, qreal progress)
-{
-    if (slideMode(mode) == QLatin1String("cover"))
+    if (mode == SlideMode::Cover)
         return {0, 0};
     return clamp01(progress) * slideTravel(direction, size.width(), size.height());
 }
 
-QPointF slideIncomingOffset(const QString& direction, const QString& mode, const QSizeF& size, qreal progress)
+QPointF slideIncomingOffset(Direction direction, SlideMode mode, const QSizeF& size, qreal progress)
 {
-    if (slideMode(mode) == QLatin1String("uncover"))
+    if (mode == SlideMode::Uncover)
         return {0, 0};
     return -(1.0 - clamp01(progress)) * slideTravel(direction, size.width(), size.height());
 }
 
-Frame slideFrame(const QSizeF& size, const QString& direction, const QString& mode, qreal progress)
+Frame slideFrame(const QSizeF& size, Direction direction, SlideMode mode, qreal progress)
 {
-    const QString m = slideMode(mode);
-    const Layer out{Source::Outgoing, rectQuad(size, slideOutgoingOffset(direction, m, size, progress))};
-    const Layer in{Source::Incoming, rectQuad(size, slideIncomingOffset(direction, m, size, progress))};
+    const Layer out{Source::Outgoing, rectQuad(size, slideOutgoingOffset(direction, mode, size, progress))};
+    const Layer in{Source::Incoming, rectQuad(size, slideIncomingOffset(direction, mode, size, progress))};
     Frame f;
-    if (m == QLatin1String("uncover"))
+    if (mode == SlideMode::Uncover)
         f.layers = {in, out};
     else
         f.layers = {out, in};
     // A diagonal push moves both screens off a corner of the area; every other slide keeps a
     // still screen or two edge-to-edge screens over the whole area.
     const qreal p = clamp01(progress);
-    f.backdrop = m == QLatin1String("push") && isDiagonal(direction) && p > 0.0 && p < 1.0;
+    f.backdrop = mode == SlideMode::Push && isDiagonal(direction) && p > 0.0 && p < 1.0;
     return f;
 }
 
 // ---- page turn -------------------------------------------------------------------------------
 
-PageTurnSetup pageTurnSetup(const QString& direction, const QSizeF& size)
+PageTurnSetup pageTurnSetup(Direction direction, const QSizeF& size)
 {
     const qreal w = size.width(), h = size.height();
-    if (direction == QLatin1String("right"))
+    if (direction == Direction::Right)
         return {Axis::Y, {w, h / 2}, -1, -90, false};
-    if (direction == QLatin1String("up"))
+    if (direction == Direction::Up)
         return {Axis::X, {w / 2, 0}, -1, -90, true};
-    if (direction == QLatin1String("down"))
+    if (direction == Direction::Down)
         return {Axis::X, {w / 2, h}, +1, +90, true};
-    return {Axis::Y, {0, h / 2}, +1, +90, false};  // "left", the default
+    return {Axis::Y, {0, h / 2}, +1, +90, false};  // left, the default
 }
 
-qreal pageTurnAngle(const QString& direction, const QString& tide, qreal progress)
+qreal pageTurnAngle(Direction direction, Tide tide, qreal progress)
 {
     const qreal q = pageTurnSetup(direction, QSizeF(1, 1)).quarterTurn;
     const qreal p = clamp01(progress);
-    return tide == QLatin1String("in") ? q * (1.0 - p) : q * p;
+    return tide == Tide::In ? q * (1.0 - p) : q * p;
 }
 
-QPolygonF pageQuad(const QSizeF& size, const QString& direction, qreal angle)
+QPolygonF pageQuad(const QSizeF& size, Direction direction, qreal angle)
 {
     const qreal w = size.width(), h = size.height();
     const PageTurnSetup s = pageTurnSetup(direction, size);
@@ -191,9 +187,9 @@ QPolygonF pageQuad(const QSizeF& size, const QString& direction, qreal angle)
     return q;
 }
 
-Frame pageTurnFrame(const QSizeF& size, const QString& direction, const QString& tide, qreal progress)
+Frame pageTurnFrame(const QSizeF& size, Direction direction, Tide tide, qreal progress)
 {
-    const bool in = tide == QLatin1String("in");
+    const bool in = tide == Tide::In;
     const Source page = in ? Source::Incoming : Source::Outgoing;
     const Source flat = in ? Source::Outgoing : Source::Incoming;
     Frame f;
@@ -208,14 +204,14 @@ Frame pageTurnFrame(const QSizeF& size, const QString& direction, const QString&
 
 // ---- card flip -------------------------------------------------------------------------------
 
-bool flipIsVertical(const QString& direction)
+bool flipIsVertical(Direction direction)
 {
-    return direction == QLatin1String("up") || direction == QLatin1String("down");
+    return direction == Direction::Up || direction == Direction::Down;
 }
 
-qreal flipAngle(const QString& direction, qreal progress)
+qreal flipAngle(Direction direction, qreal progress)
 {
-    const int modifier = (direction == QLatin1String("right") || direction == QLatin1String("up")) ? -1 : +1;
+    const int modifier = (direction == Direction::Right || direction == Direction::Up) ? -1 : +1;
     return modifier * 180.0 * clamp01(progress);
 }
 
@@ -229,7 +225,7 @@ qreal flipDepthOffset(const QSizeF& size, bool vertical, qreal angle)
     return -std::min(z1, z2);
 }
 
-QPolygonF flipFaceQuad(const QSizeF& size, const QString& direction, qreal angle, Source face)
+QPolygonF flipFaceQuad(const QSizeF& size, Direction direction, qreal angle, Source face)
 {
     const qreal w = size.width(), h = size.height();
     const bool vertical = flipIsVertical(direction);
@@ -256,7 +252,7 @@ QPolygonF flipFaceQuad(const QSizeF& size, const QString& direction, qreal angle
     return q;
 }
 
-Frame flipFrame(const QSizeF& size, const QString& direction, qreal progress)
+Frame flipFrame(const QSizeF& size, Direction direction, qreal progress)
 {
     const qreal angle = flipAngle(direction, progress);
     // The outgoing face shows up to and including edge-on; from the first angle past it only

@@ -1,9 +1,10 @@
 #pragma once
+#include "view/animation/AnimationVocabulary.h"
+
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
 #include <QSizeF>
-#include <QString>
 
 // Where the two screens of a screen change stand at a given progress: pure functions of the
 // area's size, the transition's parameters and the progress, so that every transition can be
@@ -13,6 +14,10 @@
 // `progress` is the animated value after easing: 0 at the start of a change, 1 at its end.
 // Angles and offsets are linear in it.
 namespace TransitionGeometry {
+
+using AnimationVocabulary::Direction;
+using AnimationVocabulary::SlideMode;
+using AnimationVocabulary::Tide;
 
 enum class Source { Outgoing, Incoming };
 
@@ -58,33 +63,34 @@ QPolygonF rectQuad(const QSizeF& size, const QPointF& offset = {});
 Frame fadeFrame(const QSizeF& size, qreal progress);
 
 // Slide: the travel of a moving screen, (dx, dy); V = height - containerY.
-QPointF slideTravel(const QString& direction, qreal width, qreal height, qreal containerY = 0);
-// Offsets of the two screens from their places, and the frame ("push", "cover", "uncover").
-QPointF slideOutgoingOffset(const QString& direction, const QString& mode, const QSizeF& size, qreal progress);
-QPointF slideIncomingOffset(const QString& direction, const QString& mode, const QSizeF& size, qreal progress);
-Frame slideFrame(const QSizeF& size, const QString& direction, const QString& mode, qreal progress);
+QPointF slideTravel(Direction direction, qreal width, qreal height, qreal containerY = 0);
+// Offsets of the two screens from their places, and the frame.
+QPointF slideOutgoingOffset(Direction direction, SlideMode mode, const QSizeF& size, qreal progress);
+QPointF slideIncomingOffset(Direction direction, SlideMode mode, const QSizeF& size, qreal progress);
+Frame slideFrame(const QSizeF& size, Direction direction, SlideMode mode, qreal progress);
 
 // Page turn: the page hinges on the edge the direction names and swings out toward the viewer.
 struct PageTurnSetup {
     Axis axis;
     QPointF pivot;
-    int directionModifier;  // +1 for "left" and "down", -1 for "right" and "up"
+    int directionModifier;  // +1 for left and down, -1 for right and up
     qreal quarterTurn;      // directionModifier * 90
     bool vertical;
 };
-PageTurnSetup pageTurnSetup(const QString& direction, const QSizeF& size);
-// The page's angle: tide "out" runs 0 -> q, tide "in" q -> 0.
-qreal pageTurnAngle(const QString& direction, const QString& tide, qreal progress);
-QPolygonF pageQuad(const QSizeF& size, const QString& direction, qreal angle);
-Frame pageTurnFrame(const QSizeF& size, const QString& direction, const QString& tide, qreal progress);
+// Directions other than the four edges hinge on the left one.
+PageTurnSetup pageTurnSetup(Direction direction, const QSizeF& size);
+// The page's angle: tide out runs 0 -> q, tide in q -> 0.
+qreal pageTurnAngle(Direction direction, Tide tide, qreal progress);
+QPolygonF pageQuad(const QSizeF& size, Direction direction, qreal angle);
+Frame pageTurnFrame(const QSizeF& size, Direction direction, Tide tide, qreal progress);
 
 // Card flip: both faces turn half a turn about the centre line; the incoming face is mounted
 // mirrored behind the outgoing one and reads normally at the end.
-bool flipIsVertical(const QString& direction);
-qreal flipAngle(const QString& direction, qreal progress);
+bool flipIsVertical(Direction direction);
+qreal flipAngle(Direction direction, qreal progress);
 // How far the card is pushed away so that its nearer edge stays in the screen plane.
 qreal flipDepthOffset(const QSizeF& size, bool vertical, qreal angle);
-QPolygonF flipFaceQuad(const QSizeF& size, const QString& direction, qreal angle, Source face);
-Frame flipFrame(const QSizeF& size, const QString& direction, qreal progress);
+QPolygonF flipFaceQuad(const QSizeF& size, Direction direction, qreal angle, Source face);
+Frame flipFrame(const QSizeF& size, Direction direction, qreal progress);
 
 }  // namespace TransitionGeometry

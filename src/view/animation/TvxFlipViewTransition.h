@@ -1,4 +1,5 @@
 #pragma once
+#include "view/animation/AnimationVocabulary.h"
 #include "view/animation/ViewTransition.h"
 
 // Turns the area over like a card: the outgoing screen is the front, the incoming one the back.
@@ -8,16 +9,15 @@ class TvxFlipViewTransition : public ViewTransition {
 public:
     explicit TvxFlipViewTransition(QObject* parent = nullptr);
 
-    const QString& direction() const { return _direction; }
-    void setDirection(const QString& direction) { _direction = direction; }
-    // "card", the only mode.
-    const QString& mode() const { return _mode; }
-    void setMode(const QString& mode) { _mode = mode; }
+    AnimationVocabulary::Direction direction() const { return _direction; }
+    void setDirection(AnimationVocabulary::Direction direction) { _direction = direction; }
+    AnimationVocabulary::FlipMode mode() const { return _mode; }
+    void setMode(AnimationVocabulary::FlipMode mode) { _mode = mode; }
 
     bool hasEffect(bool hasOutgoing, bool hasIncoming) const override;
     TransitionGeometry::Frame frame(const QSizeF& size, qreal progress) const override;
 
 private:
-    QString _direction = QStringLiteral("left");
-    QString _mode = QStringLiteral("card");
+    AnimationVocabulary::Direction _direction = AnimationVocabulary::Direction::Left;
+    AnimationVocabulary::FlipMode _mode = AnimationVocabulary::FlipMode::Card;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "view/animation/AnimationVocabulary.h"
 #include "view/animation/ViewTransition.h"
 
 // Slides the screens across the area: both together ("push"), the incoming one over the still
@@ -9,15 +10,15 @@ class TvxSlideViewTransition : public ViewTransition {
 public:
     explicit TvxSlideViewTransition(QObject* parent = nullptr);
 
-    const QString& direction() const { return _direction; }
-    void setDirection(const QString& direction) { _direction = direction; }
-    const QString& mode() const { return _mode; }
-    void setMode(const QString& mode) { _mode = mode; }
+    AnimationVocabulary::Direction direction() const { return _direction; }
+    void setDirection(AnimationVocabulary::Direction direction) { _direction = direction; }
+    AnimationVocabulary::SlideMode mode() const { return _mode; }
+    void setMode(AnimationVocabulary::SlideMode mode) { _mode = mode; }
 
     bool hasEffect(bool hasOutgoing, bool hasIncoming) const override;
     TransitionGeometry::Frame frame(const QSizeF& size, qreal progress) const override;
 
 private:
-    QString _direction = QStringLiteral("left");
-    QString _mode = QStringLiteral("push");
+    AnimationVocabulary::Direction _direction = AnimationVocabulary::Direction::Left;
+    AnimationVocabulary::SlideMode _mode = AnimationVocabulary::SlideMode::Push;
 };

@@ -106,6 +106,8 @@ TEST(ProjectedImage, TurnedPicturesDrawnBySpansMatchTheExactPerspective)
         {"upright edges, far side smaller", quad({10, 5}, {110, 35}, {110, 175}, {10, 205}), 1.0, {}},
         {"upright edges, seen from behind", quad({110, 35}, {10, 5}, {10, 205}, {110, 175}), 1.0, {}},
         {"upright edges, nearly edge-on", quad({60, 0}, {75, 20}, {75, 190}, {60, 210}), 1.0, {}},
+        {"upright edges, a third as wide", quad({40, 0}, {80, 25}, {80, 185}, {40, 210}), 1.0, {}},
+        {"upright edges, a picture column or two apart", quad({5, 10}, {135, 0}, {135, 220}, {5, 210}), 1.0, {}},
         {"level edges", quad({30, 10}, {110, 10}, {130, 190}, {10, 190}), 1.0, {}},
         {"level edges, seen from behind", quad({10, 190}, {130, 190}, {110, 10}, {30, 10}), 1.0, {}},
         {"half transparent", quad({10, 5}, {110, 35}, {110, 175}, {10, 205}), 0.5, {}},
@@ -134,5 +136,26 @@ TEST(ProjectedImage, TurnedPicturesDrawnBySpansMatchTheExactPerspective)
             EXPECT_EQ(ours.pixelColor(20, 20), QColor(Qt::blue));  // inside the quad, outside the clip
             EXPECT_EQ(maxChannelDifference(ours, qts, QRect(0, 0, 140, 40)), 0);
         }
+    }
+}
+
+// An opaque snapshot is read as RGB32 and copied by the fast path; with an alpha channel it
+// is blended pixel by pixel. Both must show the same picture, turn by turn, up to the rounding
+// of their weights.
+TEST(ProjectedImage, OpaquePicturesLookTheSameWhetherCopiedOrBlended)
+{
+    const QImage opaque = syntheticPage(QSize(240, 400), QColor(0xC6, 0x28, 0x28), "D").convertToFormat(QImage::Format_RGB32);
+    const QImage blended = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const double width : {230.0, 150.0, 100.0, 70.0, 40.0, 12.0}) {
+        SCOPED_TRACE(width);
+        // A page hinged on its left edge, its far edge taller as it swings toward the viewer.
+        const double grow = (230.0 - width) / 4;
+        const QPolygonF q = quad({5, 10}, {5 + width, 10 - grow}, {5 + width, 410 + grow}, {5, 410});
+        QImage fast(250, 420, QImage::Format_RGB32), slow(250, 420, QImage::Format_RGB32);
+        fast.fill(Qt::blue);
+        slow.fill(Qt::blue);
+        ASSERT_TRUE(ProjectedImage::draw(fast, opaque, q));
+        ASSERT_TRUE(ProjectedImage::draw(slow, blended, q));
+        EXPECT_LE(maxChannelDifference(fast, slow, fast.rect()), 6);
     }
 }

@@ -27,11 +27,11 @@ QString describe(const ViewTransition* t)
     if (qobject_cast<const CrossFadeViewTransition*>(t))
         return QString("fade %1").arg(t->duration());
     if (auto* f = qobject_cast<const TvxFlipViewTransition*>(t))
-        return QString("flip %1/%2 %3").arg(f->direction(), f->mode()).arg(t->duration());
+        return QString("flip %1/%2 %3").arg(AnimationVocabulary::name(f->direction()), AnimationVocabulary::name(f->mode())).arg(t->duration());
     if (auto* s = qobject_cast<const TvxSlideViewTransition*>(t))
-        return QString("slide %1/%2 %3").arg(s->direction(), s->mode()).arg(t->duration());
+        return QString("slide %1/%2 %3").arg(AnimationVocabulary::name(s->direction()), AnimationVocabulary::name(s->mode())).arg(t->duration());
     if (auto* p = qobject_cast<const PageTurnViewTransition*>(t))
-        return QString("page %1/%2 %3").arg(p->direction(), p->tide()).arg(t->duration());
+        return QString("page %1/%2 %3").arg(AnimationVocabulary::name(p->direction()), AnimationVocabulary::name(p->tide())).arg(t->duration());
     return "other";
 }
 

@@ -30,6 +30,61 @@ double edgeLength(const QPolygonF& q, int a, int b)
     return std::hypot(q[b].x() - q[a].x(), q[b].y() - q[a].y());
 }
 
+// The tables below give directions, modes and tides by name, as the animation table does; a
+// name that is none of them leaves the transitions' default, as the drivers read names.
+Direction direction(const char* name)
+{
+    return AnimationVocabulary::direction(name).value_or(Direction::Left);
+}
+SlideMode mode(const char* name)
+{
+    return AnimationVocabulary::slideMode(name).value_or(SlideMode::Push);
+}
+Tide tide(const char* name)
+{
+    return AnimationVocabulary::tide(name).value_or(Tide::Out);
+}
+QPointF slideTravel(const char* d, qreal width, qreal height, qreal containerY = 0)
+{
+    return TransitionGeometry::slideTravel(direction(d), width, height, containerY);
+}
+Frame slideFrame(const QSizeF& size, const char* d, const char* m, qreal p)
+{
+    return TransitionGeometry::slideFrame(size, direction(d), mode(m), p);
+}
+PageTurnSetup pageTurnSetup(const char* d, const QSizeF& size)
+{
+    return TransitionGeometry::pageTurnSetup(direction(d), size);
+}
+qreal pageTurnAngle(const char* d, const char* t, qreal p)
+{
+    return TransitionGeometry::pageTurnAngle(direction(d), tide(t), p);
+}
+QPolygonF pageQuad(const QSizeF& size, const char* d, qreal angle)
+{
+    return TransitionGeometry::pageQuad(size, direction(d), angle);
+}
+Frame pageTurnFrame(const QSizeF& size, const char* d, const char* t, qreal p)
+{
+    return TransitionGeometry::pageTurnFrame(size, direction(d), tide(t), p);
+}
+bool flipIsVertical(const char* d)
+{
+    return TransitionGeometry::flipIsVertical(direction(d));
+}
+qreal flipAngle(const char* d, qreal p)
+{
+    return TransitionGeometry::flipAngle(direction(d), p);
+}
+QPolygonF flipFaceQuad(const QSizeF& size, const char* d, qreal angle, Source face)
+{
+    return TransitionGeometry::flipFaceQuad(size, direction(d), angle, face);
+}
+Frame flipFrame(const QSizeF& size, const char* d, qreal p)
+{
+    return TransitionGeometry::flipFrame(size, direction(d), p);
+}
+
 }  // namespace
 
 TEST(TransitionGeometry, RotationSignsBringTheNamedSideTowardTheViewer)

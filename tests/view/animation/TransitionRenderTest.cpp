@@ -26,23 +26,23 @@ struct Case {
 std::unique_ptr<ViewTransition> slide(const char* direction, const char* mode)
 {
     auto t = std::make_unique<TvxSlideViewTransition>();
-    t->setDirection(direction);
-    t->setMode(mode);
+    t->setDirection(*AnimationVocabulary::direction(direction));
+    t->setMode(*AnimationVocabulary::slideMode(mode));
     return t;
 }
 
 std::unique_ptr<ViewTransition> page(const char* direction, const char* tide)
 {
     auto t = std::make_unique<PageTurnViewTransition>();
-    t->setDirection(direction);
-    t->setTide(tide);
+    t->setDirection(*AnimationVocabulary::direction(direction));
+    t->setTide(*AnimationVocabulary::tide(tide));
     return t;
 }
 
 std::unique_ptr<ViewTransition> flip(const char* direction)
 {
     auto t = std::make_unique<TvxFlipViewTransition>();
-    t->setDirection(direction);
+    t->setDirection(*AnimationVocabulary::direction(direction));
     return t;
 }
 

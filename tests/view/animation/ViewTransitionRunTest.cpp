@@ -245,6 +245,7 @@ TEST(AnimationTable, BackwardRunsReverseAsEachDriverDoes)
 
 TEST(AnimationTable, CreatesTheTransitionOfEachRunWithItsDefaultsWhereNothingIsGiven)
 {
+    using namespace AnimationVocabulary;
     EXPECT_EQ(AnimationTable::createTransition(*AnimationTable::find("none"), true), nullptr);
 
     auto fade = AnimationTable::createTransition(*AnimationTable::find("fade"), false);
@@ -254,30 +255,30 @@ TEST(AnimationTable, CreatesTheTransitionOfEachRunWithItsDefaultsWhereNothingIsG
     auto back = AnimationTable::createTransition(*AnimationTable::find("slide out to left"), false);
     auto* slide = qobject_cast<TvxSlideViewTransition*>(back.get());
     ASSERT_NE(slide, nullptr);
-    EXPECT_EQ(slide->direction(), "right");
-    EXPECT_EQ(slide->mode(), "push");
+    EXPECT_EQ(slide->direction(), Direction::Right);
+    EXPECT_EQ(slide->mode(), SlideMode::Push);
     EXPECT_EQ(slide->duration(), 300);
 
     auto pageBack = AnimationTable::createTransition(*AnimationTable::find("page forward"), false);
     auto* turn = qobject_cast<PageTurnViewTransition*>(pageBack.get());
     ASSERT_NE(turn, nullptr);
-    EXPECT_EQ(turn->direction(), "left");
-    EXPECT_EQ(turn->tide(), "in");
+    EXPECT_EQ(turn->direction(), Direction::Left);
+    EXPECT_EQ(turn->tide(), Tide::In);
     EXPECT_EQ(turn->duration(), 500);
 
     auto flipUp = AnimationTable::createTransition(AnimationTable::Kind::Flip, 20000, "up", "card", false);
     auto* flip = qobject_cast<TvxFlipViewTransition*>(flipUp.get());
     ASSERT_NE(flip, nullptr);
-    EXPECT_EQ(flip->direction(), "left");
+    EXPECT_EQ(flip->direction(), Direction::Left);
     EXPECT_EQ(flip->duration(), 10000);
 
     // Constructor defaults.
     EXPECT_EQ(PageTurnViewTransition().duration(), 450);
-    EXPECT_EQ(PageTurnViewTransition().tide(), "out");
+    EXPECT_EQ(PageTurnViewTransition().tide(), Tide::Out);
     EXPECT_EQ(TvxFlipViewTransition().duration(), 450);
-    EXPECT_EQ(TvxFlipViewTransition().mode(), "card");
+    EXPECT_EQ(TvxFlipViewTransition().mode(), FlipMode::Card);
     EXPECT_EQ(TvxSlideViewTransition().duration(), 300);
-    EXPECT_EQ(TvxSlideViewTransition().direction(), "left");
+    EXPECT_EQ(TvxSlideViewTransition().direction(), Direction::Left);
 }
 
 TEST(ViewTransitionRun, PlayTakesThePicturesOfTheScreensAndCallsDoneOnceLater)
