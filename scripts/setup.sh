@@ -8,7 +8,7 @@ packages=(
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  e2fsprogs
+  e2fsprogs clang-format
 )
 missing=()
 for p in "${packages[@]}"; do
