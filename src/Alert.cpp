@@ -7,10 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-Alert::Alert(QWidget* parent)
-    : QDialog(parent)
-    , _title(new QLabel(this))
-    , _message(new QLabel(this))
+Alert::Alert(QWidget* parent) : QDialog(parent), _title(new QLabel(this)), _message(new QLabel(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("alert"));

@@ -4,12 +4,12 @@
 #include "Alert.h"
 #include "AppError.h"
 #include "AppErrorIdentity.h"
-#include "Resource.h"
 #include "BuildSettings.h"
 #include "Identities.h"
 #include "JRVSplashScreen.h"
 #include "Log.h"
 #include "NoticeCheck.h"
+#include "Resource.h"
 #include "Tell.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "suite/AppPaths.h"
@@ -217,7 +217,8 @@ void App::startWithUserData()
     // The screens and the drivers before the controller: it builds its tables from them and
     // asks for its first screen while it is being made (the navigator builds it later).
     SuiteScreens::bindAll();
-    JRVSuite::bindDriverFactory([](const StandardAnimationIdentity* key) { return StandardAnimations::createDriver(key); });
+    JRVSuite::bindDriverFactory(
+        [](const StandardAnimationIdentity* key) { return StandardAnimations::createDriver(key); });
     _controller = new JRVSuite(AppModel::it().appType(), _navigator, this);
     connect(_controller, &JRVSuite::changeToolbar, this, &App::onToolbarEvent, Qt::DirectConnection);
     connect(_controller, &JRVSuite::pressButton, this, &App::onToolbarEvent, Qt::DirectConnection);
@@ -245,16 +246,16 @@ void App::offerSetAside()
     connect(choice, &QDialog::accepted, this, [this, location, file] {
         QTimer::singleShot(0, this, [this, location, file] {
             if (UserDB::it().setAside().isEmpty()) {
-                showFatalAndExit(Resource::it().getString(QStringLiteral("error.userDBSetAsideFailed"), {file}), location);
+                showFatalAndExit(Resource::it().getString(QStringLiteral("error.userDBSetAsideFailed"), {file}),
+                                 location);
                 return;
             }
             runStartStep([this] { startWithUserData(); });
         });
     });
     // Quitting leaves the file as it is.
-    connect(choice, &QDialog::rejected, this, [this] {
-        QTimer::singleShot(0, this, [this] { applicationExit(EXIT_FAILED); });
-    });
+    connect(choice, &QDialog::rejected, this,
+            [this] { QTimer::singleShot(0, this, [this] { applicationExit(EXIT_FAILED); }); });
 }
 
 void App::onUserDataDamaged()
@@ -309,16 +310,16 @@ void App::sendNoticeCheck()
     try {
         if (!_notice) {
             _notice = new NoticeCheck(this);
-            connect(_notice, &NoticeCheck::noticeReceived, this, [](const QString& notice) {
-                Tell::it().normal(notice, QStringLiteral("App:httpUpdateResult"));
-            });
+            connect(_notice, &NoticeCheck::noticeReceived, this,
+                    [](const QString& notice) { Tell::it().normal(notice, QStringLiteral("App:httpUpdateResult")); });
             connect(_notice, &NoticeCheck::failed, this, [](const QString& description) {
                 Log::it().warning(QStringLiteral("App:httpFault"), description);
             });
         }
         const QString regUrl = Config::it().value(Config::REG_URL);
         if (!_notice->send(regUrl, QString::number(BuildSettings::buildNumber())))
-            Log::it().warning(QStringLiteral("App:httpFault"), QStringLiteral("The notice address is not an https address"));
+            Log::it().warning(QStringLiteral("App:httpFault"),
+                              QStringLiteral("The notice address is not an https address"));
     } catch (const AppError&) {
         // The notice is a courtesy; a failure to prepare it is not the user's concern.
     }
@@ -371,9 +372,8 @@ void App::closeEvent(QCloseEvent* event)
     }
     // The window's close button ends the app through the exit sequence, after this event.
     event->ignore();
-    QTimer::singleShot(0, this, [this] {
-        ErrorBoundary::run(QStringLiteral("App:closeEvent"), [this] { applicationExit(); });
-    });
+    QTimer::singleShot(0, this,
+                       [this] { ErrorBoundary::run(QStringLiteral("App:closeEvent"), [this] { applicationExit(); }); });
 }
 
 void App::resizeEvent(QResizeEvent* event)

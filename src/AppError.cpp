@@ -10,10 +10,9 @@ QString buildMessage(const AppErrorIdentity* identity, const QStringList& argume
         return Resource::fillPlaceholders(QString(), arguments);
     return Resource::it().getString(identity->name(), arguments);
 }
-} // namespace
+}  // namespace
 
-AppError::AppError(const QString& context, const AppErrorIdentity* identity, const QStringList& arguments,
-                   int errorId)
+AppError::AppError(const QString& context, const AppErrorIdentity* identity, const QStringList& arguments, int errorId)
     : AppError(context, buildMessage(identity, arguments), errorId)
 {
     _identity = identity;
@@ -33,9 +32,6 @@ QString AppError::logText() const
 }
 
 AppError::AppError(const QString& context, const QString& message, int errorId)
-    : std::runtime_error(message.toStdString())
-    , _context(context)
-    , _message(message)
-    , _errorId(errorId)
+    : std::runtime_error(message.toStdString()), _context(context), _message(message), _errorId(errorId)
 {
 }

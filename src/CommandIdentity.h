@@ -4,11 +4,11 @@
 // An input of the navigation engine. Its own constants are the engine's inputs; the
 // application's commands derive from it and register in the same name registry, so that a
 // stored name finds the very constant the navigation tables use as a key.
-#define JRV_COMMAND_IDENTITIES(X)                                                     \
-    X(START_UP, "<start>")      /* input of the bottom entry of a fresh history */    \
-    X(AUTO_FORWARD, "<auto>")   /* submitted when a forward screen change ends */     \
-    X(AUTO_REVERSE, "<otua>")   /* submitted when a backward screen change ends */    \
-    X(NOP, "no operation")      /* ends the current chain of inputs */
+#define JRV_COMMAND_IDENTITIES(X)                                                \
+    X(START_UP, "<start>")    /* input of the bottom entry of a fresh history */ \
+    X(AUTO_FORWARD, "<auto>") /* submitted when a forward screen change ends */  \
+    X(AUTO_REVERSE, "<otua>") /* submitted when a backward screen change ends */ \
+    X(NOP, "no operation")    /* ends the current chain of inputs */
 
 class CommandIdentity : public NamedIdentity {
 public:

@@ -8,8 +8,8 @@
 #include "suite/FontNameIdentity.h"
 #include "suite/FontSizeIdentity.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
@@ -21,9 +21,9 @@
 #include "suite/JRVSuiteToolbarLabelIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
-#include "suite/model/user/MetaDataIdentity.h"
 #include "suite/controller/JRVSuiteProductionIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
+#include "suite/model/user/MetaDataIdentity.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 
 // Each identity class adds its registerAll() call here, below the classes it uses.

@@ -37,8 +37,7 @@ QPixmap JRVSplashScreen::render(const QString& picture, const QSize& size, qreal
     return pixmap;
 }
 
-JRVSplashScreen::JRVSplashScreen(QScreen* screen)
-    : QSplashScreen(screen ? screen : QGuiApplication::primaryScreen())
+JRVSplashScreen::JRVSplashScreen(QScreen* screen) : QSplashScreen(screen ? screen : QGuiApplication::primaryScreen())
 {
     QScreen* s = this->screen();
     const qreal dpr = s ? s->devicePixelRatio() : 1;

@@ -27,7 +27,7 @@ QString digits3(int v)
         s.prepend(QLatin1Char('0'));
     return s;
 }
-} // namespace
+}  // namespace
 
 Log::Log(const void* key)
 {
@@ -59,11 +59,16 @@ void Log::forceLogLevel(int level)
 QString Log::levelTag(int level)
 {
     switch (level) {
-    case FATAL: return QStringLiteral("FATAL  ");
-    case ERROR: return QStringLiteral("ERROR  ");
-    case WARNING: return QStringLiteral("WARNING");
-    case NORMAL: return QStringLiteral("NORMAL ");
-    default: return QStringLiteral("DEBUG  ");
+    case FATAL:
+        return QStringLiteral("FATAL  ");
+    case ERROR:
+        return QStringLiteral("ERROR  ");
+    case WARNING:
+        return QStringLiteral("WARNING");
+    case NORMAL:
+        return QStringLiteral("NORMAL ");
+    default:
+        return QStringLiteral("DEBUG  ");
     }
 }
 
@@ -72,10 +77,11 @@ QString Log::composeLine(const QDateTime& when, int level, const QString& locati
     const QDate d = when.date();
     const QTime t = when.time();
     const QString stamp = QString::number(d.year()) + QLatin1Char('/') + digits2(d.month()) + QLatin1Char('/')
-        + digits2(d.day()) + QLatin1Char(' ') + digits2(t.hour()) + QLatin1Char(':') + digits2(t.minute())
-        + QLatin1Char(':') + digits2(t.second()) + QLatin1Char('.') + digits3(t.msec());
+                          + digits2(d.day()) + QLatin1Char(' ') + digits2(t.hour()) + QLatin1Char(':')
+                          + digits2(t.minute()) + QLatin1Char(':') + digits2(t.second()) + QLatin1Char('.')
+                          + digits3(t.msec());
     return stamp + QLatin1Char(' ') + levelTag(level) + QStringLiteral(" [") + location + QStringLiteral("] ")
-        + message;
+           + message;
 }
 
 void Log::write(int level, const QString& location, const QString& message)

@@ -57,35 +57,35 @@ private:
 #define JRV_IDENTITY_DECLARE_(NAME, ...) static inline const ListedIdentity* NAME = nullptr;
 #define JRV_IDENTITY_MAKE_(NAME, ...) NAME = make(__VA_ARGS__);
 
-#define JRV_IDENTITY_CONSTANTS(Class, LIST)                                                     \
-    using ListedIdentity = Class;                                                               \
-    LIST(JRV_IDENTITY_DECLARE_)                                                                 \
-    /* Creates the constants once; called at start-up, before any constant is read. */         \
-    static void registerAll();                                                                  \
-    /* Every constant, in list order. */                                                        \
+#define JRV_IDENTITY_CONSTANTS(Class, LIST)                                            \
+    using ListedIdentity = Class;                                                      \
+    LIST(JRV_IDENTITY_DECLARE_)                                                        \
+    /* Creates the constants once; called at start-up, before any constant is read. */ \
+    static void registerAll();                                                         \
+    /* Every constant, in list order. */                                               \
     static const QList<const Class*>& all()
 
-#define JRV_IDENTITY_REGISTRATION(Class, LIST)                                                  \
-    namespace {                                                                                 \
-    QList<const Class*>& listedConstants()                                                      \
-    {                                                                                           \
-        static QList<const Class*> list;                                                        \
-        return list;                                                                            \
-    }                                                                                           \
-    }                                                                                           \
-    void Class::registerAll()                                                                   \
-    {                                                                                           \
-        if (!listedConstants().isEmpty())                                                       \
-            return;                                                                             \
-        const auto make = [](const char* name, auto... further) {                               \
-            auto* identity = new Class(QString::fromUtf8(name), further...);                    \
-            listedConstants().append(identity);                                                 \
-            return identity;                                                                    \
-        };                                                                                      \
-        LIST(JRV_IDENTITY_MAKE_)                                                                \
-    }                                                                                           \
-    const QList<const Class*>& Class::all()                                                     \
-    {                                                                                           \
-        return listedConstants();                                                               \
-    }                                                                                           \
+#define JRV_IDENTITY_REGISTRATION(Class, LIST)                               \
+    namespace {                                                              \
+    QList<const Class*>& listedConstants()                                   \
+    {                                                                        \
+        static QList<const Class*> list;                                     \
+        return list;                                                         \
+    }                                                                        \
+    }                                                                        \
+    void Class::registerAll()                                                \
+    {                                                                        \
+        if (!listedConstants().isEmpty())                                    \
+            return;                                                          \
+        const auto make = [](const char* name, auto... further) {            \
+            auto* identity = new Class(QString::fromUtf8(name), further...); \
+            listedConstants().append(identity);                              \
+            return identity;                                                 \
+        };                                                                   \
+        LIST(JRV_IDENTITY_MAKE_)                                             \
+    }                                                                        \
+    const QList<const Class*>& Class::all()                                  \
+    {                                                                        \
+        return listedConstants();                                            \
+    }                                                                        \
     static_assert(std::is_base_of_v<NamedIdentity, Class>, #Class " is an identity class")

@@ -40,7 +40,7 @@ QString unescape(QStringView value)
     }
     return out;
 }
-} // namespace
+}  // namespace
 
 Resource::Resource(const void* key)
 {
@@ -135,7 +135,7 @@ std::optional<T> readNumber(const QHash<QString, QString>& texts, const QString&
     const T value = convert(found.value().trimmed(), &ok);
     return ok ? std::optional<T>(value) : std::nullopt;
 }
-} // namespace
+}  // namespace
 
 std::optional<bool> Resource::getBoolean(const QString& key) const
 {

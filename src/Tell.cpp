@@ -8,7 +8,7 @@
 namespace {
 const struct SingletonLock {
 } lock;
-} // namespace
+}  // namespace
 
 Tell::Tell(const void* key)
 {
@@ -52,15 +52,23 @@ void Tell::show(int level, const QString& titleKey, const QString& message, cons
     const QString where = location.isEmpty() ? QStringLiteral("Unknown") : location;
     Log& log = Log::it();
     switch (level) {
-    case Log::FATAL: log.fatal(where, text); break;
-    case Log::ERROR: log.error(where, text); break;
-    case Log::WARNING: log.warning(where, text); break;
-    default: log.normal(where, text); break;
+    case Log::FATAL:
+        log.fatal(where, text);
+        break;
+    case Log::ERROR:
+        log.error(where, text);
+        break;
+    case Log::WARNING:
+        log.warning(where, text);
+        break;
+    default:
+        log.normal(where, text);
+        break;
     }
 }
 
 Alert* Tell::choose(const QString& message, const QString& location, const QString& acceptCaption,
-                   const QString& rejectCaption)
+                    const QString& rejectCaption)
 {
     show(Log::WARNING, QStringLiteral("title.warning"), message, location);
     Alert* alert = _last.data();

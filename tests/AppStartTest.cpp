@@ -2,10 +2,11 @@
 // the edition's colours, its buttons lead on and back, and the exit sequence gives the guard up.
 #include "Alert.h"
 #include "App.h"
-#include "JRVSplashScreen.h"
-#include "Tell.h"
 #include "BuildSettings.h"
+#include "IdentityAliases.h"
+#include "JRVSplashScreen.h"
 #include "LogCapture.h"
+#include "Tell.h"
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
 #include "gui/ToolbarGeometry.h"
@@ -21,13 +22,12 @@
 #include "suite/view/SuiteScreens.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
-#include "IdentityAliases.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QImage>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -82,7 +82,8 @@ protected:
     void save(const char* shape)
     {
         const QString file = QDir(TestPaths::outputDir())
-                                 .filePath(QStringLiteral("app-%1-%2.png").arg(QLatin1String(CASES[GetParam()].appType), QLatin1String(shape)));
+                                 .filePath(QStringLiteral("app-%1-%2.png")
+                                               .arg(QLatin1String(CASES[GetParam()].appType), QLatin1String(shape)));
         ASSERT_TRUE(app->grab().save(file));
     }
 
@@ -206,7 +207,8 @@ TEST_P(AppStart, EveryWindowShapeKeepsTheToolbarsWhole)
     const Size sizes[] = {{336, 560, 0.7}, {320, 480, 0.6}, {800, 480, 1.0}, {480, 800, 1.0}};
     const auto checkEverySize = [&](const char* screen) {
         for (const Size& size : sizes) {
-            const QString shape = QStringLiteral("%1-%2x%3").arg(QLatin1String(screen)).arg(size.width).arg(size.height);
+            const QString shape =
+                QStringLiteral("%1-%2x%3").arg(QLatin1String(screen)).arg(size.width).arg(size.height);
             SCOPED_TRACE(shape.toStdString());
             app->resize(size.width, size.height);
             ScreenTest::pump(30);
@@ -221,8 +223,9 @@ TEST_P(AppStart, EveryWindowShapeKeepsTheToolbarsWhole)
     checkEverySize(app->toolbars()->currentToolbar()->name().toLatin1().constData());
 }
 
-INSTANTIATE_TEST_SUITE_P(Apps, AppStart, ::testing::Range(0, 5),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(CASES[info.param].appType); });
+INSTANTIATE_TEST_SUITE_P(Apps, AppStart, ::testing::Range(0, 5), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(CASES[info.param].appType);
+});
 
 TEST(AppScheme, EachEditionHasItsColours)
 {

@@ -3,12 +3,13 @@
 // the file stays as it was. And a notice check that fails: one warning, nothing shown.
 #include "Alert.h"
 #include "App.h"
-#include "BuildSettings.h"
 #include "BrokenFiles.h"
+#include "BuildSettings.h"
+#include "IdentityAliases.h"
 #include "LogCapture.h"
-#include "TestPaths.h"
 #include "Resource.h"
 #include "Tell.h"
+#include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
@@ -23,7 +24,6 @@
 #include "suite/security/TvxApplicationMutex.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
-#include "IdentityAliases.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -107,8 +107,7 @@ TEST(AppStartupError, ABrokenUserDatabaseIsToldAndStaysAsItWas)
         std::function<void(const QString& path)> breakIt;
         const char* logged;  // part of the log line that says why
     } cases[] = {
-        {"zero bytes", [](const QString& p) { ASSERT_TRUE(BrokenFiles::truncateTo(p, 0)); },
-         "an empty file"},
+        {"zero bytes", [](const QString& p) { ASSERT_TRUE(BrokenFiles::truncateTo(p, 0)); }, "an empty file"},
         {"truncated", [](const QString& p) { ASSERT_TRUE(BrokenFiles::truncateTo(p, QFileInfo(p).size() / 2)); },
          "UserDB:open"},
         {"random bytes",
@@ -119,10 +118,8 @@ TEST(AppStartupError, ABrokenUserDatabaseIsToldAndStaysAsItWas)
              ASSERT_TRUE(BrokenFiles::writeBytes(p, bytes));
          },
          "UserDB:open"},
-        {"first page", [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, 0)); },
-         "UserDB:open"},
-        {"second page", [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, 1)); },
-         "UserDB:open"},
+        {"first page", [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, 0)); }, "UserDB:open"},
+        {"second page", [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, 1)); }, "UserDB:open"},
         {"middle page",
          [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, int(QFileInfo(p).size() / 2048 / 2))); },
          "UserDB:open"},
@@ -148,7 +145,8 @@ TEST(AppStartupError, ABrokenUserDatabaseIsToldAndStaysAsItWas)
         EXPECT_EQ(app.controller(), nullptr);
         Alert* alert = Tell::it().lastPopup();
         ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(alert->message(), Resource::it().getString(QStringLiteral("error.userDBDamagedChoice"), {userDbPath()}));
+        EXPECT_EQ(alert->message(),
+                  Resource::it().getString(QStringLiteral("error.userDBDamagedChoice"), {userDbPath()}));
         EXPECT_TRUE(log.contains(QLatin1String(c.logged))) << log.lines().join('\n').toStdString();
         ASSERT_NE(alert->rejectButton(), nullptr) << "two choices";
         EXPECT_EQ(alert->rejectButton()->text(), Resource::it().getString(QStringLiteral("button.quit")));
@@ -207,7 +205,8 @@ TEST(AppStartupError, SettingADamagedUserDatabaseAsideStartsAfresh)
         EXPECT_TRUE(alert->rect().contains(alert->rejectButton()->geometry()));
         EXPECT_GE(alert->closeButton()->x(), 0);
         for (const QPushButton* b : {alert->closeButton(), alert->rejectButton()}) {
-            EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << b->text().toStdString() << " at " << size.width();
+            EXPECT_GE(b->width(), b->sizeHint().width())
+                << "caption cut: " << b->text().toStdString() << " at " << size.width();
         }
         EXPECT_LE(alert->width(), size.width());
         EXPECT_LE(alert->height(), size.height());
@@ -226,10 +225,12 @@ TEST(AppStartupError, SettingADamagedUserDatabaseAsideStartsAfresh)
     EXPECT_EQ(earlierFile.readAll(), "kept before");
     EXPECT_TRUE(UserDB::it().isOpen());
     EXPECT_NE(BrokenFiles::digest(userDbPath()), before);
-    ASSERT_TRUE(ScreenTest::pumpUntil([&] {
-        SuiteView* screen = app.viewNavigator()->activeScreen();
-        return screen && QLatin1String(screen->metaObject()->className()) == QLatin1String("RNSplashView");
-    }, 5000));
+    ASSERT_TRUE(ScreenTest::pumpUntil(
+        [&] {
+            SuiteView* screen = app.viewNavigator()->activeScreen();
+            return screen && QLatin1String(screen->metaObject()->className()) == QLatin1String("RNSplashView");
+        },
+        5000));
     EXPECT_TRUE(TvxApplicationMutex::it().owned());
 }
 
@@ -349,8 +350,8 @@ TEST(AppStorageFolder, AFolderThatCannotBeUsedIsAFatalAlertNamingIt)
         poll.start(20);
         const int code = App::launch(QStringLiteral("jrvnalve"));
         poll.stop();
-        const QString expected
-            = Resource::it().getString(QStringLiteral("error.storageFolderUnusable"), {QDir::toNativeSeparators(c.folder)});
+        const QString expected = Resource::it().getString(QStringLiteral("error.storageFolderUnusable"),
+                                                          {QDir::toNativeSeparators(c.folder)});
         EXPECT_EQ(seen, expected);
         EXPECT_FALSE(guardHeld) << "told before the guard";
         EXPECT_EQ(code, App::EXIT_FAILED);
@@ -384,9 +385,11 @@ TEST(AppStartupError, DamageFoundWhileRunningEndsTheAppAndTheNextStartOffersTheC
         LogCapture log;
         UserDB::it().commonPlainQuery(QStringLiteral("PRAGMA cache_size = 0"));
         UserDB::it().commonPlainQuery(QStringLiteral("PRAGMA shrink_memory"));
-        EXPECT_FALSE(UserDB::it().commonPlainQuery(QStringLiteral("SELECT count(*), sum(chapter_id) FROM question_reference")));
+        EXPECT_FALSE(
+            UserDB::it().commonPlainQuery(QStringLiteral("SELECT count(*), sum(chapter_id) FROM question_reference")));
         EXPECT_TRUE(UserDB::it().isDamaged());
-        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return Tell::it().lastPopup() && Tell::it().lastPopup()->isVisible(); }));
+        ASSERT_TRUE(
+            ScreenTest::pumpUntil([&] { return Tell::it().lastPopup() && Tell::it().lastPopup()->isVisible(); }));
         Alert* alert = Tell::it().lastPopup();
         EXPECT_EQ(alert->title(), Resource::it().getString(QStringLiteral("title.fatalError")));
         EXPECT_EQ(alert->message(), Resource::it().getString(QStringLiteral("error.userDBDamaged"), {userDbPath()}));

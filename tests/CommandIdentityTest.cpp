@@ -26,5 +26,6 @@ TEST(AnimationVocabulary, NamesTheTransitionsRead)
     EXPECT_EQ(StandardAnimationIdentity::SLIDE_OUT_TOP_LEFT->name(), "slide out to top left");
     EXPECT_EQ(DirectionIdentity::DOWN_RIGHT->name(), "down-right");
     // A key is an object: the animation "none" and the direction "none" are different keys.
-    EXPECT_NE(static_cast<const void*>(StandardAnimationIdentity::NONE), static_cast<const void*>(DirectionIdentity::NONE));
+    EXPECT_NE(static_cast<const void*>(StandardAnimationIdentity::NONE),
+              static_cast<const void*>(DirectionIdentity::NONE));
 }

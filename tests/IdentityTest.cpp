@@ -1,5 +1,5 @@
-#include "IdentityCatalog.h"
 #include "Identities.h"
+#include "IdentityCatalog.h"
 #include "suite/FontSizeIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -26,7 +26,10 @@ public:
     const char letter;
 
 private:
-    ProbeIdentity(const QString& name, int n, char l) : NamedIdentity(name), number(n), letter(l) { registry().add(this); }
+    ProbeIdentity(const QString& name, int n, char l) : NamedIdentity(name), number(n), letter(l)
+    {
+        registry().add(this);
+    }
 
     static NameRegistry<ProbeIdentity>& registry()
     {
@@ -34,7 +37,7 @@ private:
         return r;
     }
 };
-} // namespace
+}  // namespace
 
 JRV_IDENTITY_REGISTRATION(ProbeIdentity, JRV_PROBE_IDENTITIES);
 

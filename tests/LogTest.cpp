@@ -9,7 +9,8 @@
 TEST(Log, LineFormatKeepsColumnsForEveryLevel)
 {
     const QDateTime when(QDate(2011, 3, 5), QTime(9, 4, 3, 7));
-    EXPECT_EQ(Log::composeLine(when, Log::WARNING, "Config:load", "m"), "2011/03/05 09:04:03.007 WARNING [Config:load] m");
+    EXPECT_EQ(Log::composeLine(when, Log::WARNING, "Config:load", "m"),
+              "2011/03/05 09:04:03.007 WARNING [Config:load] m");
     EXPECT_EQ(Log::composeLine(QDateTime(QDate(2012, 1, 1), QTime(0, 0, 0, 1)), Log::NORMAL, "a", "b"),
               "2012/01/01 00:00:00.001 NORMAL  [a] b");
     for (int level : {Log::FATAL, Log::ERROR, Log::WARNING, Log::NORMAL, Log::DEBUG}) {

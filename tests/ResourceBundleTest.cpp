@@ -26,13 +26,13 @@ QStringList namesOf(const auto& constants)
         names << c->name();
     return names;
 }
-} // namespace
+}  // namespace
 
 // Every string literal in the sources that has the form of a resource key must be in the bundle.
 TEST(ResourceBundle, EveryKeyTheCodeNamesHasAText)
 {
-    const QRegularExpression keyLiteral(
-        QStringLiteral("\"((?:button|toolbar|title|error|instruction|label|setting|data|studyItem)\\.[A-Za-z0-9_]+)\""));
+    const QRegularExpression keyLiteral(QStringLiteral(
+        "\"((?:button|toolbar|title|error|instruction|label|setting|data|studyItem)\\.[A-Za-z0-9_]+)\""));
     QSet<QString> keys;
     QDirIterator it(TestPaths::sourceDir() + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
@@ -53,9 +53,13 @@ TEST(ResourceBundle, EveryKeyTheCodeNamesHasAText)
 TEST(ResourceBundle, IdentityNamesThatAreKeysHaveTexts)
 {
     QStringList keys = namesOf(JRVSuiteButtonIdentity::all()) + namesOf(JRVSuiteInstructionsIdentity::all())
-        + namesOf(JRVSuiteToolbarLabelIdentity::all());
-    keys << "studyItem.questions" << "studyItem.reviewNotes" << "label.aboutDevelopedBy" << "label.aboutCompanyName"
-         << "label.aboutCopyright" << "label.aboutBuild";
+                       + namesOf(JRVSuiteToolbarLabelIdentity::all());
+    keys << "studyItem.questions"
+         << "studyItem.reviewNotes"
+         << "label.aboutDevelopedBy"
+         << "label.aboutCompanyName"
+         << "label.aboutCopyright"
+         << "label.aboutBuild";
     for (const char* kind : {"session", "questionSet", "questionReference", "questionMetadata", "chapterSet",
                              "answerOrder", "appSetting", "appStateData"})
         keys << QStringLiteral("data.") + kind;
@@ -80,7 +84,8 @@ TEST(ResourceBundle, EverySettingDefaultIsAValidValue)
     const QHash<QString, Check> checks{
         {"fontFamily", [](const QString& v) { return namesOf(FontNameIdentity::all()).contains(v); }},
         {"fontSize", [](const QString& v) { return FontSizeIdentity::lookup(v) != nullptr; }},
-        {"questionSetSortOrder", [](const QString& v) { return namesOf(JRVSuiteQuestionOrderIdentity::all()).contains(v); }},
+        {"questionSetSortOrder",
+         [](const QString& v) { return namesOf(JRVSuiteQuestionOrderIdentity::all()).contains(v); }},
         {"immediateAnswer", boolean},
         // An instructions flag that defaults to "true" would hide the instruction pages for good.
         {"rnInstructionsShown", [](const QString& v) { return v == "false"; }},
@@ -98,7 +103,8 @@ TEST(ResourceBundle, EverySettingDefaultIsAValidValue)
         {"modelIsInReview", boolean},
     };
     const QStringList settingNames = namesOf(JRVSuiteAppSettingIdentity::all());
-    EXPECT_EQ(QSet<QString>(settingNames.begin(), settingNames.end()), QSet<QString>(checks.keyBegin(), checks.keyEnd()));
+    EXPECT_EQ(QSet<QString>(settingNames.begin(), settingNames.end()),
+              QSet<QString>(checks.keyBegin(), checks.keyEnd()));
     int defaults = 0;
     for (const QString& key : Resource::it().keys()) {
         if (!key.startsWith("setting."))

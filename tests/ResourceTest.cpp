@@ -1,6 +1,6 @@
+#include "Resource.h"
 #include "AppError.h"
 #include "AppErrorIdentity.h"
-#include "Resource.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST(Resource, BundleTextsAndMissingKeys)
 
 TEST(Resource, BundleFormat)
 {
-    const auto texts = Resource::parseBundle("# comment\r\n\n a.b = x = y\r\nc.d=line\\nbreak \\\\n\nbroken line\n=v\ne.f=\n");
+    const auto texts = Resource::parseBundle(
+        "# comment\r\n\n a.b = x = y\r\nc.d=line\\nbreak \\\\n\nbroken line\n=v\ne.f=\n");
     EXPECT_EQ(texts.value("a.b"), " x = y");
     EXPECT_EQ(texts.value("c.d"), "line\nbreak \\n");
     EXPECT_TRUE(texts.contains("e.f"));
@@ -93,15 +94,15 @@ TEST(Resource, TypedGettersReadTheTextWithoutFallback)
         QHash<QString, QString> texts;
         ~Restore() { Resource::it().replaceTexts(texts); }
     } restore{Resource::it().replaceTexts(Resource::parseBundle("yes= True \n"
-                                                                  "no=false\n"
-                                                                  "word=maybe\n"
-                                                                  "count=42\n"
-                                                                  "negative=-7\n"
-                                                                  "ratio=2.5\n"
-                                                                  "list=a, b ,,c\n"
-                                                                  "empty=\n"
-                                                                  "type=QString\n"
-                                                                  "noType=NoSuchClass\n"))};
+                                                                "no=false\n"
+                                                                "word=maybe\n"
+                                                                "count=42\n"
+                                                                "negative=-7\n"
+                                                                "ratio=2.5\n"
+                                                                "list=a, b ,,c\n"
+                                                                "empty=\n"
+                                                                "type=QString\n"
+                                                                "noType=NoSuchClass\n"))};
     const Resource& r = Resource::it();
     using B = std::optional<bool>;
     using I = std::optional<int>;
@@ -115,14 +116,9 @@ TEST(Resource, TypedGettersReadTheTextWithoutFallback)
         N number;
     };
     const Case cases[] = {
-        {"yes", true, {}, {}, {}},
-        {"no", false, {}, {}, {}},
-        {"word", {}, {}, {}, {}},
-        {"count", {}, 42, 42u, 42.0},
-        {"negative", {}, -7, {}, -7.0},
-        {"ratio", {}, {}, {}, 2.5},
-        {"empty", {}, {}, {}, {}},
-        {"missing", {}, {}, {}, {}},
+        {"yes", true, {}, {}, {}},    {"no", false, {}, {}, {}},      {"word", {}, {}, {}, {}},
+        {"count", {}, 42, 42u, 42.0}, {"negative", {}, -7, {}, -7.0}, {"ratio", {}, {}, {}, 2.5},
+        {"empty", {}, {}, {}, {}},    {"missing", {}, {}, {}, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.getBoolean(c.key), c.boolean) << c.key;

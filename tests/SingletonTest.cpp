@@ -18,7 +18,7 @@ std::string constructionError(const void* lock)
     }
     return "no error";
 }
-} // namespace
+}  // namespace
 
 TEST(SingleInstances, ConstructorsRefuseAnyOtherLock)
 {

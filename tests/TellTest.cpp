@@ -1,12 +1,12 @@
+#include "Tell.h"
 #include "Alert.h"
 #include "LogCapture.h"
 #include "Resource.h"
-#include "Tell.h"
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -28,7 +28,7 @@ QLabel* messageLabel(Alert* a)
 {
     return a->findChild<QLabel*>("alertMessage");
 }
-} // namespace
+}  // namespace
 
 TEST(Alert, StartsWithPlaceholderTexts)
 {
@@ -131,7 +131,8 @@ TEST(Tell, AcroShowsDefinitionsUnchangedAndLogsThem)
     EXPECT_EQ(a->message(), "Emergency Medical Services\n\n<i>toolbar.help</i>\n\n");
     EXPECT_EQ(messageLabel(a)->textFormat(), Qt::PlainText);
     ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines()[0].contains(" NORMAL  [Displaying Acro: ] EMS definitions: Emergency Medical Services\n\n"));
+    EXPECT_TRUE(
+        log.lines()[0].contains(" NORMAL  [Displaying Acro: ] EMS definitions: Emergency Medical Services\n\n"));
 }
 
 // The popup was the platform's small dialog in a 12-pixel font, sized to a message wrapped
@@ -139,9 +140,10 @@ TEST(Tell, AcroShowsDefinitionsUnchangedAndLogsThem)
 TEST(Tell, APopupTakesMostOfAPhonesWidthAndTheHeightOfItsWrappedText)
 {
     MainWindow main;
-    for (const QString& text : {QStringLiteral("Operational risk management\n\n"),
-                                QStringLiteral("Observe, orient, decide, act\n\nThe OODA loop, a rapid decision cycle that "
-                                               "a team runs again and again while the situation changes around it\n\n")}) {
+    for (const QString& text :
+         {QStringLiteral("Operational risk management\n\n"),
+          QStringLiteral("Observe, orient, decide, act\n\nThe OODA loop, a rapid decision cycle that "
+                         "a team runs again and again while the situation changes around it\n\n")}) {
         Tell::it().acro("OODA", text);
         Alert* a = Tell::it().lastPopup();
         ASSERT_NE(a, nullptr);

@@ -5,8 +5,8 @@
 // edition); the summary gives the medians.
 //
 //   bench_check [rounds]        (21 by default)
-#include "ConsoleTool.h"
 #include "BareConnection.h"
+#include "ConsoleTool.h"
 #include "ContentWriter.h"
 #include "Identities.h"
 #include "SyntheticGuide.h"
@@ -38,8 +38,9 @@ constexpr const char* APP = "android_MC";
 void answer(int count)
 {
     UserDB& db = UserDB::it();
-    must(db.commonPreparedQuery(SqlStatement(QStringLiteral(
-             "INSERT INTO session (app_type, start_time) VALUES ('jrvosket', 0)"))).has_value(),
+    must(db.commonPreparedQuery(
+               SqlStatement(QStringLiteral("INSERT INTO session (app_type, start_time) VALUES ('jrvosket', 0)")))
+             .has_value(),
          "session");
     const auto session = db.commonPlainQuery(QStringLiteral("SELECT max(id) FROM session"));
     must(session && session->hasRows(), "session id");
@@ -101,8 +102,8 @@ void measure(Size& size)
         QString error;
         if (!c.open(file, SqlConnection::Mode::ReadWrite, KeySource::key(), &error))
             throw std::runtime_error(("open: " + error).toStdString());
-        for (const char* s : {"PRAGMA cipher_compatibility = 3", "PRAGMA cipher_page_size = 2048",
-                              "PRAGMA kdf_iter = 64000"})
+        for (const char* s :
+             {"PRAGMA cipher_compatibility = 3", "PRAGMA cipher_page_size = 2048", "PRAGMA kdf_iter = 64000"})
             if (!c.exec(QString::fromLatin1(s), &error))
                 throw std::runtime_error(("settings: " + error).toStdString());
         // The key is derived at the first read: not the check's cost.
@@ -148,8 +149,8 @@ int main(int argc, char** argv)
                             {"sample + 3,000 answers", folder("answers"), 3000, {}, {}},
                             {"100 x sample + 5,000", folder("large"), 5000, {}, {}}};
     try {
-        const QString sample
-            = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../content/DOV/jrvosket/content.db"));
+        const QString sample =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../content/DOV/jrvosket/content.db"));
         must(QFile::exists(sample), "no sample content; build the target content first");
         const QString large = QDir(root.path()).filePath(QStringLiteral("large.db"));
         // The sample's 12 chapters hold about 41 questions each; a hundred times as many.

@@ -18,12 +18,12 @@
 
 #include "ConsoleTool.h"
 
+#include "MedianReporter.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include "MedianReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -38,7 +38,7 @@ constexpr const char* APP = "android_MC";
 QString g_plainUser;
 QString g_plainContent;
 QString g_encryptedContent;
-std::vector<int> g_questionIds; // 1,000 multiple-choice questions spread over the guide
+std::vector<int> g_questionIds;  // 1,000 multiple-choice questions spread over the guide
 
 // The same statements as the records and the databases' checks, on a bare connection.
 const QString PROBE = QStringLiteral("SELECT count(*) FROM sqlite_master");
@@ -52,15 +52,15 @@ const QString QUESTION = QStringLiteral(
     "SELECT q.id AS id, q.chapter_id AS chapter_id, q.qid AS qid, q.qnum AS qnum, q.page_ref AS page_ref, "
     "q.question AS question, q.question_type_id AS question_type_id, s.answer_id AS answer_id "
     "FROM question q LEFT OUTER JOIN solution s ON s.question_id = q.id WHERE q.id = :id");
-const QString ANSWERS =
-    QStringLiteral("SELECT id, question_id, ordinal, answer FROM answer WHERE question_id = :id ORDER BY ordinal");
+const QString ANSWERS = QStringLiteral(
+    "SELECT id, question_id, ordinal, answer FROM answer WHERE question_id = :id ORDER BY ordinal");
 
 void openBare(SqlConnection& c, const QString& path, bool encrypted, const QString& check)
 {
     QString error;
     must(c.open(path, SqlConnection::Mode::ReadWrite, encrypted ? KeySource::key() : QByteArray(), &error), "open");
-    for (const char* s : {"PRAGMA cipher_compatibility = 3", "PRAGMA cipher_page_size = 2048", "PRAGMA kdf_iter = 64000",
-                          "PRAGMA auto_vacuum = NONE"})
+    for (const char* s : {"PRAGMA cipher_compatibility = 3", "PRAGMA cipher_page_size = 2048",
+                          "PRAGMA kdf_iter = 64000", "PRAGMA auto_vacuum = NONE"})
         must(c.exec(QString::fromLatin1(s), &error), "settings");
     must(c.execute(SqlStatement(PROBE), &error).has_value(), "probe");
     for (const char* key : {"SKU", "App"})
@@ -127,8 +127,14 @@ void chaptersBare(benchmark::State& state, bool encrypted)
         benchmark::DoNotOptimize(r);
     }
 }
-void BM_ChaptersEncrypted(benchmark::State& state) { chaptersBare(state, true); }
-void BM_ChaptersPlain(benchmark::State& state) { chaptersBare(state, false); }
+void BM_ChaptersEncrypted(benchmark::State& state)
+{
+    chaptersBare(state, true);
+}
+void BM_ChaptersPlain(benchmark::State& state)
+{
+    chaptersBare(state, false);
+}
 
 // --- fetching 1,000 questions with their answers --------------------------------------------
 // A fresh connection per run, so that pages come from the file (and are decrypted) rather
@@ -153,8 +159,14 @@ void fetchBare(benchmark::State& state, bool encrypted)
         fetchQuestions(c);
     }
 }
-void BM_Fetch1000Encrypted(benchmark::State& state) { fetchBare(state, true); }
-void BM_Fetch1000Plain(benchmark::State& state) { fetchBare(state, false); }
+void BM_Fetch1000Encrypted(benchmark::State& state)
+{
+    fetchBare(state, true);
+}
+void BM_Fetch1000Plain(benchmark::State& state)
+{
+    fetchBare(state, false);
+}
 // The connection held over the runs, as during a study session; the 1,000 questions' pages
 // outgrow the default page cache, so the steady state still reads (and decrypts) pages.
 void fetchHeld(benchmark::State& state, bool encrypted)
@@ -165,8 +177,14 @@ void fetchHeld(benchmark::State& state, bool encrypted)
     for (auto _ : state)
         fetchQuestions(c);
 }
-void BM_Fetch1000HeldEncrypted(benchmark::State& state) { fetchHeld(state, true); }
-void BM_Fetch1000HeldPlain(benchmark::State& state) { fetchHeld(state, false); }
+void BM_Fetch1000HeldEncrypted(benchmark::State& state)
+{
+    fetchHeld(state, true);
+}
+void BM_Fetch1000HeldPlain(benchmark::State& state)
+{
+    fetchHeld(state, false);
+}
 
 BENCHMARK(BM_OpenUserEncrypted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenUserPlain)->Unit(benchmark::kMillisecond);
@@ -192,7 +210,8 @@ public:
                         plain > 0 ? enc / plain : 0.0, goal);
         };
         line("open user.db (and check it)", ms("BM_OpenUserEncrypted"), ms("BM_OpenUserPlain"), "(key derivation)");
-        line("open content.db (and check it)", ms("BM_OpenContentEncrypted"), ms("BM_OpenContentPlain"), "(key derivation)");
+        line("open content.db (and check it)", ms("BM_OpenContentEncrypted"), ms("BM_OpenContentPlain"),
+             "(key derivation)");
         line("read all chapters", ms("BM_ChaptersEncrypted"), ms("BM_ChaptersPlain"), "");
         line("fetch 1,000 questions, fresh connection", ms("BM_Fetch1000Encrypted"), ms("BM_Fetch1000Plain"),
              "goal: ratio <= 1.5");
@@ -202,7 +221,7 @@ public:
                     ms("BM_ChaptersRecords"), ms("BM_Fetch1000Records"));
     }
 };
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -230,7 +249,7 @@ int main(int argc, char** argv)
         // An unencrypted copy of the new user.db, made by the library itself.
         g_plainUser = QDir(plain.path()).filePath(QStringLiteral("user.db"));
         {
-            QFile empty(g_plainUser); // the attach may open, not create
+            QFile empty(g_plainUser);  // the attach may open, not create
             must(empty.open(QIODevice::WriteOnly), "plain user.db");
         }
         must(UserDB::it()
@@ -238,14 +257,15 @@ int main(int argc, char** argv)
                                        .arg(QString(g_plainUser).replace(QLatin1Char('\''), QStringLiteral("''"))))
                  .has_value(),
              "attach");
-        must(UserDB::it().commonPlainQuery(QStringLiteral("SELECT sqlcipher_export('plaintext')")).has_value(), "export");
+        must(UserDB::it().commonPlainQuery(QStringLiteral("SELECT sqlcipher_export('plaintext')")).has_value(),
+             "export");
         must(UserDB::it().commonPlainQuery(QStringLiteral("DETACH DATABASE plaintext")).has_value(), "detach");
         ContentDB::it().open(SKU, APP);
         (void)QuestionTypeSet::it();
         // Multiple-choice question ids: per chapter 500 notes, 500 cards, then 500 questions.
         for (int i = 0; i < 1000; ++i) {
             const int chapter = i % 20;
-            const int nth = (i / 20) * 10 + 3; // 50 per chapter, spread over its 500
+            const int nth = (i / 20) * 10 + 3;  // 50 per chapter, spread over its 500
             g_questionIds.push_back(chapter * 1500 + 1000 + nth + 1);
         }
     } catch (const std::exception& error) {

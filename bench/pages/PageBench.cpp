@@ -9,6 +9,7 @@
 #include "ConsoleTool.h"
 #include "ContentSource.h"
 #include "ContentWriter.h"
+#include "IdentityAliases.h"
 #include "MedianReporter.h"
 #include "controller/IInputSink.h"
 #include "controller/ViewClass.h"
@@ -32,7 +33,6 @@
 #include "suite/view/SuiteScreens.h"
 #include "view/SuiteView.h"
 #include "view/ViewIdentities.h"
-#include "IdentityAliases.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,7 +134,8 @@ void defineKinds()
         setSetting(JRVSuiteAppSettingIdentity::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
         setSetting(JRVSuiteAppSettingIdentity::MC_REVIEW_INSTRUCTIONS_SHOWN, "true");
         CommonModel& model = study(AppId::JRV_OSKET);
-        const QList<int> order = AnswerOrderData::establish(AppModel::it().sessionId(), model.currentQuestionId(), true).answer();
+        const QList<int> order =
+            AnswerOrderData::establish(AppModel::it().sessionId(), model.currentQuestionId(), true).answer();
         const int solution = model.currentQuestion().solutionId();
         model.setSelectedAnswerId(order.first() == solution ? order.last() : order.first());
     };
@@ -199,8 +200,9 @@ public:
     bool printSummary() const
     {
         bool ok = true;
-        std::printf("\nMedians in ms (real time): build, fill, lay out and draw the incoming page; goal under %.0f ms\n",
-                    LIMIT_MS);
+        std::printf(
+            "\nMedians in ms (real time): build, fill, lay out and draw the incoming page; goal under %.0f ms\n",
+            LIMIT_MS);
         for (QSize size : SCREENS)
             for (const Kind& kind : g_kinds) {
                 const QString name = benchName(kind, size);
@@ -247,9 +249,9 @@ int main(int argc, char** argv)
 
     for (QSize size : SCREENS)
         for (const Kind& kind : g_kinds)
-            benchmark::RegisterBenchmark(qPrintable(benchName(kind, size)),
-                                         [&kind, size](benchmark::State& s) { incomingPage(s, kind, size); })
-                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(qPrintable(benchName(kind, size)), [&kind, size](benchmark::State& s) {
+                incomingPage(s, kind, size);
+            })->Unit(benchmark::kMillisecond);
 
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,11 +1,11 @@
 // Question sets on the content builder's synthetic guide (20 chapters, each with 500 notes,
-// 500 flash cards and 500 multiple-choice questions) in encrypted temporary databases. Each measured operation stands beside the bare inserts of
-// the same rows in one transaction through the same database code; the summary at the end
+// 500 flash cards and 500 multiple-choice questions) in encrypted temporary databases. Each measured operation stands
+// beside the bare inserts of the same rows in one transaction through the same database code; the summary at the end
 // gives medians and their ratios.
 //
 //   bench_qsets [--benchmark_repetitions=N]   (15 by default)
-#include "Identities.h"
 #include "ContentWriter.h"
+#include "Identities.h"
 #include "SyntheticGuide.h"
 #include "model/SqlStatement.h"
 #include "model/Transaction.h"
@@ -20,12 +20,12 @@
 #include "suite/model/user/SessionData.h"
 #include "suite/model/user/UserDB.h"
 
+#include "MedianReporter.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QMap>
 #include <QTemporaryDir>
-#include "MedianReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -114,8 +114,8 @@ void BM_RestoreSet5000(benchmark::State& state)
 void BM_Answer100(benchmark::State& state)
 {
     const ChapterSetData chapters = newChapterSet(JRVSuiteApplicationIdentity::JRV_OSKET, chapterRange(11, 20));
-    std::optional<QuestionSetData> set
-        = QuestionSetData::initialize(chapters, JRVSuiteQuestionStateIdentity::ALL, false);
+    std::optional<QuestionSetData> set = QuestionSetData::initialize(chapters, JRVSuiteQuestionStateIdentity::ALL,
+                                                                     false);
     int round = 0;
     for (auto _ : state) {
         // Alternate right and wrong answers, so every round rewrites the stored states.
@@ -210,7 +210,7 @@ public:
                     ms("BM_DrawChapterCounts"), ms("BM_DrawOneChapterSample"), CHAPTERS);
     }
 };
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -68,7 +68,8 @@ int main(int argc, char** argv)
     const QString installed = QDir(install.path()).filePath(ContentDB::fileNameOnDisk());
 
     // The sample: its chapters and its number of questions of each type.
-    const QString sample = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../content/DOV/jrvosket/content.db"));
+    const QString sample =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../content/DOV/jrvosket/content.db"));
     Size small{"sample", QDir(sizes.path()).filePath(QStringLiteral("sample.db")), 0, {}, {}};
     Size large{"100 x sample", QDir(sizes.path()).filePath(QStringLiteral("large.db")), 0, {}, {}};
     try {

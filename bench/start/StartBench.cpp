@@ -10,6 +10,7 @@
 //
 //   bench_start [rounds]        (15 rounds; QT_QPA_PLATFORM defaults to offscreen)
 #include "App.h"
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "controller/StateMachine.h"
 #include "model/DatabaseBase.h"
@@ -23,7 +24,6 @@
 #include "suite/toolbar/AppToolbars.h"
 #include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
-#include "IdentityAliases.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -119,7 +119,7 @@ private:
     {
         App* app = theApp();
         return app && app->controller() && !app->controller()->stateMachine().isInProgress()
-            && !app->viewNavigator()->isChanging();
+               && !app->viewNavigator()->isChanging();
     }
     void tick()
     {
@@ -209,10 +209,11 @@ int runBare(int argc, char** argv, const QStringList& files)
     }
     QWidget window;
     window.resize(AppToolbars::DESIGN_WIDTH, AppToolbars::DESIGN_HEIGHT);
-    FirstPaint paint([&window](QObject* o) { return o == &window; }, [] {
-        report("window");
-        QCoreApplication::exit(0);
-    });
+    FirstPaint paint([&window](QObject* o) { return o == &window; },
+                     [] {
+                         report("window");
+                         QCoreApplication::exit(0);
+                     });
     window.show();
     return QApplication::exec();
 }
@@ -237,7 +238,8 @@ Run runChild(const QStringList& args, const QString& dataHome)
     clock.start();
     child.start(QCoreApplication::applicationFilePath(), args);
     if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-        std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(' ')), child.readAllStandardError().constData());
+        std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(' ')),
+                     child.readAllStandardError().constData());
         return {};
     }
     Run run;
@@ -325,8 +327,9 @@ int drive(int rounds)
     for (int r = 0; r < std::max(3, rounds / 3); ++r) {
         QTemporaryDir fresh;
         launch.add(runChild({QStringLiteral("--child=app"), QStringLiteral("--app=jrvnalve")}, fresh.path()));
-        study.add(runChild({QStringLiteral("--child=app"), QStringLiteral("--app=jrvnalve"), QStringLiteral("--turns=20")},
-                           fresh.path()));
+        study.add(
+            runChild({QStringLiteral("--child=app"), QStringLiteral("--app=jrvnalve"), QStringLiteral("--turns=20")},
+                     fresh.path()));
     }
 
     const double bareMs = median(bare.ms), bareKb = median(bare.peakKb);

@@ -11,6 +11,7 @@
 // the user database's connection, to compare the ways that keep the file format.
 #include "ControllerHarness.h"
 #include "Identities.h"
+#include "IdentityAliases.h"
 #include "StudyScreens.h"
 #include "TestPaths.h"
 #include "model/SqlConnection.h"
@@ -21,7 +22,6 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,7 +61,8 @@ public:
     explicit BareCommit(const QString& folder)
     {
         QString error;
-        must(_c.open(QDir(folder).filePath(QStringLiteral("bare.db")), SqlConnection::Mode::Create, {}, &error), "bare open");
+        must(_c.open(QDir(folder).filePath(QStringLiteral("bare.db")), SqlConnection::Mode::Create, {}, &error),
+             "bare open");
         must(_c.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER)"), &error), "bare table");
         must(_c.exec(QStringLiteral("INSERT INTO t (id, v) VALUES (1, 0)"), &error), "bare row");
     }

@@ -173,7 +173,8 @@ public:
                 for (const char* what : {"set", "rebuild"}) {
                     const QString name = benchName(what, text, size);
                     const double field = realMs(qPrintable(name));
-                    const double bareMs = realMs(qPrintable(benchName(what[0] == 's' ? "bare set" : "bare rebuild", text, size)));
+                    const double bareMs = realMs(
+                        qPrintable(benchName(what[0] == 's' ? "bare set" : "bare rebuild", text, size)));
                     const bool pass = field >= 0 && field < LIMIT_MS && field <= LIMIT_RATIO * bareMs;
                     ok = ok && pass;
                     std::printf("  %-30s %10.3f %10.3f %8.2f   %s\n", qPrintable(name), field, bareMs,
@@ -188,7 +189,7 @@ public:
         return ok;
     }
 };
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -239,7 +240,8 @@ int main(int argc, char** argv)
             auto field = newField(SCREENS[0]);
             field->setAcros(g_acros);
             field->setHtmlText(text.html);
-            std::printf("%s: %lld characters, %lld acronyms marked\n", text.name, static_cast<long long>(text.html.size()),
+            std::printf("%s: %lld characters, %lld acronyms marked\n", text.name,
+                        static_cast<long long>(text.html.size()),
                         static_cast<long long>(field->htmlText().count(QStringLiteral("class='acro'"))));
         }
     } catch (const std::exception& error) {
@@ -250,9 +252,10 @@ int main(int argc, char** argv)
     for (QSize size : SCREENS)
         for (const Text& text : g_texts) {
             auto add = [&](const char* what, void (*fn)(benchmark::State&, const Text&, QSize)) {
-                benchmark::RegisterBenchmark(qPrintable(benchName(what, text, size)),
-                                             [fn, &text, size](benchmark::State& s) { fn(s, text, size); })
-                    ->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(qPrintable(benchName(what, text, size)), [fn, &text,
+                                                                                       size](benchmark::State& s) {
+                    fn(s, text, size);
+                })->Unit(benchmark::kMillisecond);
             };
             add("set", setText);
             add("bare set", bareText);

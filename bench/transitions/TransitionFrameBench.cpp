@@ -116,13 +116,55 @@ int main(int argc, char** argv)
 
     const std::vector<Case> cases = {
         {"fade", [] { return std::make_unique<CrossFadeViewTransition>(); }},
-        {"slide left cover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setMode(SlideMode::Cover); }); }},
-        {"slide left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setMode(SlideMode::Push); }); }},
-        {"slide up-right uncover", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::UpRight); t.setMode(SlideMode::Uncover); }); }},
-        {"slide up-left push", [] { return with<TvxSlideViewTransition>([](auto& t) { t.setDirection(Direction::UpLeft); t.setMode(SlideMode::Push); }); }},
-        {"page forward (left, out)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setTide(Tide::Out); }); }},
-        {"page backward (left, in)", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Left); t.setTide(Tide::In); }); }},
-        {"page up, out", [] { return with<PageTurnViewTransition>([](auto& t) { t.setDirection(Direction::Up); t.setTide(Tide::Out); }); }},
+        {"slide left cover",
+         [] {
+             return with<TvxSlideViewTransition>([](auto& t) {
+                 t.setDirection(Direction::Left);
+                 t.setMode(SlideMode::Cover);
+             });
+         }},
+        {"slide left push",
+         [] {
+             return with<TvxSlideViewTransition>([](auto& t) {
+                 t.setDirection(Direction::Left);
+                 t.setMode(SlideMode::Push);
+             });
+         }},
+        {"slide up-right uncover",
+         [] {
+             return with<TvxSlideViewTransition>([](auto& t) {
+                 t.setDirection(Direction::UpRight);
+                 t.setMode(SlideMode::Uncover);
+             });
+         }},
+        {"slide up-left push",
+         [] {
+             return with<TvxSlideViewTransition>([](auto& t) {
+                 t.setDirection(Direction::UpLeft);
+                 t.setMode(SlideMode::Push);
+             });
+         }},
+        {"page forward (left, out)",
+         [] {
+             return with<PageTurnViewTransition>([](auto& t) {
+                 t.setDirection(Direction::Left);
+                 t.setTide(Tide::Out);
+             });
+         }},
+        {"page backward (left, in)",
+         [] {
+             return with<PageTurnViewTransition>([](auto& t) {
+                 t.setDirection(Direction::Left);
+                 t.setTide(Tide::In);
+             });
+         }},
+        {"page up, out",
+         [] {
+             return with<PageTurnViewTransition>([](auto& t) {
+                 t.setDirection(Direction::Up);
+                 t.setTide(Tide::Out);
+             });
+         }},
         {"flip left", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection(Direction::Left); }); }},
         {"flip down", [] { return with<TvxFlipViewTransition>([](auto& t) { t.setDirection(Direction::Down); }); }},
     };
@@ -147,8 +189,8 @@ int main(int argc, char** argv)
             const Medians m = timeFrames(target, blitSource, FRAMES, rounds, [&](QPainter& p, qreal progress) {
                 t->renderFrame(p, QSizeF(size), progress);
             });
-            std::printf("%-28s %10.3f %10.3f %8.2f %12.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit, m.slowest,
-                        m.slowest / m.blit);
+            std::printf("%-28s %10.3f %10.3f %8.2f %12.3f %8.2f\n", c.name, m.frame, m.blit, m.frame / m.blit,
+                        m.slowest, m.slowest / m.blit);
             if (listFrames)
                 for (size_t i = 0; i < m.frames.size(); ++i)
                     std::printf("    frame %2zu %10.3f %8.2f\n", i, m.frames[i], m.frames[i] / m.blit);

@@ -70,9 +70,7 @@ INavigator* Animation::currentNavigator()
     return inner != nullptr ? inner : navigator();
 }
 
-Animation::Animation(int duration, QObject* parent) : QObject(parent), _duration(qBound(0, duration, MAX_DURATION))
-{
-}
+Animation::Animation(int duration, QObject* parent) : QObject(parent), _duration(qBound(0, duration, MAX_DURATION)) {}
 
 bool Animation::animate(const ViewClass* deeper, const ViewClass* shallower, bool forward)
 {

@@ -75,8 +75,9 @@ bool StateMachine::newInput(const CommandIdentity* input, const QVariant& info)
     const std::optional<BackTrack> top = peekHistory();
     const State* state = top ? lookupState(top->state()) : nullptr;
     if (state == nullptr) {
-        Log::it().error(QStringLiteral("StateMachine:newInput"),
-                        QStringLiteral("Rejected input '%1' because the state machine stack is invalid.").arg(nameOf(input)));
+        Log::it().error(
+            QStringLiteral("StateMachine:newInput"),
+            QStringLiteral("Rejected input '%1' because the state machine stack is invalid.").arg(nameOf(input)));
         return false;
     }
     if (automatic && _stopState != nullptr && _stopState == state->state())
@@ -194,9 +195,9 @@ StateMachine::AnimationStart StateMachine::doAnimation(const BackTrack& entry, b
     }
     _inProgress = true;
     // Invalid when the machine already listens to this driver (a run of it is still going).
-    const QMetaObject::Connection connection =
-        connect(driver, &Animation::animationComplete, this, &StateMachine::onAnimationComplete,
-                Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    const QMetaObject::Connection connection = connect(driver, &Animation::animationComplete, this,
+                                                       &StateMachine::onAnimationComplete,
+                                                       Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     if (!driver->animate(deeper, shallower, forward)) {
         // Drop only the connection made for this request; the running one still ends here.
         if (connection)

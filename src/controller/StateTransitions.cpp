@@ -24,9 +24,10 @@ bool ReduceStateTransition::performWith(StateMachine& machine, const CommandIden
 {
     IProduction* production = machine.lookupProduction(_production);
     if (production == nullptr) {
-        Log::it().error(QStringLiteral("ReduceStateTransition:performWith"),
-                        QStringLiteral("Failed performing reduce operation on input '%1' because the production was not found.")
-                            .arg(input != nullptr ? input->name() : QString()));
+        Log::it().error(
+            QStringLiteral("ReduceStateTransition:performWith"),
+            QStringLiteral("Failed performing reduce operation on input '%1' because the production was not found.")
+                .arg(input != nullptr ? input->name() : QString()));
         return false;
     }
     return production->execute(machine, input, info);

@@ -24,7 +24,7 @@ const char* const CONNECTION_SETTINGS[] = {
 // A wrong key is not refused by the open itself, only by the first read.
 const QString PROBE = QStringLiteral("SELECT count(*) FROM sqlite_master");
 const QString CIPHER_VERSION = QStringLiteral("PRAGMA cipher_version");
-} // namespace
+}  // namespace
 
 quint64 DatabaseBase::nextSerial()
 {
@@ -177,7 +177,8 @@ bool DatabaseBase::createDatabase()
     QString error;
     _serial = nextSerial();
     if (!connect(SqlConnection::Mode::Create, &error)) {
-        Log::it().error(location, QStringLiteral("Failed creating database: ") + fileUrl() + QStringLiteral(" - ") + error);
+        Log::it().error(location,
+                        QStringLiteral("Failed creating database: ") + fileUrl() + QStringLiteral(" - ") + error);
         if (_connection.isOpen())
             dispose();
         return false;
@@ -200,7 +201,8 @@ bool DatabaseBase::openDatabase(Access access)
     _serial = nextSerial();
     const auto mode = access == Access::ReadOnly ? SqlConnection::Mode::ReadOnly : SqlConnection::Mode::ReadWrite;
     if (!connect(mode, &error)) {
-        Log::it().error(location, QStringLiteral("Failed opening database: ") + fileUrl() + QStringLiteral(" - ") + error);
+        Log::it().error(location,
+                        QStringLiteral("Failed opening database: ") + fileUrl() + QStringLiteral(" - ") + error);
         if (_connection.isOpen())
             dispose();
         return false;
@@ -212,7 +214,8 @@ void DatabaseBase::dispose()
 {
     const QString location = QStringLiteral("DatabaseBase:dispose");
     if (!_connection.isOpen()) {
-        Log::it().warning(location, QStringLiteral("Attempted to dispose of a database that is not open: ") + fileName());
+        Log::it().warning(location,
+                          QStringLiteral("Attempted to dispose of a database that is not open: ") + fileName());
         return;
     }
     Log::it().debug(location, QStringLiteral("Disposing of database ") + fileName());
@@ -248,7 +251,7 @@ void DatabaseBase::beginTransaction()
 {
     const QString location = QStringLiteral("DatabaseBase:beginTransaction");
     if (_depth > 0 && _connection.autocommit())
-        _depth = 0; // the engine ended the transaction itself (after an I/O or disk-full error)
+        _depth = 0;  // the engine ended the transaction itself (after an I/O or disk-full error)
     if (_depth == 0)
         runTransactionStatement(location, QStringLiteral("BEGIN"));
     else
@@ -292,7 +295,7 @@ void DatabaseBase::rollbackTransaction()
 {
     const QString location = QStringLiteral("DatabaseBase:rollbackTransaction");
     if (_depth > 0 && _connection.isOpen() && _connection.autocommit()) {
-        _depth = 0; // nothing left to roll back: the engine already did
+        _depth = 0;  // nothing left to roll back: the engine already did
         return;
     }
     if (_depth <= 1) {

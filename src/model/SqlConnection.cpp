@@ -51,7 +51,7 @@ bool bindValue(sqlite3_stmt* s, int index, const QVariant& v)
     default: {
         const QByteArray t = v.toString().toUtf8();
         return sqlite3_bind_text64(s, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8)
-            == SQLITE_OK;
+               == SQLITE_OK;
     }
     }
 }
@@ -64,8 +64,8 @@ QVariant columnValue(sqlite3_stmt* s, int i)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(s, i));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                                          sqlite3_column_bytes(s, i)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
     default:
@@ -78,7 +78,7 @@ void setError(QString* error, const QString& text)
     if (error)
         *error = text;
 }
-} // namespace
+}  // namespace
 
 SqlConnection::~SqlConnection()
 {
@@ -121,7 +121,7 @@ bool SqlConnection::open(const QString& path, Mode mode, const QByteArray& key, 
     if (rc != SQLITE_OK) {
         _lastCode = db ? sqlite3_extended_errcode(db) : rc;
         setError(error, engineMessage(db, rc));
-        sqlite3_close(db); // the engine hands out a handle even when it fails
+        sqlite3_close(db);  // the engine hands out a handle even when it fails
         return false;
     }
     _db = db;
@@ -156,7 +156,7 @@ bool SqlConnection::close(QString* error)
     if (rc == SQLITE_OK)
         return true;
     setError(error, engineMessage(db, rc));
-    sqlite3_close_v2(db); // let the engine finish closing once nothing holds it
+    sqlite3_close_v2(db);  // let the engine finish closing once nothing holds it
     return false;
 }
 
@@ -230,7 +230,8 @@ SqlConnection::Compiled* SqlConnection::compiled(const QString& sql, QString* er
         const int trc = sqlite3_prepare_v2(_db, tail, int(end - tail), &next, nullptr);
         StatementPtr nextStmt(next);
         if (trc != SQLITE_OK || nextStmt) {
-            setError(error, QStringLiteral("Only one statement may be run at a time: ") + QString::fromUtf8(tail).trimmed());
+            setError(error,
+                     QStringLiteral("Only one statement may be run at a time: ") + QString::fromUtf8(tail).trimmed());
             return nullptr;
         }
     }
@@ -296,7 +297,8 @@ std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement,
     for (int i = 1; i <= count; ++i) {
         if (!bound[size_t(i)]) {
             const char* name = sqlite3_bind_parameter_name(stmt, i);
-            setError(error, QStringLiteral("No value for parameter ") + (name ? QString::fromUtf8(name) : QString::number(i)));
+            setError(error,
+                     QStringLiteral("No value for parameter ") + (name ? QString::fromUtf8(name) : QString::number(i)));
             return std::nullopt;
         }
     }

@@ -19,7 +19,7 @@ QString shareRoot()
         return g_shareRoot;
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share"));
 }
-} // namespace
+}  // namespace
 
 namespace AppPaths {
 
@@ -72,4 +72,4 @@ void setShareRoot(const QString& root)
     g_shareRoot = root;
 }
 
-} // namespace AppPaths
+}  // namespace AppPaths

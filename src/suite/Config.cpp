@@ -17,7 +17,7 @@ QString g_appType = QStringLiteral("jrvtemric");
 QString g_sku = QStringLiteral("ZIRU");
 
 const QString LOCATION_LOAD = QStringLiteral("Config:load");
-} // namespace
+}  // namespace
 
 QByteArray Config::firstFileContent()
 {
@@ -48,7 +48,10 @@ Config::Config(const void* key)
         {CHEATS, SECURITY_MEDIUM, booleans, FALSE},
         {FULL_PRODUCT_NAME, SECURITY_HIGH, {}, QStringLiteral("{baseProductName} {sku} - {publishYear}")},
         {LOG_FILE, SECURITY_LOW, booleans, TRUE},
-        {LOG_LEVEL, SECURITY_LOW, {LOG_NONE, LOG_FATAL, LOG_ERROR, LOG_WARNING, LOG_NORMAL, LOG_DEBUG, LOG_ALL}, LOG_NONE},
+        {LOG_LEVEL,
+         SECURITY_LOW,
+         {LOG_NONE, LOG_FATAL, LOG_ERROR, LOG_WARNING, LOG_NORMAL, LOG_DEBUG, LOG_ALL},
+         LOG_NONE},
         {PRIMARY_BASE_URL, SECURITY_MAXIMUM, {}, BuildSettings::primaryBaseURL()},
         {PRIMARY_DOMAIN, SECURITY_MEDIUM, {}, QStringLiteral("www.example.com")},
         {PRODUCT_VERSION, SECURITY_HIGH, {}, QStringLiteral("1.0")},
@@ -56,11 +59,15 @@ Config::Config(const void* key)
         {REG_URL, SECURITY_HIGH, {}, BuildSettings::regURL()},
         {RELEASE, SECURITY_MAXIMUM, booleans, TRUE},
         {SHORTCUT_NAME, SECURITY_HIGH, {}, QStringLiteral("{fullProductName}")},
-        {APP_TYPE, SECURITY_HIGH, {APP_JRV_SUITE, APP_JRV_NALVE, APP_JRV_BRESK, APP_JRV_OSKET, APP_JRV_TEMRIC}, g_appType},
+        {APP_TYPE,
+         SECURITY_HIGH,
+         {APP_JRV_SUITE, APP_JRV_NALVE, APP_JRV_BRESK, APP_JRV_OSKET, APP_JRV_TEMRIC},
+         g_appType},
         {SKU, SECURITY_HIGH, {DOV, ZIRU}, g_sku},
     };
     for (const Definition& d : _definitions) {
-        Log::it().normal(QStringLiteral("Config:Config"), QStringLiteral("Config setting ") + d.key + QStringLiteral(" = ") + d.defaultValue);
+        Log::it().normal(QStringLiteral("Config:Config"),
+                         QStringLiteral("Config setting ") + d.key + QStringLiteral(" = ") + d.defaultValue);
         _values.append(d.defaultValue);
     }
 }
@@ -101,7 +108,8 @@ QString Config::expand(const QString& key, const QString& text) const
             next.replace(QLatin1Char('{') + _definitions[i].key + QLatin1Char('}'), _values[i]);
             if (next.size() > MAX_EXPANDED_LENGTH) {
                 Log::it().warning(QStringLiteral("Config:value"),
-                                  QStringLiteral("Macro expansion of ") + key + QStringLiteral(" stopped: the value grows too long"));
+                                  QStringLiteral("Macro expansion of ") + key
+                                      + QStringLiteral(" stopped: the value grows too long"));
                 return current;
             }
         }
@@ -109,8 +117,8 @@ QString Config::expand(const QString& key, const QString& text) const
             return current;
         current = next;
     }
-    Log::it().warning(QStringLiteral("Config:value"),
-                      QStringLiteral("Macro expansion of ") + key + QStringLiteral(" stopped: the value never settles"));
+    Log::it().warning(QStringLiteral("Config:value"), QStringLiteral("Macro expansion of ") + key
+                                                          + QStringLiteral(" stopped: the value never settles"));
     return current;
 }
 
@@ -140,7 +148,8 @@ bool Config::load()
     }
     if (!file.open(QIODevice::ReadOnly)) {
         Log::it().error(LOCATION_LOAD, QStringLiteral("Failed loading configuration file. Error code: ")
-                                           + QString::number(int(file.error())) + QLatin1Char(' ') + file.errorString());
+                                           + QString::number(int(file.error())) + QLatin1Char(' ')
+                                           + file.errorString());
         return false;
     }
     const QString content = QString::fromUtf8(file.readAll());

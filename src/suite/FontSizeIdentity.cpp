@@ -6,11 +6,9 @@ NameRegistry<FontSizeIdentity>& registry()
     static NameRegistry<FontSizeIdentity> r;
     return r;
 }
-} // namespace
+}  // namespace
 
-FontSizeIdentity::FontSizeIdentity(const QString& name, int size)
-    : NamedIdentity(name)
-    , _size(size)
+FontSizeIdentity::FontSizeIdentity(const QString& name, int size) : NamedIdentity(name), _size(size)
 {
     registry().add(this);
 }

@@ -6,10 +6,9 @@ NameRegistry<JRVSuiteApplicationIdentity>& registry()
     static NameRegistry<JRVSuiteApplicationIdentity> r;
     return r;
 }
-} // namespace
+}  // namespace
 
-JRVSuiteApplicationIdentity::JRVSuiteApplicationIdentity(const QString& name)
-    : NamedIdentity(name)
+JRVSuiteApplicationIdentity::JRVSuiteApplicationIdentity(const QString& name) : NamedIdentity(name)
 {
     registry().add(this);
 }

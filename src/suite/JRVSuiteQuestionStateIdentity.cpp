@@ -6,10 +6,9 @@ NameRegistry<JRVSuiteQuestionStateIdentity>& registry()
     static NameRegistry<JRVSuiteQuestionStateIdentity> r;
     return r;
 }
-} // namespace
+}  // namespace
 
-JRVSuiteQuestionStateIdentity::JRVSuiteQuestionStateIdentity(const QString& name)
-    : NamedIdentity(name)
+JRVSuiteQuestionStateIdentity::JRVSuiteQuestionStateIdentity(const QString& name) : NamedIdentity(name)
 {
     registry().add(this);
 }

@@ -1,5 +1,6 @@
 #include "JRVSuiteStudyApp.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
@@ -13,7 +14,6 @@
 #include "suite/model/MCModel.h"
 #include "suite/model/RNModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
-#include "IdentityAliases.h"
 
 const JRVSuiteStudyApp& JRVSuiteStudyApp::suite()
 {
@@ -176,8 +176,8 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::finalExam()
         .showsAnswer = [] { return FEModel::it().showAnswerImmediately(); },
         .passInput = C::ANSWER_Q,
         .firstQuestionClosesBack = false,
-        .notInReviewMessage =
-            QStringLiteral("Failed executing production because the FE study session is not in review mode."),
+        .notInReviewMessage = QStringLiteral(
+            "Failed executing production because the FE study session is not in review mode."),
         .questionIndexMessage = QStringLiteral("Failed executing production because the question index is: "),
     };
     static const JRVSuiteStudyApp app{

@@ -1,9 +1,9 @@
 #include "ErrorBoundary.h"
 
+#include "Alert.h"  // Tell.h needs it complete
 #include "AppError.h"
 #include "Log.h"
 #include "Resource.h"
-#include "Alert.h" // Tell.h needs it complete
 #include "Tell.h"
 
 #include <exception>
@@ -29,8 +29,8 @@ void show(const QString& location, const QString& text, const QString& detail)
 {
     try {
         // The models' plain error says nothing of its own.
-        const QString message =
-            text.isEmpty() ? Resource::it().getString(QStringLiteral("error.problemsEncountered")) : text;
+        const QString message = text.isEmpty() ? Resource::it().getString(QStringLiteral("error.problemsEncountered"))
+                                               : text;
         // What the raiser named (a record's kind and key) goes to the log only.
         if (!detail.isEmpty())
             Log::it().error(location, message + QStringLiteral(" [") + detail + QLatin1Char(']'));
@@ -46,7 +46,7 @@ void show(const QString& location, const QString& text, const QString& detail)
         Log::it().error(location, QStringLiteral("The error could not be shown."));
     }
 }
-} // namespace
+}  // namespace
 
 void report(const QString& location, const QString& text)
 {

@@ -2,8 +2,7 @@
 
 #include <QSignalBlocker>
 
-SpinnerList::SpinnerList(QWidget* parent)
-    : QListWidget(parent)
+SpinnerList::SpinnerList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -12,8 +12,8 @@
 #include "view/ViewNavigator.h"
 
 #include <QPointer>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -102,7 +102,7 @@ void SuiteView::notifyActivated()
     _gotHasAppeared = true;
     ErrorBoundary::run(location("onHasAppeared"), [this] { onHasAppeared(); });
     if (_gotHasDisappeared)
-        return; // the announcement may have led to a change away from this screen
+        return;  // the announcement may have led to a change away from this screen
     bool swipes = false;
     ErrorBoundary::run(location("supportSwipes"), [this, &swipes] { swipes = supportSwipes(); });
     if (swipes && !_gotWillDisappear)

@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-ToggleSwitch::ToggleSwitch(QWidget* parent)
-    : QAbstractButton(parent)
+ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,6 @@
 #include "view/TvxTextField.h"
 
-#include "Alert.h" // Tell.h needs it complete
+#include "Alert.h"  // Tell.h needs it complete
 #include "AppError.h"
 #include "Log.h"
 #include "Tell.h"
@@ -142,7 +142,7 @@ QString number(qreal value)
 {
     return QString::number(value);
 }
-} // namespace
+}  // namespace
 
 TvxTextField::TvxTextField(QWidget* parent) : QWidget(parent)
 {
@@ -252,7 +252,8 @@ QString TvxTextField::cleanHtml(const QString& html)
     // Nothing takes the line feed's place: the words on either side join.
     static const QRegularExpression lineFeeds(QStringLiteral("\\n *"));
     static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\r\\f]{2,}"));
-    static const QRegularExpression scripts(QStringLiteral("<(/?)(sup|sub)>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression scripts(QStringLiteral("<(/?)(sup|sub)>"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QString s = html;
     s.remove(bullets);
     s.remove(lineFeeds);
@@ -386,9 +387,9 @@ int TvxTextField::getLineIndexAtPoint(qreal x, qreal y) const
 {
     if (y < 0 || y >= height()) {
         Log::it().warning(QStringLiteral("TvxTextField:getLineIndexAtPoint"),
-                          QStringLiteral("Coordinates (") + number(x) + u',' + number(y) +
-                              QStringLiteral(") outside vertical bounds: ") + number(_scroll) + u'-' +
-                              number(_scroll + height()));
+                          QStringLiteral("Coordinates (") + number(x) + u',' + number(y)
+                              + QStringLiteral(") outside vertical bounds: ") + number(_scroll) + u'-'
+                              + number(_scroll + height()));
         return -1;
     }
     return _textFlow ? findLineByVerticalCoordinate(_scroll + y) : -1;
@@ -402,8 +403,8 @@ int TvxTextField::getCharIndexAtPoint(qreal x, qreal y) const
     const std::optional<LineRef> ref = lineAt(*_textFlow, index);
     if (!ref) {
         Log::it().warning(QStringLiteral("TvxTextField:getCharIndexAtPoint"),
-                          QStringLiteral("Null text line encountered at line: ") + QString::number(index) +
-                              QStringLiteral(", (x,y)=(") + number(x) + u',' + number(y) + u')');
+                          QStringLiteral("Null text line encountered at line: ") + QString::number(index)
+                              + QStringLiteral(", (x,y)=(") + number(x) + u',' + number(y) + u')');
         return -1;
     }
     const QRectF bounds = ref->line.naturalTextRect().translated(ref->origin);
@@ -413,8 +414,8 @@ int TvxTextField::getCharIndexAtPoint(qreal x, qreal y) const
     if (line.textLength() == 0)
         return -1;
     // Qt finds the character by x alone, on the line itself: the probe's height is the line's.
-    const int position = std::clamp(line.xToCursor(x - ref->origin.x(), QTextLine::CursorOnCharacter),
-                                    line.textStart(), line.textStart() + line.textLength() - 1);
+    const int position = std::clamp(line.xToCursor(x - ref->origin.x(), QTextLine::CursorOnCharacter), line.textStart(),
+                                    line.textStart() + line.textLength() - 1);
     return ref->block.position() + position;
 }
 
@@ -486,8 +487,8 @@ QString TvxTextField::processAcros(const QString& text)
         const QString form = htmlForm(key);
         if (form.isEmpty() || !current.contains(form))
             continue;
-        const QRegularExpression pattern(QStringLiteral("\\b") + QRegularExpression::escape(form) +
-                                         QStringLiteral("'?s?\\b"));
+        const QRegularExpression pattern(QStringLiteral("\\b") + QRegularExpression::escape(form)
+                                         + QStringLiteral("'?s?\\b"));
         QString pieces;
         QString remainder = current;
         std::optional<int> acroId;
@@ -507,10 +508,10 @@ QString TvxTextField::processAcros(const QString& text)
             const QString prefix = start > 0 ? getPrefixJoiner(remainder, start) : QString();
             const QString suffix = getSuffixJoiner(remainder, end);
             const qsizetype prefixStart = start - prefix.size();
-            if ((!prefix.isEmpty() && !suffix.isEmpty() &&
-                 findLargerAcroMatch(remainder, prefixStart, prefix + match + suffix)) ||
-                (!prefix.isEmpty() && findLargerAcroMatch(remainder, prefixStart, prefix + match)) ||
-                (!suffix.isEmpty() && findLargerAcroMatch(remainder, start, match + suffix)))
+            if ((!prefix.isEmpty() && !suffix.isEmpty()
+                 && findLargerAcroMatch(remainder, prefixStart, prefix + match + suffix))
+                || (!prefix.isEmpty() && findLargerAcroMatch(remainder, prefixStart, prefix + match))
+                || (!suffix.isEmpty() && findLargerAcroMatch(remainder, start, match + suffix)))
                 break;
             if (!acroId) {
                 try {
@@ -518,8 +519,8 @@ QString TvxTextField::processAcros(const QString& text)
                 } catch (const std::exception& error) {
                     const auto* appError = dynamic_cast<const AppError*>(&error);
                     Log::it().warning(QStringLiteral("TvxTextField:processAcros"),
-                                      QStringLiteral("Acronym '") + key + QStringLiteral("' left unmarked: ") +
-                                          (appError ? appError->message() : QString::fromUtf8(error.what())));
+                                      QStringLiteral("Acronym '") + key + QStringLiteral("' left unmarked: ")
+                                          + (appError ? appError->message() : QString::fromUtf8(error.what())));
                     failed = true;
                     break;
                 }
@@ -527,8 +528,8 @@ QString TvxTextField::processAcros(const QString& text)
             pieces.append(QStringView(remainder).left(start));
             if (opensItem(remainder, start))
                 pieces.append(QStringLiteral("<span> </span>"));
-            pieces.append(QStringLiteral("<span class='acro' id='a") + QString::number(*acroId) + QStringLiteral("'>") +
-                          match + QStringLiteral("</span>"));
+            pieces.append(QStringLiteral("<span class='acro' id='a") + QString::number(*acroId) + QStringLiteral("'>")
+                          + match + QStringLiteral("</span>"));
             remainder = remainder.mid(end);
             from = 0;
         }
@@ -592,8 +593,8 @@ QString TvxTextField::isPositionInElement(int index, const QString& className) c
             return AcronymData::fetchById(acroId).name();
         } catch (const std::exception& error) {
             Log::it().warning(QStringLiteral("TvxTextField:isPositionInElement"),
-                              QStringLiteral("No acronym for the element '") + e.id + QStringLiteral("': ") +
-                                  QString::fromUtf8(error.what()));
+                              QStringLiteral("No acronym for the element '") + e.id + QStringLiteral("': ")
+                                  + QString::fromUtf8(error.what()));
             return QString();
         }
     }

@@ -37,11 +37,11 @@ bool isVoid(const QString& name)
 bool isKnown(const QString& name)
 {
     static const QSet<QString> tags = {
-        "a",    "address", "b",  "big",   "blockquote", "body",   "center", "cite", "code", "dd",  "dfn",
-        "div",  "dl",      "dt", "em",    "font",       "h1",     "h2",     "h3",   "h4",   "h5",  "h6",
-        "head", "html",    "i",  "kbd",   "li",         "nobr",   "ol",     "p",    "pre",  "q",   "s",
-        "samp", "small",   "span", "strong", "sub",     "sup",    "table",  "tbody", "td",  "tfoot", "th",
-        "thead", "title",  "tr", "tt",    "u",          "ul",     "var",    "del",  "ins",  "style"};
+        "a",     "address", "b",    "big",    "blockquote", "body", "center", "cite",  "code", "dd",    "dfn",
+        "div",   "dl",      "dt",   "em",     "font",       "h1",   "h2",     "h3",    "h4",   "h5",    "h6",
+        "head",  "html",    "i",    "kbd",    "li",         "nobr", "ol",     "p",     "pre",  "q",     "s",
+        "samp",  "small",   "span", "strong", "sub",        "sup",  "table",  "tbody", "td",   "tfoot", "th",
+        "thead", "title",   "tr",   "tt",     "u",          "ul",   "var",    "del",   "ins",  "style"};
     return tags.contains(name);
 }
 
@@ -57,9 +57,9 @@ struct Tag {
     bool closing = false;
     bool selfClosing = false;
     QList<Attribute> attributes;
-    qsizetype begin = 0;     // the "<"
-    qsizetype bodyEnd = 0;   // the ">" or the "/" of "/>"
-    qsizetype end = 0;       // after the ">"
+    qsizetype begin = 0;    // the "<"
+    qsizetype bodyEnd = 0;  // the ">" or the "/" of "/>"
+    qsizetype end = 0;      // after the ">"
 };
 
 bool isNameChar(QChar c)
@@ -301,7 +301,7 @@ qreal markerRoom(const QFont& font)
     const QFontMetricsF m(font);
     return m.horizontalAdvance(QStringLiteral("W.")) + m.horizontalAdvance(u' ');
 }
-} // namespace
+}  // namespace
 
 qreal TvxTextFieldHtmlImporter::fontSize()
 {

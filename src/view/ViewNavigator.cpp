@@ -23,9 +23,7 @@ ViewNavigator::TransitionRunner ViewNavigator::setTransitionRunner(TransitionRun
     return std::exchange(transitionRunner(), std::move(runner));
 }
 
-ViewNavigator::ViewNavigator(QWidget* parent) : QWidget(parent)
-{
-}
+ViewNavigator::ViewNavigator(QWidget* parent) : QWidget(parent) {}
 
 ViewNavigator::~ViewNavigator() = default;
 

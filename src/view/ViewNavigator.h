@@ -22,9 +22,8 @@ public:
     // Plays a transition over `area` from the outgoing to the incoming screen (either may
     // be null) and calls `done` once it has ended, later on the event loop. False when it
     // cannot play it; the change then completes without it.
-    using TransitionRunner =
-        std::function<bool(ViewTransition* transition, QWidget* area, QWidget* outgoing, QWidget* incoming,
-                           std::function<void()> done)>;
+    using TransitionRunner = std::function<bool(ViewTransition* transition, QWidget* area, QWidget* outgoing,
+                                                QWidget* incoming, std::function<void()> done)>;
 
     explicit ViewNavigator(QWidget* parent = nullptr);
     ~ViewNavigator() override;

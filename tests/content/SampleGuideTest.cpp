@@ -4,11 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QHash>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -95,10 +95,14 @@ TEST(SampleGuide, EveryQuestionHasFourAnswersOneSolutionAPageAndNoTwin)
             int expectedQnum = 1;
             for (const QJsonValue& value : chapter.value(QLatin1String(kind)).toArray()) {
                 const QJsonObject item = value.toObject();
-                const std::string where = cnum.toStdString() + "/" + kind + "/" + item.value(QStringLiteral("qnum")).toString().toStdString();
+                const std::string where = cnum.toStdString() + "/" + kind + "/"
+                                          + item.value(QStringLiteral("qnum")).toString().toStdString();
                 EXPECT_EQ(item.value(QStringLiteral("qnum")).toString(), QString::number(expectedQnum++)) << where;
                 EXPECT_FALSE(item.value(QStringLiteral("pageRef")).toString().isEmpty()) << where;
-                const QString text = item.value(QLatin1String(kind) == QLatin1String("notes") ? QStringLiteral("html") : QStringLiteral("question")).toString();
+                const QString text = item.value(QLatin1String(kind) == QLatin1String("notes")
+                                                    ? QStringLiteral("html")
+                                                    : QStringLiteral("question"))
+                                         .toString();
                 EXPECT_FALSE(text.trimmed().isEmpty()) << where;
                 EXPECT_FALSE(seen.contains(text)) << "repeated: " << where;
                 seen.insert(text);
@@ -113,7 +117,8 @@ TEST(SampleGuide, EveryQuestionHasFourAnswersOneSolutionAPageAndNoTwin)
                     distinct.insert(answers[i].toString());
                     // An "of the above" answer only makes sense last, where its order stays fixed.
                     if (i + 1 < answers.size()) {
-                        EXPECT_FALSE(answers[i].toString().contains(QStringLiteral("of the above"), Qt::CaseInsensitive))
+                        EXPECT_FALSE(
+                            answers[i].toString().contains(QStringLiteral("of the above"), Qt::CaseInsensitive))
                             << where;
                     }
                 }

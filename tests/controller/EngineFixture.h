@@ -10,6 +10,7 @@
 // Ghost is a state key that is not in the table.
 #include "CommandIdentity.h"
 #include "EngineDoubles.h"
+#include "IdentityAliases.h"
 #include "LogCapture.h"
 #include "controller/ReduceStateTransition.h"
 #include "controller/ShiftStateTransition.h"
@@ -17,7 +18,6 @@
 #include "controller/StateMachine.h"
 #include "controller/UnshiftStateTransition.h"
 #include "suite/JRVSuiteCommandIdentity.h"
-#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -50,7 +50,6 @@ struct EngineKeys {
 
 class EngineTest : public ::testing::Test {
 protected:
-
     const EngineKeys& k = EngineKeys::it();
     FakeAnimation fade{500};
     FakeAnimation slide{300};
@@ -63,12 +62,10 @@ protected:
         [](StateMachine&, const CommandIdentity*, const QVariant&) { return true; };
     std::function<bool(StateMachine&, const CommandIdentity*, const QVariant&)> rewriteBody =
         [](StateMachine&, const CommandIdentity*, const QVariant&) { return true; };
-    LambdaProduction selectProduction{[this](StateMachine& m, const CommandIdentity* i, const QVariant& v) {
-        return selectBody(m, i, v);
-    }};
-    LambdaProduction rewriteProduction{[this](StateMachine& m, const CommandIdentity* i, const QVariant& v) {
-        return rewriteBody(m, i, v);
-    }};
+    LambdaProduction selectProduction{
+        [this](StateMachine& m, const CommandIdentity* i, const QVariant& v) { return selectBody(m, i, v); }};
+    LambdaProduction rewriteProduction{
+        [this](StateMachine& m, const CommandIdentity* i, const QVariant& v) { return rewriteBody(m, i, v); }};
     std::unique_ptr<StateMachine> machine;
     LambdaInputSink sink{[this](const CommandIdentity* input, INavigator* navigator, const QVariant& info) {
         if (navigator != nullptr)
@@ -122,9 +119,10 @@ protected:
     void makeMachine(const StateIdentity* initial)
     {
         machine = std::make_unique<StateMachine>(
-            initial, table(),
-            StateMachine::Productions{{k.select, &selectProduction}, {k.rewrite, &rewriteProduction}},
-            StateMachine::Animations{{Anim::FADE, &fade}, {Anim::SLIDE_IN_BOTTOM, &slide}, {Anim::SLIDE_IN_RIGHT, &slide},
+            initial, table(), StateMachine::Productions{{k.select, &selectProduction}, {k.rewrite, &rewriteProduction}},
+            StateMachine::Animations{{Anim::FADE, &fade},
+                                     {Anim::SLIDE_IN_BOTTOM, &slide},
+                                     {Anim::SLIDE_IN_RIGHT, &slide},
                                      {Anim::FLIP_LEFT, &flip}});
         finishedCount = 0;
         pushed.clear();

@@ -124,7 +124,8 @@ TEST_F(EngineTest, DeclinedPushHaltsOnceTheEntryStands)
     LogCapture log;
     EXPECT_TRUE(machine->newInput(C::NEXT));
     ASSERT_EQ(log.matching("StateMachine:doAnimation").size(), 1);
-    EXPECT_TRUE(log.contains("ERROR   [StateMachine:doAnimation] Animation 'fade' declined to change from 'T Chapter View' to 'T None'."));
+    EXPECT_TRUE(log.contains(
+        "ERROR   [StateMachine:doAnimation] Animation 'fade' declined to change from 'T Chapter View' to 'T None'."));
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_EQ(finishedCount, 1);
     EXPECT_EQ(savedAtFinish, machine->history());
@@ -172,13 +173,14 @@ TEST_F(EngineTest, DriverStillRunningDeclinesAndTheMachineStaysUsable)
 
 TEST_F(EngineTest, DriverMissingFromTheTableIsLoggedAndEndsTheChain)
 {
-    machine = std::make_unique<StateMachine>(k.chapters, table(),
-                                             StateMachine::Productions{}, StateMachine::Animations{});
+    machine = std::make_unique<StateMachine>(k.chapters, table(), StateMachine::Productions{},
+                                             StateMachine::Animations{});
     QObject::connect(machine.get(), &StateMachine::finished, [this]() { ++finishedCount; });
     machine->start();
     LogCapture log;
     EXPECT_TRUE(machine->newInput(C::NEXT));
-    EXPECT_TRUE(log.contains("[StateMachine:doAnimation] Failed starting animation 'fade' because its driver was not found."));
+    EXPECT_TRUE(
+        log.contains("[StateMachine:doAnimation] Failed starting animation 'fade' because its driver was not found."));
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_EQ(finishedCount, 1);
     EXPECT_EQ(machine->currentState(), k.transit);
@@ -198,7 +200,8 @@ TEST_F(EngineTest, CompletionInsideAnimateArrivesOnALaterTurn)
     // Both fades end on later turns; the chain then halts on the breakdown.
     for (int i = 0; i < 10 && machine->isInProgress(); ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(sink.inputs(), (QList<const CommandIdentity*>{CommandIdentity::AUTO_FORWARD, CommandIdentity::AUTO_FORWARD}));
+    EXPECT_EQ(sink.inputs(),
+              (QList<const CommandIdentity*>{CommandIdentity::AUTO_FORWARD, CommandIdentity::AUTO_FORWARD}));
     EXPECT_EQ(machine->currentState(), k.breakdown);
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_EQ(finishedCount, 1);

@@ -48,7 +48,8 @@ TEST_F(EngineTest, ChapterListToBreakdownThroughTheTransitStateAndBack)
     ASSERT_TRUE(fade.pump());
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_EQ(finishedCount, 1);
-    EXPECT_EQ(sink.inputs(), (QList<const CommandIdentity*>{CommandIdentity::AUTO_FORWARD, CommandIdentity::AUTO_FORWARD}));
+    EXPECT_EQ(sink.inputs(),
+              (QList<const CommandIdentity*>{CommandIdentity::AUTO_FORWARD, CommandIdentity::AUTO_FORWARD}));
     EXPECT_EQ(mainNavigator.classes(), QList<const ViewClass*>{k.breakdownView});
 
     // Back: the same rows in reverse, each fade played backwards.
@@ -69,7 +70,8 @@ TEST_F(EngineTest, ChapterListToBreakdownThroughTheTransitStateAndBack)
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_EQ(finishedCount, 2);
     EXPECT_EQ(machine->history(), QList<BackTrack>{BackTrack(k.chapters, CommandIdentity::START_UP)});
-    EXPECT_EQ(sink.inputs().mid(2), (QList<const CommandIdentity*>{CommandIdentity::AUTO_REVERSE, CommandIdentity::AUTO_REVERSE}));
+    EXPECT_EQ(sink.inputs().mid(2),
+              (QList<const CommandIdentity*>{CommandIdentity::AUTO_REVERSE, CommandIdentity::AUTO_REVERSE}));
     EXPECT_EQ(mainNavigator.classes(), QList<const ViewClass*>{k.chapterView});
     EXPECT_FALSE(fade.pump());
     ViewClass::bind(k.blankView->key(), {});

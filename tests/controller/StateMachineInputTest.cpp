@@ -6,12 +6,12 @@
 
 namespace {
 enum class Setup {
-    IdleOnChapters,     // started fresh, nothing running
-    BusyOnTransit,      // "next" sent: the fade to the transit state is running
-    EmptyHistory,       // history set to an empty list
-    GhostOnTop,         // top entry names a state the table lacks
-    StopAtTransit,      // animated push onto the transit state with the transit state as stop state
-    IdleOnBreakdown,    // history (chapters, breakdown), idle
+    IdleOnChapters,   // started fresh, nothing running
+    BusyOnTransit,    // "next" sent: the fade to the transit state is running
+    EmptyHistory,     // history set to an empty list
+    GhostOnTop,       // top entry names a state the table lacks
+    StopAtTransit,    // animated push onto the transit state with the transit state as stop state
+    IdleOnBreakdown,  // history (chapters, breakdown), idle
 };
 
 struct InputCase {
@@ -25,13 +25,34 @@ struct InputCase {
     bool selectResult = true;
 };
 
-const CommandIdentity* next() { return JRVSuiteCommandIdentity::NEXT; }
-const CommandIdentity* help() { return JRVSuiteCommandIdentity::HELP; }
-const CommandIdentity* nop() { return CommandIdentity::NOP; }
-const CommandIdentity* autoForward() { return CommandIdentity::AUTO_FORWARD; }
-const CommandIdentity* autoReverse() { return CommandIdentity::AUTO_REVERSE; }
-const CommandIdentity* select() { return JRVSuiteCommandIdentity::SELECT; }
-const CommandIdentity* unselect() { return JRVSuiteCommandIdentity::UNSELECT; }
+const CommandIdentity* next()
+{
+    return JRVSuiteCommandIdentity::NEXT;
+}
+const CommandIdentity* help()
+{
+    return JRVSuiteCommandIdentity::HELP;
+}
+const CommandIdentity* nop()
+{
+    return CommandIdentity::NOP;
+}
+const CommandIdentity* autoForward()
+{
+    return CommandIdentity::AUTO_FORWARD;
+}
+const CommandIdentity* autoReverse()
+{
+    return CommandIdentity::AUTO_REVERSE;
+}
+const CommandIdentity* select()
+{
+    return JRVSuiteCommandIdentity::SELECT;
+}
+const CommandIdentity* unselect()
+{
+    return JRVSuiteCommandIdentity::UNSELECT;
+}
 
 const InputCase inputCases[] = {
     {"ordinary input while busy is refused", Setup::BusyOnTransit, next, false,
@@ -61,7 +82,10 @@ const InputCase inputCases[] = {
      false, false},
 };
 
-void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NewInputDecision : public EngineTest, public ::testing::WithParamInterface<InputCase> {};
 }
@@ -190,8 +214,7 @@ TEST_F(EngineTest, ProductionRewritesTheHistoryAndHaltsFromInside)
         // Grow the list well past its capacity, then cut it back, then end the chain inside.
         for (int i = 0; i < 200; ++i)
             m.pushHistory(BackTrack(k.transit, C::NEXT));
-        m.setHistory(QList<BackTrack>{BackTrack(k.chapters, CommandIdentity::START_UP),
-                                      BackTrack(k.setup, C::SETUP)});
+        m.setHistory(QList<BackTrack>{BackTrack(k.chapters, CommandIdentity::START_UP), BackTrack(k.setup, C::SETUP)});
         EXPECT_FALSE(m.newInput(CommandIdentity::NOP));
         return true;
     };

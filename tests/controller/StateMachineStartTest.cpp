@@ -3,14 +3,14 @@
 
 namespace {
 enum class Restore {
-    Whole,             // a valid stack whose top shows the breakdown
-    EmptyList,         // []
-    TopMissing,        // top state not in the table
-    TopExcluded,       // top state shows the excluded (blank) screen
-    LowerStateNull,    // an entry below the top names no state (unknown name)
-    LowerStateMissing, // an entry below the top names a state the table lacks
-    InputNull,         // an entry whose input no longer exists
-    None,              // no saved stack at all
+    Whole,              // a valid stack whose top shows the breakdown
+    EmptyList,          // []
+    TopMissing,         // top state not in the table
+    TopExcluded,        // top state shows the excluded (blank) screen
+    LowerStateNull,     // an entry below the top names no state (unknown name)
+    LowerStateMissing,  // an entry below the top names a state the table lacks
+    InputNull,          // an entry whose input no longer exists
+    None,               // no saved stack at all
 };
 
 struct RestoreCase {
@@ -30,7 +30,10 @@ const RestoreCase restoreCases[] = {
     {"no saved stack starts fresh", Restore::None, true},
 };
 
-void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RestoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StartRestore : public EngineTest, public ::testing::WithParamInterface<RestoreCase> {};
 }
@@ -41,13 +44,22 @@ TEST_P(StartRestore, InstallsTheStackOrTheFreshHistory)
     const CommandIdentity* start = CommandIdentity::START_UP;
     const CommandIdentity* next = JRVSuiteCommandIdentity::NEXT;
     const CommandIdentity* autoForward = CommandIdentity::AUTO_FORWARD;
-    const QList<BackTrack> whole{BackTrack(k.chapters, start), BackTrack(k.transit, next), BackTrack(k.breakdown, autoForward)};
+    const QList<BackTrack> whole{BackTrack(k.chapters, start), BackTrack(k.transit, next),
+                                 BackTrack(k.breakdown, autoForward)};
     std::optional<QList<BackTrack>> saved;
     switch (c.restore) {
-    case Restore::Whole: saved = whole; break;
-    case Restore::EmptyList: saved = QList<BackTrack>{}; break;
-    case Restore::TopMissing: saved = QList<BackTrack>{BackTrack(k.chapters, start), BackTrack(k.ghost, next)}; break;
-    case Restore::TopExcluded: saved = QList<BackTrack>{BackTrack(k.chapters, start), BackTrack(k.transit, next)}; break;
+    case Restore::Whole:
+        saved = whole;
+        break;
+    case Restore::EmptyList:
+        saved = QList<BackTrack>{};
+        break;
+    case Restore::TopMissing:
+        saved = QList<BackTrack>{BackTrack(k.chapters, start), BackTrack(k.ghost, next)};
+        break;
+    case Restore::TopExcluded:
+        saved = QList<BackTrack>{BackTrack(k.chapters, start), BackTrack(k.transit, next)};
+        break;
     case Restore::LowerStateNull:
         saved = QList<BackTrack>{BackTrack(nullptr, start), BackTrack(k.breakdown, autoForward)};
         break;
@@ -57,7 +69,8 @@ TEST_P(StartRestore, InstallsTheStackOrTheFreshHistory)
     case Restore::InputNull:
         saved = QList<BackTrack>{BackTrack(k.chapters, start), BackTrack(k.breakdown, nullptr)};
         break;
-    case Restore::None: break;
+    case Restore::None:
+        break;
     }
 
     machine->start(saved, k.blankView);

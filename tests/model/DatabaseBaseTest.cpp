@@ -36,7 +36,7 @@ struct DatabaseQueries : ::testing::Test {
             throw std::runtime_error("insert failed");
     }
 };
-} // namespace
+}  // namespace
 
 TEST(DatabaseKey, HexToIntReadsDecimalDigitsAsHex)
 {
@@ -56,7 +56,7 @@ TEST(DatabaseKey, KeyFollowsSeedAndMultiplier)
     const int m = BuildSettings::keyMultiplier();
     EXPECT_EQ(uchar(key[0]), (72 * m + 101) & 0xFF);
     EXPECT_EQ(uchar(key[1]), (101 * m + 72) & 0xFF);
-    EXPECT_EQ(uchar(key[15]), (101 * m + 0) & 0xFF); // no character after the last
+    EXPECT_EQ(uchar(key[15]), (101 * m + 0) & 0xFF);  // no character after the last
     EXPECT_EQ(TestDatabase::generateKey(seed.left(16)), key);
 }
 
@@ -223,9 +223,13 @@ TEST_F(DatabaseQueries, ResultsRowsChangesAndLastInsertId)
 TEST_F(DatabaseQueries, ValueTypesRoundTrip)
 {
     ASSERT_TRUE(db.commonPlainQuery(QStringLiteral("CREATE TABLE k (i INTEGER, r REAL, s TEXT, b BLOB, n TEXT)")));
-    const qint64 ms = 1798000000123LL; // beyond 32 bits
+    const qint64 ms = 1798000000123LL;  // beyond 32 bits
     SqlStatement st(QStringLiteral("INSERT INTO k VALUES (:i, :r, :s, :b, :n)"));
-    st.bind(":i", ms).bind(":r", 2.5).bind(":s", QStringLiteral("Ä'\";x")).bind(":b", QByteArray("\0\1", 2)).bind(":n", QVariant());
+    st.bind(":i", ms)
+        .bind(":r", 2.5)
+        .bind(":s", QStringLiteral("Ä'\";x"))
+        .bind(":b", QByteArray("\0\1", 2))
+        .bind(":n", QVariant());
     ASSERT_TRUE(db.commonPreparedQuery(st));
     auto r = db.commonPlainQuery(QStringLiteral("SELECT * FROM k"));
     ASSERT_TRUE(r);
@@ -266,7 +270,8 @@ TEST_F(DatabaseQueries, StatementFaultsGiveNoResult)
             continue;
         }
         EXPECT_FALSE(r) << c.sql;
-        EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << c.sql << " / " << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged)))
+            << c.sql << " / " << log.lines().join('\n').toStdString();
     }
     // The refused second statement did not run, nor the first.
     EXPECT_EQ(count(), 1);
@@ -354,10 +359,9 @@ TEST_F(DatabaseQueries, TransactionsNestThroughSavepoints)
 
 TEST_F(DatabaseQueries, RefusedCommitRollsBackAndRaises)
 {
-    ASSERT_TRUE(db.commonPlainQuery(QStringLiteral(
-        "CREATE TABLE parent (id INTEGER PRIMARY KEY)")));
-    ASSERT_TRUE(db.commonPlainQuery(QStringLiteral(
-        "CREATE TABLE child (pid INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)")));
+    ASSERT_TRUE(db.commonPlainQuery(QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(db.commonPlainQuery(
+        QStringLiteral("CREATE TABLE child (pid INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)")));
     ASSERT_TRUE(db.commonPlainQuery(QStringLiteral("PRAGMA foreign_keys = ON")));
     {
         Transaction t(db);

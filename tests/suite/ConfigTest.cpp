@@ -1,7 +1,7 @@
+#include "suite/Config.h"
 #include "BuildSettings.h"
 #include "LogCapture.h"
 #include "suite/AppPaths.h"
-#include "suite/Config.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ QByteArray readConfig()
 }
 
 const char* const FAILED_LOADING = "[Config:load] Failed loading configuration file. Error code: ";
-} // namespace
+}  // namespace
 
 TEST(Config, FirstStartCreatesTheFileAndGivesTheBuiltInValues)
 {
@@ -36,8 +36,10 @@ TEST(Config, FirstStartCreatesTheFileAndGivesTheBuiltInValues)
     ASSERT_FALSE(QFile::exists(configPath()));
     Config& c = Config::it();
     ASSERT_EQ(log.lines().size(), 16);
-    EXPECT_TRUE(log.lines()[0].endsWith("NORMAL  [Config:Config] Config setting applicationID = com.example.{appType}.{sku}.{publishYear}"));
-    EXPECT_TRUE(log.lines()[4].endsWith("[Config:Config] Config setting fullProductName = {baseProductName} {sku} - {publishYear}"));
+    EXPECT_TRUE(log.lines()[0].endsWith(
+        "NORMAL  [Config:Config] Config setting applicationID = com.example.{appType}.{sku}.{publishYear}"));
+    EXPECT_TRUE(log.lines()[4].endsWith(
+        "[Config:Config] Config setting fullProductName = {baseProductName} {sku} - {publishYear}"));
     EXPECT_TRUE(log.lines()[15].endsWith("[Config:Config] Config setting sku = ZIRU"));
     EXPECT_FALSE(QFile::exists(configPath())) << "nothing is read before the first value";
 
@@ -196,23 +198,29 @@ TEST_P(ConfigOverride, ValueAfterLoading)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigOverride,
-    ::testing::Values(
-        OverrideCase{"SkuIsFixed", "<config sku=\"DOV\" appType=\"jrvsuite\"/>", false, "sku", "ZIRU"},
-        OverrideCase{"AppTypeIsFixedEvenForEmployees", "<config release=\"false\" appType=\"jrvsuite\"/>", true, "appType", "jrvtemric"},
-        OverrideCase{"LogLevel", "<config logLevel=\"debug\"/>", false, "logLevel", "debug"},
-        OverrideCase{"OverrideIsExpanded", "<config logLevel=\"{sku}\"/>", false, "logLevel", "ZIRU"},
-        OverrideCase{"NotTrimmed", "<config logLevel=\" debug \"/>", false, "logLevel", " debug "},
-        OverrideCase{"CheatsNeedEmployee", "<config cheats=\"true\"/>", false, "cheats", "false"},
-        OverrideCase{"CheatsForEmployee", "<config cheats=\"true\"/>", true, "cheats", "true"},
-        OverrideCase{"MaximumNeverChanges", "<config publishYear=\"1999\"/>", true, "fullProductName", "Demo ZIRU - 2011"},
-        OverrideCase{"UnknownAttributeAndChildIgnored", "<config bogus=\"1\" logFile=\"false\"><logLevel>debug</logLevel></config>", false, "logLevel", "none"},
-        OverrideCase{"AttributeBesideChild", "<config bogus=\"1\" logFile=\"false\"><x logLevel=\"all\"/></config>", false, "logFile", "false"},
-        OverrideCase{"RootNameNotChecked", "<settings logLevel=\"all\"/>", false, "logLevel", "all"},
-        OverrideCase{"WrongCaseNameIgnored", "<config LogLevel=\"all\"/>", false, "logLevel", "none"},
-        OverrideCase{"EmptyFile", "", false, "logLevel", "none"},
-        OverrideCase{"PlainText", "just some words", false, "logFile", "true"},
-        OverrideCase{"UnknownTokenStays", "<config logLevel=\"{SKU}/{updateURL}/{sku}\"/>", false, "logLevel", "{SKU}/{updateURL}/ZIRU"},
-        OverrideCase{"EscapedText", "<config logLevel=\"a&amp;b&lt;\"/>", false, "logLevel", "a&b<"}),
+    ::testing::Values(OverrideCase{"SkuIsFixed", "<config sku=\"DOV\" appType=\"jrvsuite\"/>", false, "sku", "ZIRU"},
+                      OverrideCase{"AppTypeIsFixedEvenForEmployees", "<config release=\"false\" appType=\"jrvsuite\"/>",
+                                   true, "appType", "jrvtemric"},
+                      OverrideCase{"LogLevel", "<config logLevel=\"debug\"/>", false, "logLevel", "debug"},
+                      OverrideCase{"OverrideIsExpanded", "<config logLevel=\"{sku}\"/>", false, "logLevel", "ZIRU"},
+                      OverrideCase{"NotTrimmed", "<config logLevel=\" debug \"/>", false, "logLevel", " debug "},
+                      OverrideCase{"CheatsNeedEmployee", "<config cheats=\"true\"/>", false, "cheats", "false"},
+                      OverrideCase{"CheatsForEmployee", "<config cheats=\"true\"/>", true, "cheats", "true"},
+                      OverrideCase{"MaximumNeverChanges", "<config publishYear=\"1999\"/>", true, "fullProductName",
+                                   "Demo ZIRU - 2011"},
+                      OverrideCase{"UnknownAttributeAndChildIgnored",
+                                   "<config bogus=\"1\" logFile=\"false\"><logLevel>debug</logLevel></config>", false,
+                                   "logLevel", "none"},
+                      OverrideCase{"AttributeBesideChild",
+                                   "<config bogus=\"1\" logFile=\"false\"><x logLevel=\"all\"/></config>", false,
+                                   "logFile", "false"},
+                      OverrideCase{"RootNameNotChecked", "<settings logLevel=\"all\"/>", false, "logLevel", "all"},
+                      OverrideCase{"WrongCaseNameIgnored", "<config LogLevel=\"all\"/>", false, "logLevel", "none"},
+                      OverrideCase{"EmptyFile", "", false, "logLevel", "none"},
+                      OverrideCase{"PlainText", "just some words", false, "logFile", "true"},
+                      OverrideCase{"UnknownTokenStays", "<config logLevel=\"{SKU}/{updateURL}/{sku}\"/>", false,
+                                   "logLevel", "{SKU}/{updateURL}/ZIRU"},
+                      OverrideCase{"EscapedText", "<config logLevel=\"a&amp;b&lt;\"/>", false, "logLevel", "a&b<"}),
     [](const ::testing::TestParamInfo<OverrideCase>& info) { return std::string(info.param.name); });
 
 TEST(Config, MacroExpansionIsBoundedForGrowingAndCyclicValues)

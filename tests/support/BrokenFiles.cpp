@@ -1,11 +1,11 @@
 #include "BrokenFiles.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
-#include <QDir>
 #include <unistd.h>
 
 namespace BrokenFiles {
@@ -60,10 +60,9 @@ bool refusesChanges(const QString& path)
     QFile f(path);
     return !f.open(QIODevice::ReadWrite);
 }
-} // namespace
+}  // namespace
 
-Unwritable::Unwritable(QString path)
-    : _path(std::move(path))
+Unwritable::Unwritable(QString path) : _path(std::move(path))
 {
     if (geteuid() == 0)
         _immutable = runChattr(QStringLiteral("+i"), _path);
@@ -80,4 +79,4 @@ Unwritable::~Unwritable()
         QFile::setPermissions(_path, QFile::ReadOwner | QFile::WriteOwner
                                          | (QFileInfo(_path).isDir() ? QFile::ExeOwner : QFile::Permissions()));
 }
-} // namespace BrokenFiles
+}  // namespace BrokenFiles

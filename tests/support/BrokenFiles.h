@@ -28,4 +28,4 @@ private:
     bool _immutable = false;
     bool _holds = false;
 };
-} // namespace BrokenFiles
+}  // namespace BrokenFiles

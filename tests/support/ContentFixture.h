@@ -17,14 +17,15 @@ namespace ContentFixture {
 
 class Writer : public DatabaseBase {
 public:
-    using DatabaseBase::DatabaseBase;
     using DatabaseBase::createDatabase;
+    using DatabaseBase::DatabaseBase;
     using DatabaseBase::dispose;
     using DatabaseBase::openDatabase;
 };
 
 // Chapters: 1 (RN, SA, MC), 2 (SA, MC), 3 (MC edge rows, testable 0), 4 (RN only).
-inline QStringList standardRows(const QString& sku = QStringLiteral("DOV"), const QString& app = QStringLiteral("android_MC"))
+inline QStringList standardRows(const QString& sku = QStringLiteral("DOV"),
+                                const QString& app = QStringLiteral("android_MC"))
 {
     return {
         QStringLiteral("INSERT INTO registration VALUES ('SKU', '%1'), ('App', '%2')").arg(sku, app),
@@ -93,4 +94,4 @@ inline void expectError(const std::function<void()>& f, const QString& context, 
         EXPECT_EQ(e.errorId(), 0);
     }
 }
-} // namespace ContentFixture
+}  // namespace ContentFixture

@@ -1,6 +1,7 @@
 #include "ControllerHarness.h"
 
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "TestPaths.h"
 #include "controller/Animation.h"
 #include "controller/StateMachine.h"
@@ -14,7 +15,6 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/user/UserDB.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
-#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +52,8 @@ QString databaseAppName(const QString& appType)
 }
 }  // namespace
 
-FlowScreen::FlowScreen(const ViewClass* viewClass, JRVSuite* controller) : FakeView(viewClass, controller), _controller(controller)
+FlowScreen::FlowScreen(const ViewClass* viewClass, JRVSuite* controller)
+    : FakeView(viewClass, controller), _controller(controller)
 {
     const JRVSuiteViewIdentity* key = keyOf(viewClass);
     const StateIdentity* state = controller ? controller->stateMachine().currentState() : nullptr;
@@ -110,8 +111,8 @@ INavigator* FlowScreen::navigatorToUse(const CommandIdentity* command, const JRV
         return rule(*this, command, button);
     if (key == V::FC_OUTER_VIEW && button == B::FLIP && (command == C::NEXT || command == C::PREV))
         return _inner;
-    if (key == V::MC_OUTER_VIEW && (button == B::CHOICE_A || button == B::CHOICE_B || button == B::CHOICE_C
-                                    || button == B::CHOICE_D))
+    if (key == V::MC_OUTER_VIEW
+        && (button == B::CHOICE_A || button == B::CHOICE_B || button == B::CHOICE_C || button == B::CHOICE_D))
         return _inner;
     return nullptr;
 }
@@ -200,7 +201,8 @@ FlowScreen* ControllerHarness::activeFlowScreen() const
     return qobject_cast<FlowScreen*>(_navigator->activeScreen());
 }
 
-bool ControllerHarness::press(const CommandIdentity* command, const JRVSuiteButtonIdentity* button, const QVariant& info)
+bool ControllerHarness::press(const CommandIdentity* command, const JRVSuiteButtonIdentity* button,
+                              const QVariant& info)
 {
     const bool handled = pressAndHold(command, button, info);
     settle();
@@ -266,7 +268,8 @@ QString ControllerHarness::activeScreen() const
 QStringList ControllerHarness::savedStack() const
 {
     QStringList rows;
-    const auto result = UserDB::it().commonPlainQuery(QStringLiteral("SELECT state, command FROM app_state ORDER BY ordinal"));
+    const auto result = UserDB::it().commonPlainQuery(
+        QStringLiteral("SELECT state, command FROM app_state ORDER BY ordinal"));
     if (result)
         for (const SqlRow& row : result->rows)
             rows << row.toString(QStringLiteral("state")) + QLatin1Char('|') + row.toString(QStringLiteral("command"));
@@ -279,7 +282,7 @@ QStringList ControllerHarness::historyNames() const
     if (_controller)
         for (const BackTrack& entry : _controller->stateMachine().history())
             rows << (entry.state() ? entry.state()->name() : QStringLiteral("?")) + QLatin1Char('|')
-                    + (entry.input() ? entry.input()->name() : QStringLiteral("?"));
+                        + (entry.input() ? entry.input()->name() : QStringLiteral("?"));
     return rows;
 }
 

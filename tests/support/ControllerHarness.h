@@ -36,7 +36,8 @@ public:
     INavigator* navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button) const;
 
     // Per-key overrides of the two questions, for flows whose screens answer by the models.
-    using NavigatorRule = std::function<INavigator*(const FlowScreen&, const CommandIdentity*, const JRVSuiteButtonIdentity*)>;
+    using NavigatorRule =
+        std::function<INavigator*(const FlowScreen&, const CommandIdentity*, const JRVSuiteButtonIdentity*)>;
     using AcceptRule = std::function<bool(const FlowScreen&, const JRVSuiteButtonIdentity*)>;
     // Each setter gives the rule it replaced (empty: none); clearRules drops them all.
     static NavigatorRule setNavigatorRule(const JRVSuiteViewIdentity* key, NavigatorRule rule);

@@ -27,7 +27,8 @@ QList<IdentityClassRow> identityClassRows()
     return {
         // Navigation engine
         identityRow<CommandIdentity>("CommandIdentity", 4, true),
-        identityRowInRegistryOf<JRVSuiteCommandIdentity, CommandIdentity>("JRVSuiteCommandIdentity", 35, "CommandIdentity"),
+        identityRowInRegistryOf<JRVSuiteCommandIdentity, CommandIdentity>("JRVSuiteCommandIdentity", 35,
+                                                                          "CommandIdentity"),
         identityRow<StandardAnimationIdentity>("StandardAnimationIdentity", 14),
         identityRow<DirectionIdentity>("DirectionIdentity", 9),
         identityRow<TideIdentity>("TideIdentity", 3),

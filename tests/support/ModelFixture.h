@@ -65,4 +65,4 @@ inline QStringList modelSettings()
         out << QString(row).replace(QLatin1Char('|'), QLatin1Char('='));
     return out;
 }
-} // namespace ModelFixture
+}  // namespace ModelFixture

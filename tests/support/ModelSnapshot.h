@@ -82,4 +82,4 @@ inline QJsonObject session()
         o["model"] = model(*m);
     return o;
 }
-} // namespace ModelSnapshot
+}  // namespace ModelSnapshot

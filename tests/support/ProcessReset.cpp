@@ -1,8 +1,8 @@
 #include "ProcessReset.h"
 
-#include "SingleInstanceReset.h"
 #include "Log.h"
 #include "Resource.h"
+#include "SingleInstanceReset.h"
 #include "controller/Animation.h"
 #include "controller/ViewClass.h"
 #include "suite/AppPaths.h"

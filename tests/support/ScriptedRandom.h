@@ -12,8 +12,7 @@ public:
     {
         _replaced = RandomSource::set([this] {
             if (_used >= _script.size()) {
-                ADD_FAILURE() << "random source asked for number " << _used + 1 << " of a script of "
-                              << _script.size();
+                ADD_FAILURE() << "random source asked for number " << _used + 1 << " of a script of " << _script.size();
                 ++_used;
                 return 0.0;
             }

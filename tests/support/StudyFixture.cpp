@@ -35,18 +35,21 @@ void StudyFixture::openWith(const QStringList& contentStatements)
 
 QStringList StudyFixture::mcChapter(int chapterId, int firstId, int count, int testable)
 {
-    const QString ids = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-                            .arg(count - 1);
+    const QString ids =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
     return {
         QStringLiteral("INSERT INTO chapter VALUES (%1, '%1', 'Chapter %1', %2)").arg(chapterId).arg(testable),
-        ids + QStringLiteral("INSERT INTO question (id, chapter_id, qid, qnum, page_ref, question, question_type_id)"
-                             " SELECT %1 + i, %2, %1 + i, CAST(i + 1 AS TEXT), '%2-' || i, '<p>Q ' || (%1 + i) || '</p>', 3"
-                             " FROM n")
+        ids
+            + QStringLiteral(
+                  "INSERT INTO question (id, chapter_id, qid, qnum, page_ref, question, question_type_id)"
+                  " SELECT %1 + i, %2, %1 + i, CAST(i + 1 AS TEXT), '%2-' || i, '<p>Q ' || (%1 + i) || '</p>', 3"
+                  " FROM n")
                   .arg(firstId)
                   .arg(chapterId),
-        QStringLiteral("WITH RECURSIVE k(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM k WHERE j < 3)"
-                       " INSERT INTO answer (id, question_id, ordinal, answer)"
-                       " SELECT q.id * 10 + k.j, q.id, k.j, 'Answer ' || k.j FROM question q, k WHERE q.chapter_id = %1")
+        QStringLiteral(
+            "WITH RECURSIVE k(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM k WHERE j < 3)"
+            " INSERT INTO answer (id, question_id, ordinal, answer)"
+            " SELECT q.id * 10 + k.j, q.id, k.j, 'Answer ' || k.j FROM question q, k WHERE q.chapter_id = %1")
             .arg(chapterId),
         QStringLiteral("INSERT INTO solution (question_id, answer_id) SELECT id, id * 10 + 1 FROM question"
                        " WHERE chapter_id = %1")
@@ -56,18 +59,21 @@ QStringList StudyFixture::mcChapter(int chapterId, int firstId, int count, int t
 
 QStringList StudyFixture::otherQuestions(int chapterId, int firstId, int count, int typeId)
 {
-    const QString ids = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-                            .arg(count - 1);
+    const QString ids =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
     return {
-        ids + QStringLiteral("INSERT INTO question (id, chapter_id, qid, qnum, page_ref, question, question_type_id)"
+        ids
+            + QStringLiteral("INSERT INTO question (id, chapter_id, qid, qnum, page_ref, question, question_type_id)"
                              " SELECT %1 + i, %2, %1 + i, CAST(i + 1 AS TEXT), '', '<p>Other</p>', %3 FROM n")
                   .arg(firstId)
                   .arg(chapterId)
                   .arg(typeId),
-        ids + QStringLiteral("INSERT INTO answer (id, question_id, ordinal, answer)"
+        ids
+            + QStringLiteral("INSERT INTO answer (id, question_id, ordinal, answer)"
                              " SELECT (%1 + i) * 10, %1 + i, 0, 'Back' FROM n")
                   .arg(firstId),
-        ids + QStringLiteral("INSERT INTO solution (question_id, answer_id) SELECT %1 + i, (%1 + i) * 10 + 1 FROM n")
+        ids
+            + QStringLiteral("INSERT INTO solution (question_id, answer_id) SELECT %1 + i, (%1 + i) * 10 + 1 FROM n")
                   .arg(firstId),
     };
 }

@@ -14,7 +14,10 @@
 class AppErrorIdentity;
 
 // Readable values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QVariant& value, std::ostream* os)
 {
     *os << (value.isNull() ? std::string("NULL") : value.toString().toStdString());

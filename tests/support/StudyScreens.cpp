@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "ControllerHarness.h"
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -20,7 +21,6 @@
 #include "suite/model/user/QuestionMetaData.h"
 #include "suite/model/user/UserDB.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
-#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 
@@ -119,20 +119,23 @@ void install()
     });
 
     // Note pages turn inside the outer screen, but the last one leaves it.
-    FlowScreen::setNavigatorRule(V::RN_OUTER_VIEW, [](const FlowScreen& outer, const CommandIdentity* command,
-                                                      const JRVSuiteButtonIdentity*) -> INavigator* {
-        CommonModel* model = sessionModel();
-        if (!model || (command != C::NEXT && command != C::PREV))
-            return nullptr;
-        const int index = model->currentQuestionIndex();
-        return index >= 0 && index <= model->sessionQuestionCount() - 2 ? outer.innerNavigator() : nullptr;
-    });
+    FlowScreen::setNavigatorRule(
+        V::RN_OUTER_VIEW,
+        [](const FlowScreen& outer, const CommandIdentity* command, const JRVSuiteButtonIdentity*) -> INavigator* {
+            CommonModel* model = sessionModel();
+            if (!model || (command != C::NEXT && command != C::PREV))
+                return nullptr;
+            const int index = model->currentQuestionIndex();
+            return index >= 0 && index <= model->sessionQuestionCount() - 2 ? outer.innerNavigator() : nullptr;
+        });
     // Exam mode slides the whole card out; only the immediate answer turns the card over.
-    FlowScreen::setNavigatorRule(V::FE_OUTER_VIEW, [](const FlowScreen& outer, const CommandIdentity* command,
-                                                      const JRVSuiteButtonIdentity* button) -> INavigator* {
-        return command == C::NEXT && isChoice(button) && isTrue(Setting::IMMEDIATE_ANSWER) ? outer.innerNavigator()
-                                                                                            : nullptr;
-    });
+    FlowScreen::setNavigatorRule(V::FE_OUTER_VIEW,
+                                 [](const FlowScreen& outer, const CommandIdentity* command,
+                                    const JRVSuiteButtonIdentity* button) -> INavigator* {
+                                     return command == C::NEXT && isChoice(button) && isTrue(Setting::IMMEDIATE_ANSWER)
+                                                ? outer.innerNavigator()
+                                                : nullptr;
+                                 });
     FlowScreen::setAcceptRule(V::MC_OUTER_VIEW, [](const FlowScreen& outer, const JRVSuiteButtonIdentity* button) {
         return answerCardAccepts(outer, button, Setting::MC_REVIEW_INSTRUCTIONS_SHOWN);
     });
@@ -181,7 +184,8 @@ bool tapReview(ControllerHarness& harness, const JRVSuiteQuestionStateIdentity* 
 
 const JRVSuiteAnswerChoiceIdentity* letterOf(int answerId)
 {
-    const AnswerOrderData order = AnswerOrderData::fetch(AppModel::it().sessionId(), sessionModel()->currentQuestionId());
+    const AnswerOrderData order = AnswerOrderData::fetch(AppModel::it().sessionId(),
+                                                         sessionModel()->currentQuestionId());
     const qsizetype position = order.answer().indexOf(answerId);
     return position >= 0 && position < JRVSuiteAnswerChoiceIdentity::all().size()
                ? JRVSuiteAnswerChoiceIdentity::all().at(position)

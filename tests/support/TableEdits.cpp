@@ -51,8 +51,9 @@ bool writeAnswerOrder(int sessionId, int questionId, const QList<int>& answerIds
 // The table names are the tests' own constants, never outside input.
 bool refuseUpdates(const QString& table)
 {
-    return run(SqlStatement(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                .arg(triggerOf(table), table)));
+    return run(
+        SqlStatement(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(triggerOf(table), table)));
 }
 
 bool allowUpdates(const QString& table)
@@ -68,9 +69,9 @@ int copyContentWithoutFirstCardAnswers(const QString& folder, int chapterId)
     WritableCopy copy(copyPath);
     if (!copy.openForWriting())
         return 0;
-    SqlStatement first(QStringLiteral(
-        "SELECT MIN(q.id) AS id FROM question q JOIN question_type t ON t.id = q.question_type_id "
-        "WHERE q.chapter_id = :c AND t.type_name = 'Single-Answer'"));
+    SqlStatement first(
+        QStringLiteral("SELECT MIN(q.id) AS id FROM question q JOIN question_type t ON t.id = q.question_type_id "
+                       "WHERE q.chapter_id = :c AND t.type_name = 'Single-Answer'"));
     first.bind(QStringLiteral(":c"), chapterId);
     const auto card = copy.commonPreparedQuery(first);
     if (!card || card->rows.empty())

@@ -31,13 +31,14 @@ public:
     bool open() { return openDatabase(Access::ReadOnly); }
     QString registration(const QString& key)
     {
-        const auto r = commonPreparedQuery(SqlStatement("SELECT reg_value FROM registration WHERE reg_key = :k", {{":k", key}}));
+        const auto r = commonPreparedQuery(
+            SqlStatement("SELECT reg_value FROM registration WHERE reg_key = :k", {{":k", key}}));
         return r && r->hasRows() ? r->first().toString("reg_value") : QString();
     }
 };
 
 const std::vector<std::pair<QString, QString>> APPS = {
-    {"jrvsuite", "android_suite"}, {"jrvnalve", "android_RN"}, {"jrvbresk", "android_SA"},
+    {"jrvsuite", "android_suite"}, {"jrvnalve", "android_RN"},  {"jrvbresk", "android_SA"},
     {"jrvosket", "android_MC"},    {"jrvtemric", "android_MC"},
 };
 
@@ -78,7 +79,7 @@ const QString INDEX = R"({"title": "t", "questionTypes": [
   {"id": 2, "name": "Single-Answer", "abbr": "SA", "description": ""},
   {"id": 3, "name": "Multiple-Choice", "abbr": "MC", "description": ""}],
   "chapters": ["chapters/a.json"]})";
-} // namespace
+}  // namespace
 
 TEST(BuiltContent, EveryInstallFolderHasContentOfBothEditions)
 {
@@ -125,7 +126,8 @@ TEST(DbDump, PrintsSchemaAndRows)
 
     // A user.db, with the engine's own sequence table among the rows.
     UserDB::it().install("DOV", "android_MC");
-    ASSERT_TRUE(UserDB::it().commonPlainQuery("INSERT INTO app_state (ordinal, state, command) VALUES (0, 'it''s', NULL)"));
+    ASSERT_TRUE(
+        UserDB::it().commonPlainQuery("INSERT INTO app_state (ordinal, state, command) VALUES (0, 'it''s', NULL)"));
     UserDB::it().close();
     QProcess user;
     user.start(TestPaths::binDir() + "/db-dump", {UserDB::it().filePath()});
@@ -169,10 +171,10 @@ TEST(ContentBuilder, FixtureSourceGivesTheIdsOfTheFormat)
         const char* qnum;
     };
     const std::vector<Expected> questions = {
-        {1, QuestionTypeIdentity::REVIEWNOTE, 1, 1, "1"},     {2, QuestionTypeIdentity::REVIEWNOTE, 1, 2, "2"},
-        {3, QuestionTypeIdentity::SINGLE_ANSWER, 1, 1, "1"},  {4, QuestionTypeIdentity::MULTIPLE_CHOICE, 1, 1, "1"},
+        {1, QuestionTypeIdentity::REVIEWNOTE, 1, 1, "1"},      {2, QuestionTypeIdentity::REVIEWNOTE, 1, 2, "2"},
+        {3, QuestionTypeIdentity::SINGLE_ANSWER, 1, 1, "1"},   {4, QuestionTypeIdentity::MULTIPLE_CHOICE, 1, 1, "1"},
         {5, QuestionTypeIdentity::MULTIPLE_CHOICE, 1, 2, "2"}, {6, QuestionTypeIdentity::REVIEWNOTE, 2, 3, "1"},
-        {7, QuestionTypeIdentity::SINGLE_ANSWER, 2, 2, "1"},  {8, QuestionTypeIdentity::SINGLE_ANSWER, 2, 3, "2"},
+        {7, QuestionTypeIdentity::SINGLE_ANSWER, 2, 2, "1"},   {8, QuestionTypeIdentity::SINGLE_ANSWER, 2, 3, "2"},
         {9, QuestionTypeIdentity::MULTIPLE_CHOICE, 2, 3, "1"},
     };
     for (const Expected& e : questions) {
@@ -236,7 +238,8 @@ TEST(ContentBuilder, BadSourceNamesFileAndItem)
         {INDEX, R"({"cnum": "1", "title": "A", "testable": [], "acronyms": [
             {"acro": "ABC", "definition": "x"}, {"acro": "abc", "definition": "y"}]})",
          "chapters/a.json: acronyms[1]: \"abc\" differs from \"ABC\" only in letter case"},
-        {QString(INDEX).replace("Single-Answer", "Flash"), good, "guide.json: questionTypes: no type named \"Single-Answer\""},
+        {QString(INDEX).replace("Single-Answer", "Flash"), good,
+         "guide.json: questionTypes: no type named \"Single-Answer\""},
         {QString(INDEX).replace("chapters/a.json", "../a.json"), good, "guide.json: chapters[0]: must be a file name"},
         {QString(INDEX).replace("chapters/a.json", "chapters/none.json"), good, "chapters/none.json: cannot be read"},
     };
@@ -260,7 +263,8 @@ TEST(ContentBuilder, CommandLine)
 {
     const QString exe = TestPaths::binDir() + "/content-builder";
     QProcess synthetic;
-    synthetic.start(exe, {"--synthetic", "3x4", "--out", scratch("s/content.db"), "--sku", "DOV", "--app", "android_SA"});
+    synthetic.start(exe,
+                    {"--synthetic", "3x4", "--out", scratch("s/content.db"), "--sku", "DOV", "--app", "android_SA"});
     ASSERT_TRUE(synthetic.waitForFinished(60000));
     EXPECT_EQ(synthetic.exitCode(), 0) << synthetic.readAllStandardError().toStdString();
     EXPECT_TRUE(synthetic.readAllStandardOutput().contains("3 chapters, 36 questions, 60 answers, 6 acronyms"));
@@ -268,9 +272,10 @@ TEST(ContentBuilder, CommandLine)
     ASSERT_TRUE(db.open());
     EXPECT_EQ(db.registration("App"), "android_SA");
 
-    for (const QStringList& bad : {QStringList{"--source", fixtureSource(), "--out", scratch("x.db"), "--sku", "dov", "--app", "android_MC"},
-                                   QStringList{"--source", fixtureSource(), "--out", scratch("x.db"), "--sku", "DOV", "--app", "android_FE"},
-                                   QStringList{"--out", scratch("x.db"), "--sku", "DOV", "--app", "android_MC"}}) {
+    for (const QStringList& bad :
+         {QStringList{"--source", fixtureSource(), "--out", scratch("x.db"), "--sku", "dov", "--app", "android_MC"},
+          QStringList{"--source", fixtureSource(), "--out", scratch("x.db"), "--sku", "DOV", "--app", "android_FE"},
+          QStringList{"--out", scratch("x.db"), "--sku", "DOV", "--app", "android_MC"}}) {
         QProcess p;
         p.start(exe, bad);
         ASSERT_TRUE(p.waitForFinished(30000));

@@ -41,7 +41,7 @@ TEST(AspectLayout, ScaleModesAndWorkedValues)
         UILayout layout(e, r.mode, CENTRE, r.factor);
         EXPECT_TRUE(e->isHidden()) << r.mode->name().toStdString();
         layout.render(r.area.width(), r.area.height());
-        layout.render(r.area.width(), r.area.height()); // renders are idempotent for the fit modes
+        layout.render(r.area.width(), r.area.height());  // renders are idempotent for the fit modes
         EXPECT_EQ(UILayout::exactGeometry(e), r.expected) << r.mode->name().toStdString();
     }
     // The factor applies once per render on top of the mode's size.
@@ -58,9 +58,9 @@ TEST(AspectLayout, ReferenceAreaAndFractionalSizesDoNotDrift)
     QWidget screen;
     QWidget* reference = element(&screen, 276.965 * 2, 397.95 * 2);
     QWidget* tile = element(&screen, 276.965, 397.95);
-    QList<UILayout> list{UILayout(reference, ScaleModeIdentity::FIT_INSIDE, CENTRE),
-                         UILayout(tile, ScaleModeIdentity::FIT_INSIDE, LayoutAlignment{0.25, 0.25, 0.5, 0.5}, 0.45,
-                                  reference)};
+    QList<UILayout> list{
+        UILayout(reference, ScaleModeIdentity::FIT_INSIDE, CENTRE),
+        UILayout(tile, ScaleModeIdentity::FIT_INSIDE, LayoutAlignment{0.25, 0.25, 0.5, 0.5}, 0.45, reference)};
     QRectF first;
     for (int i = 0; i < 5; ++i) {
         for (UILayout& l : list)
@@ -71,7 +71,7 @@ TEST(AspectLayout, ReferenceAreaAndFractionalSizesDoNotDrift)
     }
     const QRectF ref = UILayout::exactGeometry(reference);
     EXPECT_NEAR(ref.width(), 480, 1e-9);
-    EXPECT_NEAR(first.width(), 0.45 * ref.width() / 2 * 2, 1e-9); // 0.45 of the largest size that fits
+    EXPECT_NEAR(first.width(), 0.45 * ref.width() / 2 * 2, 1e-9);  // 0.45 of the largest size that fits
     EXPECT_NEAR(first.center().x(), ref.x() + 0.25 * ref.width(), 1e-9);
     EXPECT_NEAR(first.center().y(), ref.y() + 0.25 * ref.height(), 1e-9);
     EXPECT_EQ(tile->geometry(), QRect(int(std::lround(first.x())), int(std::lround(first.y())),
@@ -95,7 +95,7 @@ TEST(AspectLayout, AspectChoiceByRatio)
         bool portrait, landscape, both;
     };
     const std::vector<Row> rows = {
-        {480, 800, true, false, true}, {800, 800, false, true, true}, {800, 480, false, true, true},
+        {480, 800, true, false, true},    {800, 800, false, true, true},    {800, 480, false, true, true},
         {1260, 200, false, false, false}, {1200, 200, false, false, false}, {480, 0, false, false, false},
         {480, 800, true, false, true},
     };

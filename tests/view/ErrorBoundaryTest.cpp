@@ -1,12 +1,12 @@
 // The edge of the screens' hooks and handlers: what escapes is logged and shown, and an error
 // that says nothing of its own is shown as the general problem text.
+#include "view/ErrorBoundary.h"
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "LogCapture.h"
-#include "ScopedHook.h"
 #include "QtPrinters.h"
 #include "Resource.h"
-#include "view/ErrorBoundary.h"
+#include "ScopedHook.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "ScopedHook.h"
 #include "gui/ScreenTestSupport.h"
@@ -11,7 +12,6 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -87,13 +87,13 @@ TEST(SuiteView, SwipesReachTheScreenOverAChildThatTakesTheMouse)
     auto* child = w.screen->findChild<QPushButton*>("child");
     int pressed = 0;
     QObject::connect(child, &QPushButton::pressed, [&] { ++pressed; });
-    w.drag(QPointF(300, 350), QPointF(-100, 0)); // starts on the button
+    w.drag(QPointF(300, 350), QPointF(-100, 0));  // starts on the button
     EXPECT_EQ(w.gestures, QList<QString>({"left"}));
-    EXPECT_EQ(pressed, 1); // the button had its press as well
+    EXPECT_EQ(pressed, 1);  // the button had its press as well
 
-    w.drag(QPointF(60, 100), QPointF(0, 0)); // beside the button
+    w.drag(QPointF(60, 100), QPointF(0, 0));  // beside the button
     EXPECT_EQ(w.gestures, QList<QString>({"left", "tap"}));
-    w.drag(QPointF(60, 100), QPointF(20, 0)); // 20 units and stop
+    w.drag(QPointF(60, 100), QPointF(20, 0));  // 20 units and stop
     EXPECT_EQ(w.gestures, QList<QString>({"left", "tap", "none"}));
 }
 
@@ -104,7 +104,7 @@ TEST(SuiteView, ATouchThatLeavesTheScreenEndsThereAndTheReleaseDoesNothing)
     w.clock.now += 10;
     w.mouse(QEvent::MouseMove, QPointF(240, 700));
     w.clock.now += 10;
-    w.mouse(QEvent::MouseMove, QPointF(240, 780)); // below the navigator: the screen is left
+    w.mouse(QEvent::MouseMove, QPointF(240, 780));  // below the navigator: the screen is left
     EXPECT_EQ(w.gestures, QList<QString>({"down"}));
     EXPECT_FALSE(w.screen->touchInProgress());
     w.mouse(QEvent::MouseButtonRelease, QPointF(240, 790));
@@ -258,12 +258,12 @@ TEST(SuiteView, ResizeLaysTheScreenOutByAspect)
     EXPECT_EQ(screen.builds, 1);
     EXPECT_FALSE(screen.portrait->isHidden());
     EXPECT_TRUE(screen.landscape->isHidden());
-    EXPECT_EQ(screen.portrait->geometry(), QRect(0, 249, 480, 192)); // 200 x 80 fit to the width
+    EXPECT_EQ(screen.portrait->geometry(), QRect(0, 249, 480, 192));  // 200 x 80 fit to the width
     screen.resize(800, 480);
     pump();
     EXPECT_TRUE(screen.portrait->isHidden());
     EXPECT_FALSE(screen.landscape->isHidden());
-    EXPECT_EQ(screen.landscape->geometry(), QRect(190, 0, 420, 480)); // 70 x 80 fit to the height
+    EXPECT_EQ(screen.landscape->geometry(), QRect(190, 0, 420, 480));  // 70 x 80 fit to the height
     screen.resize(1260, 200);
     pump();
     EXPECT_TRUE(screen.portrait->isHidden());
@@ -276,8 +276,8 @@ TEST(ButtonSkins, YellowFacesAndTheirTint)
 {
     for (const char* name : {"Buttons/YellowButton", "Buttons/LtYellowButton"})
         EXPECT_EQ(Artwork(name).naturalSize(), QSizeF(200, 80)) << name;
-    for (const char* name :
-         {"Buttons/YellowCheckButton", "Buttons/LtYellowCheckButton", "Buttons/YellowXButton", "Buttons/LtYellowXButton"})
+    for (const char* name : {"Buttons/YellowCheckButton", "Buttons/LtYellowCheckButton", "Buttons/YellowXButton",
+                             "Buttons/LtYellowXButton"})
         EXPECT_EQ(Artwork(name).naturalSize(), QSizeF(70, 80)) << name;
 
     SkinnedButton button;
@@ -292,7 +292,7 @@ TEST(ButtonSkins, YellowFacesAndTheirTint)
 
     const QPoint middle(100, 60);
     const QColor own = button.faceImage("Buttons/YellowButton", button.size()).pixelColor(middle);
-    button.setChromeColor(QColor(0x6E6E6E)); // half of 0xDD
+    button.setChromeColor(QColor(0x6E6E6E));  // half of 0xDD
     const QColor tinted = button.faceImage("Buttons/YellowButton", button.size()).pixelColor(middle);
     EXPECT_NEAR(tinted.red(), own.red() * 0x6E / 0xDD, 2);
     EXPECT_NEAR(tinted.green(), own.green() * 0x6E / 0xDD, 2);

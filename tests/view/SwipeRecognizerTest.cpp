@@ -1,5 +1,5 @@
-#include "view/SwipeClock.h"
 #include "view/SwipeRecognizer.h"
+#include "view/SwipeClock.h"
 #include "view/SwipeTypeIdentity.h"
 
 #include <QWidget>
@@ -13,13 +13,13 @@ public:
 };
 
 struct Step {
-    qint64 t; // ms after the press
+    qint64 t;  // ms after the press
     double dx, dy;
 };
 
 struct Case {
     const char* what;
-    std::vector<Step> moves; // the last one is the release
+    std::vector<Step> moves;  // the last one is the release
     QString expected;
 };
 
@@ -70,7 +70,7 @@ TEST(SwipeRecognizer, ThresholdFollowsTheFrameAndTheRecognizerIsReused)
     SwipeRecognizer r(&clock);
     EXPECT_DOUBLE_EQ(r.thresholdLimit(), 0.1);
     r.touchDown(QPointF(0, 0), QRectF(0, 0, 480, 800));
-    EXPECT_NEAR(r.thresholdLimit(), 500.0 / 12000.0, 1e-12); // L = 1200
+    EXPECT_NEAR(r.thresholdLimit(), 500.0 / 12000.0, 1e-12);  // L = 1200
     EXPECT_EQ(r.swipes().size(), 9);
     clock.now = 10;
     r.touchMove(QPointF(100, 0));
@@ -78,7 +78,7 @@ TEST(SwipeRecognizer, ThresholdFollowsTheFrameAndTheRecognizerIsReused)
     // A new press discards the previous touch.
     clock.now = 5000;
     r.touchDown(QPointF(10, 10), QRectF(0, 0, 800, 480));
-    EXPECT_NEAR(r.thresholdLimit(), 500.0 / 12000.0, 1e-12); // the longer side decides
+    EXPECT_NEAR(r.thresholdLimit(), 500.0 / 12000.0, 1e-12);  // the longer side decides
     clock.now = 5010;
     EXPECT_EQ(r.touchUp(QPointF()), SwipeTypeIdentity::TAP);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the rich text field's tests: a content.db holding only acronyms, fields laid out
 // in a window of their own, and the positions of characters on screen.
-#include "Alert.h" // Tell.h needs it complete
-#include "Tell.h"
+#include "Alert.h"  // Tell.h needs it complete
 #include "ContentFixture.h"
+#include "Tell.h"
 #include "suite/model/content/ContentDB.h"
 #include "view/TvxTextField.h"
 
@@ -45,7 +45,9 @@ inline void openAcronyms()
 {
     QStringList values;
     for (const Acronym& a : acronyms())
-        values << QStringLiteral("(%1, '%2', '%3')").arg(a.id).arg(QString::fromUtf8(a.name), QString::fromUtf8(a.definition));
+        values << QStringLiteral("(%1, '%2', '%3')")
+                      .arg(a.id)
+                      .arg(QString::fromUtf8(a.name), QString::fromUtf8(a.definition));
     ContentFixture::install({QStringLiteral("INSERT INTO registration VALUES ('SKU', 'DOV'), ('App', 'android_MC')"),
                              QStringLiteral("INSERT INTO acros VALUES ") + values.join(QStringLiteral(", "))});
     ContentDB::it().open(QStringLiteral("DOV"), QStringLiteral("android_MC"));
@@ -104,4 +106,4 @@ inline CharPlace placeOf(const TvxTextField& field, int position)
     return {block, line, origin, line.rect().translated(origin), origin.x() + (left + right) / 2};
 }
 
-} // namespace TextFieldFixture
+}  // namespace TextFieldFixture

@@ -26,7 +26,7 @@ QString marked(const QStringList& names, const QString& html)
     shown.field->setHtmlText(html);
     return shown.field->htmlText();
 }
-} // namespace
+}  // namespace
 
 TEST_F(AcronymField, MarkingTable)
 {
@@ -38,7 +38,8 @@ TEST_F(AcronymField, MarkingTable)
     };
     const QList<Case> cases = {
         // Endings "s" and "'s" are part of the occurrence; case and whole words count.
-        {{"DOV", "NCO"}, "<p>DOV, NCOs, DOV's, NCOS, dov, ZIRU, DOVE</p>",
+        {{"DOV", "NCO"},
+         "<p>DOV, NCOs, DOV's, NCOS, dov, ZIRU, DOVE</p>",
          "<p>" + span(1, "DOV") + ", " + span(2, "NCOs") + ", " + span(1, "DOV's") + ", NCOS, dov, ZIRU, DOVE</p>"},
         // The AB inside AB-CD is never AB, and the scan for AB ends there.
         {{"AB", "AB-CD"}, "AB, AB-CD, AB", span(3, "AB") + ", " + span(4, "AB-CD") + ", AB"},
@@ -51,12 +52,15 @@ TEST_F(AcronymField, MarkingTable)
         {{"R&D"}, "R&amp;D budget, R&D", span(5, "R&amp;D") + " budget, R&D"},
         {{"A.B"}, "A.B and AxB", span(6, "A.B") + " and AxB"},
         // At the start of a list item or of an answer a one-blank span comes first.
-        {{"DOV"}, "<ol><LI>DOV first</li><li>then DOV</li></ol>",
+        {{"DOV"},
+         "<ol><LI>DOV first</li><li>then DOV</li></ol>",
          "<ol><LI>" + gap + span(1, "DOV") + " first</li><li>then " + span(1, "DOV") + "</li></ol>"},
-        {{"NCO"}, "<li><span class='answerC'>NCO support</span></li>",
+        {{"NCO"},
+         "<li><span class='answerC'>NCO support</span></li>",
          "<li><span class='answerC'>" + gap + span(2, "NCO") + " support</span></li>"},
         // Never inside a tag or an attribute value.
-        {{"DOV"}, "<p title='DOV rules' class=DOV>DOV</p><a href='x/DOV'>see</a><!-- DOV -->",
+        {{"DOV"},
+         "<p title='DOV rules' class=DOV>DOV</p><a href='x/DOV'>see</a><!-- DOV -->",
          "<p title='DOV rules' class=DOV>" + span(1, "DOV") + "</p><a href='x/DOV'>see</a><!-- DOV -->"},
         // A key with no record is left unmarked; the other keys still mark.
         {{"DOV", "ZZZ"}, "ZZZ and DOV", "ZZZ and " + span(1, "DOV")},
@@ -119,7 +123,7 @@ void tap(TvxTextField& field, const QPointF& p)
     field.mouseUpHandler(global);
     field.tapHandler();
 }
-} // namespace
+}  // namespace
 
 TEST_F(AcronymField, ATapOnAnAcronymOpensItsDefinitionsAsPlainText)
 {
@@ -181,7 +185,7 @@ TEST_F(AcronymField, TapsFindNothingWithoutAMapOrARecordOrAPointer)
     TvxTextField& field = *shown.field;
     QPointer<Alert> before = Tell::it().lastPopup();
     field.setHtmlText("<p>The " + span(1, "DOV") + " and " + span(99, "QQQ") + "</p>");  // hand-marked
-    field.tapHandler();  // no pointer yet, no map
+    field.tapHandler();                                                                  // no pointer yet, no map
     const QString text = field.document()->toPlainText();
     const CharPlace dov = placeOf(field, text.indexOf("DOV") + 1);
     tap(field, {dov.x, dov.lineRect.center().y()});

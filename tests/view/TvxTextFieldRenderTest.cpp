@@ -135,7 +135,7 @@ bool isGreen(QRgb c)
 {
     return qGreen(c) >= 120 && qGreen(c) <= 170 && qRed(c) <= 40 && qBlue(c) <= 40;
 }
-} // namespace
+}  // namespace
 
 TEST_F(CardField, AnswersAreLetteredAToDWithEveryLetterWholeInEachFamilyAtTheSmallestAndLargestSize)
 {

@@ -33,7 +33,7 @@ QString plain(const TvxTextField& field)
 {
     return field.document() ? field.document()->toPlainText() : QString();
 }
-} // namespace
+}  // namespace
 
 TEST(TvxTextField, CleaningRemovesBulletsLineFeedsAndBlankRunsThenRewritesScriptTags)
 {
@@ -203,8 +203,8 @@ TEST(TvxTextField, ABreakEndingABlockEndsItsLineOnlyAsInABrowser)
         {"<p>a</p><br/><br/><p>b</p>", {"a", "|", "b"}, {1, 2, 1}},
         {"Q<br/><ol><li>x</li></ol>", {"Q", "x"}, {1, 1}},
         {"<p>a<br/></p>", {"a"}, {1}},
-        {"<p>a<br/>b</p>", {"a|b"}, {2}},                           // a break inside a block stays
-        {"<ol><li>x</li></ol><br/><b>C", {"x", "|C"}, {1, 2}},      // and so does one that starts it
+        {"<p>a<br/>b</p>", {"a|b"}, {2}},                       // a break inside a block stays
+        {"<ol><li>x</li></ol><br/><b>C", {"x", "|C"}, {1, 2}},  // and so does one that starts it
     };
     for (const Case& c : cases) {
         QTextDocument doc;
@@ -275,8 +275,9 @@ TEST(TvxTextField, PicturesAndStyleSheetsOfTheTextAreNeverLoadedFromOutside)
     ASSERT_TRUE(css.open(QIODevice::WriteOnly));
     css.write("p { color: #ff0000; }");
     css.close();
-    const QString html = QString("<html><head><link rel='stylesheet' type='text/css' href='%1'></head><body>"
-                                 "<p>text <img src='%2'/> <img src='file://%2' width='40' height='40'/></p></body></html>")
+    const QString html = QString(
+                             "<html><head><link rel='stylesheet' type='text/css' href='%1'></head><body>"
+                             "<p>text <img src='%2'/> <img src='file://%2' width='40' height='40'/></p></body></html>")
                              .arg(css.fileName(), png);
     ShownField shown(QSize(300, 200));
     shown.field->setHtmlText(html);
@@ -339,7 +340,7 @@ TEST(TvxTextField, LineAndCharacterHitTests)
         int index;
     };
     const CharCase chars[] = {
-        {text.left(), 0},  {text.left() - 1, -1}, {one.x, 0},           {placeOf(field, 1).x, 1},
+        {text.left(), 0},  {text.left() - 1, -1},  {one.x, 0},        {placeOf(field, 1).x, 1},
         {text.right(), 2}, {text.right() + 1, -1}, {two.x + 100, -1},
     };
     for (const CharCase& c : chars)

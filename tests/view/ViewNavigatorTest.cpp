@@ -1,3 +1,4 @@
+#include "view/ViewNavigator.h"
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "LogCapture.h"
@@ -5,7 +6,6 @@
 #include "gui/ScreenTestSupport.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/ErrorBoundary.h"
-#include "view/ViewNavigator.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -87,10 +87,10 @@ TEST(ViewNavigator, ReplaceRunsTheHooksInOrderAndDropsTheOutgoingScreenLater)
     nav.replaceView(b, &app);
     EXPECT_EQ(nav.viewCount(), 1);
     EXPECT_EQ(nav.activeViewClass(), b);
-    EXPECT_EQ(nav.activeScreen(), first.data()); // still the old one until the change is carried out
+    EXPECT_EQ(nav.activeScreen(), first.data());  // still the old one until the change is carried out
     pump();
     EXPECT_EQ(log, QStringList({"A.onWillDisappear", "B.onWillAppear", "A.onHasDisappeared", "B.onHasAppeared"}));
-    EXPECT_TRUE(first.isNull()); // deleteLater
+    EXPECT_TRUE(first.isNull());  // deleteLater
     EXPECT_EQ(static_cast<RecordingScreen*>(nav.activeScreen())->name(), "B");
 
     // Hooks run at most once, and after deactivation nothing reaches the screen.
@@ -135,12 +135,12 @@ TEST(ViewNavigator, PushAndPopWithAndWithoutTransition)
     EXPECT_EQ(nav.viewCount(), 1);
     EXPECT_EQ(nav.activeViewClass(), a);
     pump();
-    EXPECT_EQ(log, QStringList({"B.onWillDisappear", "B.onHasDisappeared"})); // A has appeared once already
+    EXPECT_EQ(log, QStringList({"B.onWillDisappear", "B.onHasDisappeared"}));  // A has appeared once already
     EXPECT_EQ(static_cast<RecordingScreen*>(nav.activeScreen())->name(), "A");
     EXPECT_FALSE(nav.activeScreen()->isHidden());
 
-    nav.popView(); // the last one
-    nav.popView(); // nothing left: nothing happens
+    nav.popView();  // the last one
+    nav.popView();  // nothing left: nothing happens
     pump();
     EXPECT_EQ(nav.viewCount(), 0);
     EXPECT_EQ(nav.activeScreen(), nullptr);
@@ -174,9 +174,9 @@ TEST(ViewNavigator, PageOfAnInnerNavigatorAppearsOnlyOnceTheOuterScreenIsActive)
     EXPECT_TRUE(app.log.isEmpty());
 
     held.endAll();
-    EXPECT_EQ(log, QStringList({"Outer.onWillAppear", "Page1.onWillAppear", "Outer.onHasAppeared",
-                                "Page1.onHasAppeared"}));
-    EXPECT_EQ(app.log, QStringList({"changeToolbar rnStudy"})); // the outer screen announces nothing
+    EXPECT_EQ(log,
+              QStringList({"Outer.onWillAppear", "Page1.onWillAppear", "Outer.onHasAppeared", "Page1.onHasAppeared"}));
+    EXPECT_EQ(app.log, QStringList({"changeToolbar rnStudy"}));  // the outer screen announces nothing
 
     // A change inside the inner navigator leaves the outer screen in place.
     log.clear();

@@ -10,9 +10,9 @@
 namespace {
 [[noreturn]] void fail(const QString& file, const QString& item, const QString& message)
 {
-    throw SourceError((file + QStringLiteral(": ") + (item.isEmpty() ? QString() : item + QStringLiteral(": "))
-                       + message)
-                          .toStdString());
+    throw SourceError(
+        (file + QStringLiteral(": ") + (item.isEmpty() ? QString() : item + QStringLiteral(": ")) + message)
+            .toStdString());
 }
 
 QJsonObject readObject(const QString& path, const QString& shown)
@@ -116,7 +116,8 @@ Guide::Chapter readChapter(const QString& path, const QString& shown)
             fail(shown, r.item, QStringLiteral("'answers' needs at least two answers"));
         for (int a = 0; a < answers.size(); ++a) {
             if (!answers.at(a).isString() || answers.at(a).toString().trimmed().isEmpty())
-                fail(shown, r.item + QStringLiteral(".answers[%1]").arg(a), QStringLiteral("must be a non-empty string"));
+                fail(shown, r.item + QStringLiteral(".answers[%1]").arg(a),
+                     QStringLiteral("must be a non-empty string"));
             mc.answers.append(answers.at(a).toString());
         }
         mc.solution = r.integer("solution");
@@ -127,7 +128,7 @@ Guide::Chapter readChapter(const QString& path, const QString& shown)
     }
     return c;
 }
-} // namespace
+}  // namespace
 
 namespace ContentSource {
 
@@ -151,7 +152,8 @@ Guide::StudyGuide read(const QString& folder)
         Guide::QuestionType t{r.integer("id"), r.text("name"), r.text("abbr"), r.text("description", false, true)};
         for (const auto& other : guide.questionTypes) {
             if (other.id == t.id || other.name == t.name)
-                fail(indexName, r.item, QStringLiteral("a second type with id %1 or name \"%2\"").arg(t.id).arg(t.name));
+                fail(indexName, r.item,
+                     QStringLiteral("a second type with id %1 or name \"%2\"").arg(t.id).arg(t.name));
         }
         guide.questionTypes.append(t);
     }
@@ -160,7 +162,8 @@ Guide::StudyGuide read(const QString& folder)
         for (const auto& t : guide.questionTypes)
             found = found || t.name == QLatin1String(needed);
         if (!found)
-            fail(indexName, QStringLiteral("questionTypes"), QStringLiteral("no type named \"%1\"").arg(QLatin1String(needed)));
+            fail(indexName, QStringLiteral("questionTypes"),
+                 QStringLiteral("no type named \"%1\"").arg(QLatin1String(needed)));
     }
     const QJsonArray chapters = top.array("chapters", true);
     if (chapters.isEmpty())
@@ -168,11 +171,12 @@ Guide::StudyGuide read(const QString& folder)
     for (int i = 0; i < chapters.size(); ++i) {
         const QString item = QStringLiteral("chapters[%1]").arg(i);
         const QString rel = chapters.at(i).toString();
-        if (!chapters.at(i).isString() || rel.isEmpty() || QDir::isAbsolutePath(rel) || rel.contains(QStringLiteral("..")))
+        if (!chapters.at(i).isString() || rel.isEmpty() || QDir::isAbsolutePath(rel)
+            || rel.contains(QStringLiteral("..")))
             fail(indexName, item, QStringLiteral("must be a file name relative to the guide folder"));
         guide.chapters.append(readChapter(dir.filePath(rel), rel));
     }
     return guide;
 }
 
-} // namespace ContentSource
+}  // namespace ContentSource

@@ -40,10 +40,10 @@ struct MultipleChoice {
 };
 
 struct Chapter {
-    QString file; // where it came from, for messages
+    QString file;  // where it came from, for messages
     QString cnum;
     QString title;
-    int testable = 0; // E1 = 1 ... E9 = 256
+    int testable = 0;  // E1 = 1 ... E9 = 256
     QList<Acronym> acronyms;
     QList<Note> notes;
     QList<FlashCard> flashCards;
@@ -56,4 +56,4 @@ struct StudyGuide {
     QList<Chapter> chapters;
 };
 
-} // namespace Guide
+}  // namespace Guide

@@ -6,8 +6,8 @@
 #include "ContentWriter.h"
 #include "SyntheticGuide.h"
 
-#include <QCommandLineParser>
 #include "ConsoleTool.h"
+#include <QCommandLineParser>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -20,12 +20,16 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Builds an encrypted content.db from a guide's readable source."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("source"), QStringLiteral("Guide folder holding guide.json."), QStringLiteral("folder")});
-    parser.addOption({QStringLiteral("synthetic"), QStringLiteral("Generate CHAPTERSxPERTYPE instead of reading a source."),
+    parser.addOption(
+        {QStringLiteral("source"), QStringLiteral("Guide folder holding guide.json."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("synthetic"),
+                      QStringLiteral("Generate CHAPTERSxPERTYPE instead of reading a source."),
                       QStringLiteral("size")});
-    parser.addOption({QStringLiteral("out"), QStringLiteral("The content.db to write (replaced)."), QStringLiteral("file")});
+    parser.addOption(
+        {QStringLiteral("out"), QStringLiteral("The content.db to write (replaced)."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("sku"), QStringLiteral("Edition: DOV or ZIRU."), QStringLiteral("sku")});
-    parser.addOption({QStringLiteral("app"), QStringLiteral("Database app name, such as android_MC."), QStringLiteral("name")});
+    parser.addOption(
+        {QStringLiteral("app"), QStringLiteral("Database app name, such as android_MC."), QStringLiteral("name")});
     parser.addOption({QStringLiteral("plain"), QStringLiteral("Write an unencrypted file (benchmarks only).")});
     parser.process(app);
 
@@ -36,7 +40,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("android_SA"), QStringLiteral("android_MC")};
     if (out.isEmpty() || (sku != QLatin1String("DOV") && sku != QLatin1String("ZIRU")) || !apps.contains(dbApp)
         || parser.isSet(QStringLiteral("source")) == parser.isSet(QStringLiteral("synthetic"))) {
-        std::fprintf(stderr, "content-builder: give --out, --sku DOV|ZIRU, --app %s and one of --source or --synthetic\n",
+        std::fprintf(stderr,
+                     "content-builder: give --out, --sku DOV|ZIRU, --app %s and one of --source or --synthetic\n",
                      qPrintable(apps.join(QLatin1Char('|'))));
         return 2;
     }
@@ -54,8 +59,9 @@ int main(int argc, char** argv)
             guide = ContentSource::read(parser.value(QStringLiteral("source")));
         }
         const auto counts = ContentWriter::write(guide, out, sku, dbApp, !parser.isSet(QStringLiteral("plain")));
-        std::printf("%s: %d chapters, %d questions, %d answers, %d acronyms (%s, %s)\n", qPrintable(out), counts.chapters,
-                    counts.questions, counts.answers, counts.acronyms, qPrintable(sku), qPrintable(dbApp));
+        std::printf("%s: %d chapters, %d questions, %d answers, %d acronyms (%s, %s)\n", qPrintable(out),
+                    counts.chapters, counts.questions, counts.answers, counts.acronyms, qPrintable(sku),
+                    qPrintable(dbApp));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "content-builder: %s\n", e.what());
         return 1;

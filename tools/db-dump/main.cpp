@@ -41,7 +41,7 @@ void out(const QString& line)
     std::fputs(line.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -71,22 +71,23 @@ int main(int argc, char** argv)
             tables << name;
         if (name == QLatin1String("sqlite_sequence")) {
             hasSequence = true;
-            continue; // the engine makes it itself
+            continue;  // the engine makes it itself
         }
         out(row.toString(QStringLiteral("sql")) + QLatin1Char(';'));
     }
     if (hasSequence)
         tables << QStringLiteral("sqlite_sequence");
     for (const QString& table : tables) {
-        const auto rows = db.commonPlainQuery(QStringLiteral("SELECT * FROM ") + quotedName(table) + QStringLiteral(" ORDER BY rowid"));
+        const auto rows = db.commonPlainQuery(QStringLiteral("SELECT * FROM ") + quotedName(table)
+                                              + QStringLiteral(" ORDER BY rowid"));
         if (!rows)
             return 1;
         for (const SqlRow& row : rows->rows) {
             QStringList values;
             for (int i = 0; i < row.size(); ++i)
                 values << literal(row.value(i));
-            out(QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" VALUES(") + values.join(QLatin1Char(','))
-                + QStringLiteral(");"));
+            out(QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" VALUES(")
+                + values.join(QLatin1Char(',')) + QStringLiteral(");"));
         }
     }
     out(QStringLiteral("COMMIT;"));

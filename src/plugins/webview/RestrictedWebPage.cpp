@@ -8,7 +8,8 @@ int defaultPort(const QUrl& url)
 }
 }  // namespace
 
-RestrictedWebPage::RestrictedWebPage(QWebEngineProfile* profile, IWebViewPlugin::RefusedHandler refused, QObject* parent)
+RestrictedWebPage::RestrictedWebPage(QWebEngineProfile* profile, IWebViewPlugin::RefusedHandler refused,
+                                     QObject* parent)
     : QWebEnginePage(profile, parent), _refused(std::move(refused))
 {
 }
@@ -16,7 +17,7 @@ RestrictedWebPage::RestrictedWebPage(QWebEngineProfile* profile, IWebViewPlugin:
 bool RestrictedWebPage::sameOrigin(const QUrl& a, const QUrl& b)
 {
     return a.isValid() && b.isValid() && !a.host().isEmpty() && a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
 bool RestrictedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "Resource.h"
 #include "controller/Animation.h"
@@ -64,12 +65,11 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/user/UserDB.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
-#include "IdentityAliases.h"
 
+#include <QFileInfo>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
-#include <QFileInfo>
 #include <utility>
 
 namespace {
@@ -86,8 +86,7 @@ QString kindOf(const std::exception& error)
 {
     const char* mangled = typeid(error).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return QString::fromUtf8(status == 0 && readable ? readable.get() : mangled);
 }
 
@@ -177,8 +176,7 @@ void JRVSuite::createCommonStateMachineParts()
 
 void JRVSuite::createSuiteStateMachineParts()
 {
-    createStateMachineParts(JRVSuiteStudyApp::suite(), nullptr,
-                            &JRVSuiteTransitionTables::defineSuiteStateTransitions);
+    createStateMachineParts(JRVSuiteStudyApp::suite(), nullptr, &JRVSuiteTransitionTables::defineSuiteStateTransitions);
 }
 
 void JRVSuite::createRNStateMachineParts()
@@ -301,8 +299,7 @@ Animation* JRVSuite::driver(const StandardAnimationIdentity* key) const
 std::optional<QList<BackTrack>> JRVSuite::checkedSavedStack(std::optional<QList<BackTrack>> stack) const
 {
     // A study screen needs its session: without one the stack cannot be shown as saved.
-    if (stack && !stack->isEmpty() && _sessionStates.contains(stack->last().state())
-        && AppModel::it().sessionId() == 0)
+    if (stack && !stack->isEmpty() && _sessionStates.contains(stack->last().state()) && AppModel::it().sessionId() == 0)
         return std::nullopt;
     return stack;
 }

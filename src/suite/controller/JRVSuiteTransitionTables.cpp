@@ -1,6 +1,7 @@
 #include "JRVSuiteTransitionTables.h"
 
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "controller/ReduceStateTransition.h"
 #include "controller/ShiftStateTransition.h"
 #include "controller/StandardAnimationIdentity.h"
@@ -8,7 +9,6 @@
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteProductionIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
-#include "IdentityAliases.h"
 
 namespace {
 using Row = JRVSuiteTransitionTables::Row;
@@ -27,8 +27,10 @@ Row reduce(const CommandIdentity* command, const ProductionIdentity* production)
 {
     return {command, std::make_shared<ReduceStateTransition>(production)};
 }
-} // namespace
+}  // namespace
 
+// The tables are laid out one row per transition, as they are read.
+// clang-format off
 State::Transitions JRVSuiteTransitionTables::defineTransitions(std::initializer_list<Row> rows)
 {
     // Each row builds its own transition object; a later row with the same command would win.
@@ -403,3 +405,4 @@ void JRVSuiteTransitionTables::defineFEStateTransitions(Registry& registry)
         unshift(CommandIdentity::AUTO_REVERSE),
     }));
 }
+// clang-format on

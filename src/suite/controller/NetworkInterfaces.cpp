@@ -9,20 +9,32 @@ NetworkInterfaces::Provider g_provider;
 QString kindName(QNetworkInterface::InterfaceType type)
 {
     switch (type) {
-    case QNetworkInterface::Wifi: return QStringLiteral("wifi");
+    case QNetworkInterface::Wifi:
+        return QStringLiteral("wifi");
     case QNetworkInterface::Ppp:
     case QNetworkInterface::Phonet:
-    case QNetworkInterface::Ieee80216: return QStringLiteral("mobile");
-    case QNetworkInterface::Loopback: return QStringLiteral("loopback");
-    case QNetworkInterface::Virtual: return QStringLiteral("virtual");
-    case QNetworkInterface::Ethernet: return QStringLiteral("ethernet");
-    case QNetworkInterface::Slip: return QStringLiteral("slip");
-    case QNetworkInterface::CanBus: return QStringLiteral("canbus");
-    case QNetworkInterface::Fddi: return QStringLiteral("fddi");
-    case QNetworkInterface::Ieee802154: return QStringLiteral("ieee802154");
-    case QNetworkInterface::SixLoWPAN: return QStringLiteral("sixlowpan");
-    case QNetworkInterface::Ieee1394: return QStringLiteral("ieee1394");
-    default: return QStringLiteral("unknown");
+    case QNetworkInterface::Ieee80216:
+        return QStringLiteral("mobile");
+    case QNetworkInterface::Loopback:
+        return QStringLiteral("loopback");
+    case QNetworkInterface::Virtual:
+        return QStringLiteral("virtual");
+    case QNetworkInterface::Ethernet:
+        return QStringLiteral("ethernet");
+    case QNetworkInterface::Slip:
+        return QStringLiteral("slip");
+    case QNetworkInterface::CanBus:
+        return QStringLiteral("canbus");
+    case QNetworkInterface::Fddi:
+        return QStringLiteral("fddi");
+    case QNetworkInterface::Ieee802154:
+        return QStringLiteral("ieee802154");
+    case QNetworkInterface::SixLoWPAN:
+        return QStringLiteral("sixlowpan");
+    case QNetworkInterface::Ieee1394:
+        return QStringLiteral("ieee1394");
+    default:
+        return QStringLiteral("unknown");
     }
 }
 

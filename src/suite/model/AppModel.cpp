@@ -2,6 +2,7 @@
 
 #include "AccessGuard.h"
 #include "AppError.h"
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "Resource.h"
 #include "model/Transaction.h"
@@ -16,7 +17,6 @@
 #include "suite/model/user/AppStateData.h"
 #include "suite/model/user/QuestionReference.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 #include <QDateTime>
 #include <exception>
@@ -39,7 +39,7 @@ QString messageOf(const std::exception& e)
         return appError->message();
     return QString::fromUtf8(e.what());
 }
-} // namespace
+}  // namespace
 
 AppModel::AppModel(const void* key)
 {

@@ -1,6 +1,7 @@
 #include "suite/model/CommonModel.h"
 
 #include "AppError.h"
+#include "IdentityAliases.h"
 #include "model/Transaction.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteQuestionOrderIdentity.h"
@@ -11,7 +12,6 @@
 #include "suite/model/user/MetaDataIdentity.h"
 #include "suite/model/user/QuestionMetaData.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 #include <stdexcept>
 
@@ -29,7 +29,7 @@ int wholeNumber(const QString& text)
     const int value = text.toInt(&ok);
     return ok ? value : 0;
 }
-} // namespace
+}  // namespace
 
 CommonModel* CommonModel::modelFor(const JRVSuiteApplicationIdentity* app)
 {
@@ -38,8 +38,7 @@ CommonModel* CommonModel::modelFor(const JRVSuiteApplicationIdentity* app)
 }
 
 CommonModel::CommonModel(const JRVSuiteApplicationIdentity* app)
-    : _app(app)
-    , _availableChapters(ChapterData::fetchAll(app))
+    : _app(app), _availableChapters(ChapterData::fetchAll(app))
 {
 }
 
@@ -115,7 +114,7 @@ int CommonModel::selectedChapterQuestionCount() const
 bool CommonModel::shuffledOrder()
 {
     return AppModel::it().getAppSetting(Setting::QUESTION_SET_SORT_ORDER)
-        == JRVSuiteQuestionOrderIdentity::SHUFFLED->name();
+           == JRVSuiteQuestionOrderIdentity::SHUFFLED->name();
 }
 
 void CommonModel::buildQuestionSet(const JRVSuiteQuestionStateIdentity* filter, bool shuffled)

@@ -13,7 +13,7 @@ const JRVSuiteApplicationIdentity* checkedApp(const void* key)
     requireSingletonLock(key, &lock, "FCModel");
     return JRVSuiteApplicationIdentity::JRV_BRESK;
 }
-} // namespace
+}  // namespace
 
 FCModel::FCModel(const void* key) : CommonModel(checkedApp(key)) {}
 

@@ -1,11 +1,11 @@
 #include "suite/model/FEModel.h"
 
 #include "AccessGuard.h"
+#include "IdentityAliases.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/model/AppModel.h"
-#include "IdentityAliases.h"
 
 #include <stdexcept>
 
@@ -19,7 +19,7 @@ const JRVSuiteApplicationIdentity* checkedApp(const void* key)
     requireSingletonLock(key, &lock, "FEModel");
     return JRVSuiteApplicationIdentity::JRV_TEMRIC;
 }
-} // namespace
+}  // namespace
 
 FEModel::FEModel(const void* key) : CommonModel(checkedApp(key))
 {

@@ -15,7 +15,7 @@ const JRVSuiteApplicationIdentity* checkedApp(const void* key)
     requireSingletonLock(key, &lock, "MCModel");
     return JRVSuiteApplicationIdentity::JRV_OSKET;
 }
-} // namespace
+}  // namespace
 
 MCModel::MCModel(const void* key) : CommonModel(checkedApp(key)) {}
 
@@ -51,8 +51,8 @@ void MCModel::resetSessionStates()
 void MCModel::loadAppState()
 {
     CommonModel::loadAppState();
-    _isInReview = readFlag(AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::MODEL_IS_IN_REVIEW,
-                                                        QStringLiteral("false")));
+    _isInReview = readFlag(
+        AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::MODEL_IS_IN_REVIEW, QStringLiteral("false")));
 }
 
 void MCModel::saveAppState()

@@ -13,7 +13,7 @@ const JRVSuiteApplicationIdentity* checkedApp(const void* key)
     requireSingletonLock(key, &lock, "RNModel");
     return JRVSuiteApplicationIdentity::JRV_NALVE;
 }
-} // namespace
+}  // namespace
 
 RNModel::RNModel(const void* key) : CommonModel(checkedApp(key)) {}
 

@@ -57,10 +57,11 @@ bool TvxApplicationMutex::capture()
     const QString path = filePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Share mode 0: no other process can open the file while this handle lives.
-    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GENERIC_WRITE, 0,
-                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GENERIC_WRITE, 0, nullptr,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        Log::it().warning(QStringLiteral("TvxApplicationMutex:capture"), QStringLiteral("The guard is held elsewhere."));
+        Log::it().warning(QStringLiteral("TvxApplicationMutex:capture"),
+                          QStringLiteral("The guard is held elsewhere."));
         return false;
     }
     SetEndOfFile(h);
@@ -88,18 +89,21 @@ bool TvxApplicationMutex::capture()
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::it().warning(QStringLiteral("TvxApplicationMutex:capture"),
-                          QStringLiteral("Cannot open the guard file: ") + QString::fromLocal8Bit(std::strerror(errno)));
+                          QStringLiteral("Cannot open the guard file: ")
+                              + QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        Log::it().warning(QStringLiteral("TvxApplicationMutex:capture"), QStringLiteral("The guard is held elsewhere."));
+        Log::it().warning(QStringLiteral("TvxApplicationMutex:capture"),
+                          QStringLiteral("The guard is held elsewhere."));
         ::close(fd);
         return false;
     }
     if (::ftruncate(fd, 0) != 0) {
         // The lock is what guards; a file that cannot be emptied still guards.
         Log::it().warning(QStringLiteral("TvxApplicationMutex:capture"),
-                          QStringLiteral("Cannot empty the guard file: ") + QString::fromLocal8Bit(std::strerror(errno)));
+                          QStringLiteral("Cannot empty the guard file: ")
+                              + QString::fromLocal8Bit(std::strerror(errno)));
     }
     _fd = fd;
     return true;

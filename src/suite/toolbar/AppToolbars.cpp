@@ -1,5 +1,6 @@
 #include "AppToolbars.h"
 
+#include "IdentityAliases.h"
 #include "controller/IInputSink.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -14,7 +15,6 @@
 #include "view/ViewNavigator.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -212,10 +212,10 @@ void AppToolbars::defineToolbars()
     addStretch(c);
     QWidget* close = makeButton(QStringLiteral("btnTopClose"), c, TOP_BUTTON_WIDTH);
     QWidget* submit = makeButton(QStringLiteral("btnTopSubmit"), c, TOP_BUTTON_WIDTH);
-    defineToolbar(T::MC_BUTTONS_TOP, c,
-                  {E(setup, B::SETUP, C::SETUP, true), E(close, B::CLOSE, C::CLOSE, true),
-                   E(submit, B::SUBMIT, C::CLOSE, true)},
-                  true);
+    defineToolbar(
+        T::MC_BUTTONS_TOP, c,
+        {E(setup, B::SETUP, C::SETUP, true), E(close, B::CLOSE, C::CLOSE, true), E(submit, B::SUBMIT, C::CLOSE, true)},
+        true);
 
     // Bottom area.
     c = bottomRow(QStringLiteral("splashBottomToolbar"));
@@ -230,16 +230,13 @@ void AppToolbars::defineToolbars()
                    E(makeButton(QStringLiteral("btnHelpClose"), c), B::CLOSE, C::CLOSE)});
 
     c = bottomRow(QStringLiteral("closeOnlyBottomToolbar"));
-    defineToolbar(T::CLOSE_ONLY_BOTTOM, c,
-                  {E(makeButton(QStringLiteral("btnCloseOnly"), c), B::CLOSE, C::CLOSE)});
+    defineToolbar(T::CLOSE_ONLY_BOTTOM, c, {E(makeButton(QStringLiteral("btnCloseOnly"), c), B::CLOSE, C::CLOSE)});
 
     c = bottomRow(QStringLiteral("setupBottomToolbar"));
-    defineToolbar(T::SETUP_BOTTOM, c,
-                  {E(makeButton(QStringLiteral("btnSetupApply"), c), B::APPLY, C::CLOSE)});
+    defineToolbar(T::SETUP_BOTTOM, c, {E(makeButton(QStringLiteral("btnSetupApply"), c), B::APPLY, C::CLOSE)});
 
     c = bottomRow(QStringLiteral("aboutBottomToolbar"));
-    defineToolbar(T::ABOUT_BOTTOM, c,
-                  {E(makeButton(QStringLiteral("btnAboutClose"), c), B::CLOSE, C::CLOSE)});
+    defineToolbar(T::ABOUT_BOTTOM, c, {E(makeButton(QStringLiteral("btnAboutClose"), c), B::CLOSE, C::CLOSE)});
 
     c = bottomRow(QStringLiteral("chapterBottomToolbar"));
     defineToolbar(T::CHAPTER_BOTTOM, c,
@@ -266,21 +263,25 @@ void AppToolbars::defineToolbars()
                    E(makeButton(QStringLiteral("btnSAQuestionFlip"), c), B::FLIP, C::NEXT)});
 
     c = bottomRow(QStringLiteral("SA_answerBottomToolbar"));
-    defineToolbar(T::SA_ANSWER_BOTTOM, c,
-                  {E(makeButton(QStringLiteral("btnSAAnswerFlip"), c), B::FLIP, C::PREV),
-                   E(makeButton(QStringLiteral("btnSAAnswerClose"), c), B::CLOSE, C::CLOSE),
-                   E(makeButton(QStringLiteral("btnSAAnswerSetup"), c), B::SETUP, C::SETUP),
-                   E(makeButton(QStringLiteral("btnSAAnswerBad"), c, 0, RedXButtonSkin::instance()),
-                     B::RED_X, C::BAD_PILE),
-                   E(makeButton(QStringLiteral("btnSAAnswerGood"), c, 0, CheckmarkButtonSkin::instance()),
-                     B::CHECKMARK, C::GOOD_PILE)});
+    defineToolbar(
+        T::SA_ANSWER_BOTTOM, c,
+        {E(makeButton(QStringLiteral("btnSAAnswerFlip"), c), B::FLIP, C::PREV),
+         E(makeButton(QStringLiteral("btnSAAnswerClose"), c), B::CLOSE, C::CLOSE),
+         E(makeButton(QStringLiteral("btnSAAnswerSetup"), c), B::SETUP, C::SETUP),
+         E(makeButton(QStringLiteral("btnSAAnswerBad"), c, 0, RedXButtonSkin::instance()), B::RED_X, C::BAD_PILE),
+         E(makeButton(QStringLiteral("btnSAAnswerGood"), c, 0, CheckmarkButtonSkin::instance()), B::CHECKMARK,
+           C::GOOD_PILE)});
 
     c = bottomRow(QStringLiteral("MC_questionBottomToolbar"));
     addStretch(c);
-    QList<E> choices{E(makeButton(QStringLiteral("btnMC_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false, letter(Letter::A)),
-                     E(makeButton(QStringLiteral("btnMC_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false, letter(Letter::B)),
-                     E(makeButton(QStringLiteral("btnMC_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(Letter::C)),
-                     E(makeButton(QStringLiteral("btnMC_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(Letter::D))};
+    QList<E> choices{E(makeButton(QStringLiteral("btnMC_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false,
+                       letter(Letter::A)),
+                     E(makeButton(QStringLiteral("btnMC_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false,
+                       letter(Letter::B)),
+                     E(makeButton(QStringLiteral("btnMC_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false,
+                       letter(Letter::C)),
+                     E(makeButton(QStringLiteral("btnMC_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false,
+                       letter(Letter::D))};
     addStretch(c);
     defineToolbar(T::MC_QUESTION_BOTTOM, c, choices);
 
@@ -297,10 +298,14 @@ void AppToolbars::defineToolbars()
 
     c = bottomRow(QStringLiteral("FE_questionBottomToolbar"));
     addStretch(c);
-    choices = {E(makeButton(QStringLiteral("btnFE_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false, letter(Letter::A)),
-               E(makeButton(QStringLiteral("btnFE_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false, letter(Letter::B)),
-               E(makeButton(QStringLiteral("btnFE_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false, letter(Letter::C)),
-               E(makeButton(QStringLiteral("btnFE_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false, letter(Letter::D))};
+    choices = {E(makeButton(QStringLiteral("btnFE_A"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_A, C::NEXT, false,
+                 letter(Letter::A)),
+               E(makeButton(QStringLiteral("btnFE_B"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_B, C::NEXT, false,
+                 letter(Letter::B)),
+               E(makeButton(QStringLiteral("btnFE_C"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_C, C::NEXT, false,
+                 letter(Letter::C)),
+               E(makeButton(QStringLiteral("btnFE_D"), c, ANSWER_BUTTON_WIDTH), B::CHOICE_D, C::NEXT, false,
+                 letter(Letter::D))};
     addStretch(c);
     defineToolbar(T::FE_QUESTION_BOTTOM, c, choices);
 
@@ -399,7 +404,8 @@ void AppToolbars::placeContainers()
 {
     const int overhang = this->overhang();
     const QRect window = _host->rect();
-    for (const auto& [area, containers] : {std::pair{_topToolbar, &_topContainers}, std::pair{_bottomToolbar, &_bottomContainers}}) {
+    for (const auto& [area, containers] :
+         {std::pair{_topToolbar, &_topContainers}, std::pair{_bottomToolbar, &_bottomContainers}}) {
         const QRect a = area->geometry();
         QRect row(a.x(), a.y() + scaled(ROW_TOP) - overhang, a.width(), a.height() + 2 * overhang);
         // An element never passes the window's edge: a row there stands out on the screen's
@@ -484,7 +490,8 @@ void AppToolbars::shareRows()
         // Even shares while every caption fits its share; else a long caption takes more at
         // the expense of the short ones, halfway between even shares and shares by caption.
         const int share = std::max(1, room / int(sharing.size()));
-        const bool even = std::all_of(sharing.begin(), sharing.end(), [&](SkinnedButton* b) { return b->captionWidth() <= share; });
+        const bool even = std::all_of(sharing.begin(), sharing.end(),
+                                      [&](SkinnedButton* b) { return b->captionWidth() <= share; });
         // Only changes: a new factor asks the host to lay out again, which arranges the rows again.
         for (SkinnedButton* b : sharing)
             if (const int stretch = even ? 1 : b->captionWidth() + share; row->stretch(row->indexOf(b)) != stretch)
@@ -523,7 +530,8 @@ void AppToolbars::fitTitle()
 
 void AppToolbars::updateMasks()
 {
-    for (const auto& [area, containers] : {std::pair{_topToolbar, &_topContainers}, std::pair{_bottomToolbar, &_bottomContainers}}) {
+    for (const auto& [area, containers] :
+         {std::pair{_topToolbar, &_topContainers}, std::pair{_bottomToolbar, &_bottomContainers}}) {
         for (QWidget* c : *containers) {
             if (c->testAttribute(Qt::WA_TransparentForMouseEvents) || c->isHidden())
                 continue;

@@ -3,9 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-ToolbarTitle::ToolbarTitle(QWidget* parent) : QLabel(parent)
-{
-}
+ToolbarTitle::ToolbarTitle(QWidget* parent) : QLabel(parent) {}
 
 QString ToolbarTitle::shownText() const
 {

@@ -1,6 +1,7 @@
 #include "AboutView.h"
 
 #include "BuildSettings.h"
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/Config.h"
 #include "suite/IScreenData.h"
@@ -9,7 +10,6 @@
 #include "view/ScaleModeIdentity.h"
 #include "view/UILayout.h"
 #include "view/ViewAspect.h"
-#include "IdentityAliases.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -108,12 +108,10 @@ std::optional<AboutView::Descriptor> AboutView::replaceDescriptor(std::optional<
 }
 
 AboutView::AboutView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::ABOUT, parent),
-      information(new AboutLines(this)),
+    : TitledView(data, JRVSuiteToolbarStateIdentity::ABOUT, parent), information(new AboutLines(this)),
       // Portrait: the picture over the lines with a little room between them; landscape:
       // side by side, wide enough that the lines at their fullest width clear the picture.
-      reference(referenceBox(this, QSizeF(450, 560))),
-      referenceHoriz(referenceBox(this, QSizeF(940, 470)))
+      reference(referenceBox(this, QSizeF(450, 560))), referenceHoriz(referenceBox(this, QSizeF(940, 470)))
 {
     information->setObjectName(QStringLiteral("information"));
     setTitleKey(QStringLiteral("toolbar.about"), {productName()});

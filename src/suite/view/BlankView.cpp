@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-BlankView::BlankView(IInputSink* data, QWidget* parent) : SuiteView(data, parent)
-{
-}
+BlankView::BlankView(IInputSink* data, QWidget* parent) : SuiteView(data, parent) {}
 
 void BlankView::onWillAppear()
 {

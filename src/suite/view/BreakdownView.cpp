@@ -16,11 +16,10 @@
 namespace {
 const int CAPTION_SIZE = 26;
 const QRgb CAPTION_COLOR = 0xFFFFFF;
-} // namespace
+}  // namespace
 
 BreakdownView::BreakdownView(IInputSink* data, const JRVSuiteApplicationIdentity* app, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::BREAKDOWN, parent)
-    , _app(app)
+    : TitledView(data, JRVSuiteToolbarStateIdentity::BREAKDOWN, parent), _app(app)
 {
     setTitleKey(QStringLiteral("toolbar.breakdown"));
 }

@@ -10,7 +10,7 @@ int rowsFor(int count, int columns)
 {
     return columns > 0 ? (count + columns - 1) / columns : 0;
 }
-} // namespace
+}  // namespace
 
 QSizeF ButtonGrid::blockSize(int count, double scale) const
 {

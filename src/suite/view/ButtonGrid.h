@@ -8,8 +8,8 @@ class QWidget;
 // Buttons of one standard size set out in rows, the way the breakdown and summary screens show
 // their button sets: every button the standard size times a scale, the gaps too.
 struct ButtonGrid {
-    QSizeF unit;    // a button at scale 1
-    double gap = 0; // between buttons, at scale 1
+    QSizeF unit;     // a button at scale 1
+    double gap = 0;  // between buttons, at scale 1
     int columns = 1;
 
     // The block of `count` buttons at the scale.

@@ -37,7 +37,7 @@ void drawCheckmark(QPainter* p, const QRect& box)
     p->drawPath(tick);
     p->restore();
 }
-} // namespace
+}  // namespace
 
 const QString& ChapterItemRenderer::numberReference()
 {
@@ -59,8 +59,8 @@ ChapterItemRenderer::Parts ChapterItemRenderer::layout(const QFont& font, int ro
     parts.number = QRect(MARGIN_LEFT + numberX, MARGIN_TOP, columnW, std::max(0, std::min(H, fm.height())));
     const int titleX = numberX + columnW + HORIZ_GAP;
     const int titleW = std::max(W - titleX, 0);
-    parts.title
-        = QRect(MARGIN_LEFT + titleX, MARGIN_TOP, titleW, std::max(0, std::min(H, titleHeight(fm, titleW, title))));
+    parts.title = QRect(MARGIN_LEFT + titleX, MARGIN_TOP, titleW,
+                        std::max(0, std::min(H, titleHeight(fm, titleW, title))));
     return parts;
 }
 

@@ -11,11 +11,16 @@ QVariant ChapterListModel::data(const QModelIndex& index, int role) const
         return {};
     const Row& row = _rows.at(index.row());
     switch (role) {
-    case Qt::DisplayRole: return row.title;
-    case IdRole: return row.id;
-    case CnumRole: return row.cnum;
-    case SelectedRole: return row.selected;
-    default: return {};
+    case Qt::DisplayRole:
+        return row.title;
+    case IdRole:
+        return row.id;
+    case CnumRole:
+        return row.cnum;
+    case SelectedRole:
+        return row.selected;
+    default:
+        return {};
     }
 }
 

@@ -53,12 +53,11 @@ protected:
 private:
     int _roomBelow = 0;
 };
-} // namespace
+}  // namespace
 
 ChapterView::ChapterView(IInputSink* data, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::CHAPTERS, parent)
-    , _chListData(new ChapterListModel(this))
-    , _chapterList(new ChapterListView(this))
+    : TitledView(data, JRVSuiteToolbarStateIdentity::CHAPTERS, parent), _chListData(new ChapterListModel(this)),
+      _chapterList(new ChapterListView(this))
 {
     _chapterList->setObjectName(QStringLiteral("chapterList"));
     _chapterList->setModel(_chListData);

@@ -63,7 +63,8 @@ std::optional<QUrl> ContactView::contactAddress(const QString& base, const QStri
     if (url.hasQuery() || url.hasFragment() || !url.path().endsWith(QLatin1Char('/')))
         return refuse(QStringLiteral("the web site's address does not end in a folder"));
     const QString scheme = url.scheme().toLower();
-    const bool plainLoopback = scheme == QLatin1String("http") && BuildSettings::allowsPlainLoopback() && isLoopback(url.host());
+    const bool plainLoopback = scheme == QLatin1String("http") && BuildSettings::allowsPlainLoopback()
+                               && isLoopback(url.host());
     if (scheme != QLatin1String("https") && !plainLoopback)
         return refuse(QStringLiteral("the web site's address is not an https address"));
     url.setPath(url.path(QUrl::FullyEncoded) + CONTACT_PAGE, QUrl::TolerantMode);
@@ -103,12 +104,13 @@ void ContactView::initializeWebView()
     }
     Config& config = Config::it();
     QString reason;
-    const std::optional<QUrl> address = contactAddress(config.value(Config::PRIMARY_BASE_URL), config.value(Config::APP_TYPE),
-                                                       config.value(Config::SKU), &reason);
+    const std::optional<QUrl> address = contactAddress(
+        config.value(Config::PRIMARY_BASE_URL), config.value(Config::APP_TYPE), config.value(Config::SKU), &reason);
     if (!address) {
         if (!_refusalLogged) {
             _refusalLogged = true;
-            Log::it().error(location("initializeWebView"), QStringLiteral("The contact page is not asked for: ") + reason);
+            Log::it().error(location("initializeWebView"),
+                            QStringLiteral("The contact page is not asked for: ") + reason);
         }
         showMessage(QStringLiteral("error.noInternetConnection"));
         return;

@@ -25,8 +25,7 @@ public:
 
 protected:
     FCFaceView(IInputSink* data, const JRVSuiteToolbarStateIdentity* state, const QString& headerArtwork,
-               const QString& directionsArtwork, const JRVSuiteInstructionsIdentity* instructions,
-               QWidget* parent);
+               const QString& directionsArtwork, const JRVSuiteInstructionsIdentity* instructions, QWidget* parent);
 
     // The face's text of the current card.
     virtual QString cardText(const QuestionData& question) const = 0;

@@ -1,16 +1,17 @@
 #include "FCOuterView.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
-#include "suite/view/JRVSuiteViewIdentity.h"
 #include "suite/view/FCAnswerView.h"
+#include "suite/view/JRVSuiteViewIdentity.h"
 #include "view/SwipeTypeIdentity.h"
 #include "view/ViewNavigator.h"
-#include "IdentityAliases.h"
 
 FCOuterView::FCOuterView(IInputSink* data, QWidget* parent)
-    : StudyOuterView(data, {S::FC_QUESTION, V::FC_QUESTION}, {S::FC_ANSWER, V::FC_ANSWER}, QStringLiteral("FCOuterView"), parent)
+    : StudyOuterView(data, {S::FC_QUESTION, V::FC_QUESTION}, {S::FC_ANSWER, V::FC_ANSWER},
+                     QStringLiteral("FCOuterView"), parent)
 {
 }
 
@@ -25,7 +26,8 @@ INavigator* FCOuterView::navigatorToUse(const CommandIdentity* command, const JR
 const JRVSuiteButtonIdentity* FCOuterView::buttonForSwipe(const SwipeTypeIdentity* gesture, SuiteView* page) const
 {
     if (qobject_cast<FCAnswerView*>(page)) {
-        if (gesture == Gesture::LEFT || gesture == Gesture::DOWN_LEFT || gesture == Gesture::RIGHT || gesture == Gesture::DOWN_RIGHT)
+        if (gesture == Gesture::LEFT || gesture == Gesture::DOWN_LEFT || gesture == Gesture::RIGHT
+            || gesture == Gesture::DOWN_RIGHT)
             return B::FLIP;
         if (gesture == Gesture::UP_LEFT)
             return B::RED_X;

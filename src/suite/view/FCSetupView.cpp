@@ -2,7 +2,4 @@
 
 #include "suite/JRVSuiteStudyApp.h"
 
-FCSetupView::FCSetupView(IInputSink* data, QWidget* parent)
-    : SetupView(data, JRVSuiteStudyApp::flashCards(), parent)
-{
-}
+FCSetupView::FCSetupView(IInputSink* data, QWidget* parent) : SetupView(data, JRVSuiteStudyApp::flashCards(), parent) {}

@@ -3,8 +3,7 @@
 #include "view/skin/Artwork.h"
 
 FCSplashView::FCSplashView(IInputSink* data, QWidget* parent)
-    : SplashView(data, parent),
-      horizLinesComp(new Artwork(QStringLiteral("FC/HorizontalLines"), this)),
+    : SplashView(data, parent), horizLinesComp(new Artwork(QStringLiteral("FC/HorizontalLines"), this)),
       appTitleComp(new Artwork(QStringLiteral("FC/AppTitle"), this))
 {
     chevsComponent(horizLinesComp);

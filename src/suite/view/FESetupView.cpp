@@ -2,7 +2,4 @@
 
 #include "suite/JRVSuiteStudyApp.h"
 
-FESetupView::FESetupView(IInputSink* data, QWidget* parent)
-    : SetupView(data, JRVSuiteStudyApp::finalExam(), parent)
-{
-}
+FESetupView::FESetupView(IInputSink* data, QWidget* parent) : SetupView(data, JRVSuiteStudyApp::finalExam(), parent) {}

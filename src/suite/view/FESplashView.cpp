@@ -3,8 +3,7 @@
 #include "view/skin/Artwork.h"
 
 FESplashView::FESplashView(IInputSink* data, QWidget* parent)
-    : SplashView(data, parent),
-      circlesComp(new Artwork(QStringLiteral("FE/Circles"), this)),
+    : SplashView(data, parent), circlesComp(new Artwork(QStringLiteral("FE/Circles"), this)),
       appTitleComp(new Artwork(QStringLiteral("FE/AppTitle"), this))
 {
     chevsComponent(circlesComp);

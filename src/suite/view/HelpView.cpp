@@ -19,7 +19,8 @@ static void initHelpResources()
 }
 
 HelpView::HelpView(IInputSink* data, const QString& helpName, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::HELP, parent), helpText(new TvxTextField(this)), _helpName(helpName)
+    : TitledView(data, JRVSuiteToolbarStateIdentity::HELP, parent), helpText(new TvxTextField(this)),
+      _helpName(helpName)
 {
     helpText->setObjectName(QStringLiteral("helpText"));
     setTitleKey(QStringLiteral("toolbar.help"), {productName()});
@@ -38,7 +39,8 @@ QString HelpView::embeddedHelpText(const QString& helpName)
     initHelpResources();
     QFile file(QStringLiteral(":/help/%1.html").arg(helpName));
     if (!file.open(QIODevice::ReadOnly)) {
-        Log::it().error(QStringLiteral("HelpView:embeddedHelpText"), QStringLiteral("The help text is missing: ") + file.fileName());
+        Log::it().error(QStringLiteral("HelpView:embeddedHelpText"),
+                        QStringLiteral("The help text is missing: ") + file.fileName());
         return QString();
     }
     return QString::fromUtf8(file.readAll());
@@ -50,7 +52,7 @@ void HelpView::onWillAppear()
     QString html = embeddedHelpText(_helpName);
     if (html.isEmpty())
         html = QStringLiteral("<p>") + Resource::it().getString(QStringLiteral("error.helpTextMissing")).toHtmlEscaped()
-            + QStringLiteral("</p>");
+               + QStringLiteral("</p>");
     // No acronym map and no text format: the field's defaults, whatever the setup says.
     helpText->setHtmlText(html);
 }

@@ -1,5 +1,6 @@
 #include "MCOuterView.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
@@ -8,10 +9,10 @@
 #include "suite/view/MCAnswerView.h"
 #include "suite/view/MCQuestionView.h"
 #include "view/ViewNavigator.h"
-#include "IdentityAliases.h"
 
 MCOuterView::MCOuterView(IInputSink* data, QWidget* parent)
-    : StudyOuterView(data, {S::MC_QUESTION, V::MC_QUESTION}, {S::MC_ANSWER, V::MC_ANSWER}, QStringLiteral("MCOuterView"), parent)
+    : StudyOuterView(data, {S::MC_QUESTION, V::MC_QUESTION}, {S::MC_ANSWER, V::MC_ANSWER},
+                     QStringLiteral("MCOuterView"), parent)
 {
 }
 

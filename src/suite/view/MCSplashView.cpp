@@ -3,8 +3,7 @@
 #include "view/skin/Artwork.h"
 
 MCSplashView::MCSplashView(IInputSink* data, QWidget* parent)
-    : SplashView(data, parent),
-      wavesComp(new Artwork(QStringLiteral("MC/Waves"), this)),
+    : SplashView(data, parent), wavesComp(new Artwork(QStringLiteral("MC/Waves"), this)),
       appTitleComp(new Artwork(QStringLiteral("MC/AppTitle"), this))
 {
     chevsComponent(wavesComp);

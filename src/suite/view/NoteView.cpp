@@ -128,7 +128,8 @@ void NoteView::paintEvent(QPaintEvent*)
         p.setPen(QPen(QBrush(metal), hole * 0.42, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         // From the hole, up over the strip's edge and down into the cover.
-        const QRectF loop(strip.right() - strip.width() * 0.55, -hole * 0.75, strip.width() * 0.55 + hole * 0.9, hole * 1.5);
+        const QRectF loop(strip.right() - strip.width() * 0.55, -hole * 0.75, strip.width() * 0.55 + hole * 0.9,
+                          hole * 1.5);
         p.drawArc(loop, 0, 180 * 16);
         p.restore();
     }

@@ -1,5 +1,6 @@
 #include "OrderedBreakdownView.h"
 
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteQuestionOrderIdentity.h"
@@ -12,7 +13,6 @@
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
 #include "view/skin/SkinnedButtonBar.h"
-#include "IdentityAliases.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,10 +32,14 @@ enum Count { GOOD, BAD, UNSEEN, ALL };
 const JRVSuiteQuestionStateIdentity* filterOf(int count)
 {
     switch (count) {
-    case GOOD: return Q::CORRECT;
-    case BAD: return Q::INCORRECT;
-    case UNSEEN: return Q::UNSEEN;
-    default: return Q::ALL;
+    case GOOD:
+        return Q::CORRECT;
+    case BAD:
+        return Q::INCORRECT;
+    case UNSEEN:
+        return Q::UNSEEN;
+    default:
+        return Q::ALL;
     }
 }
 
@@ -43,15 +47,12 @@ QString text(const QString& key)
 {
     return Resource::it().getString(key);
 }
-} // namespace
+}  // namespace
 
 OrderedBreakdownView::OrderedBreakdownView(IInputSink* data, const JRVSuiteApplicationIdentity* app, const Texts& texts,
                                            QWidget* parent)
-    : BreakdownView(data, app, parent)
-    , _texts(texts)
-    , _vertButtons(new QWidget(this))
-    , _horizButtons(new QWidget(this))
-    , _orderBar(new SkinnedButtonBar(BlueButtonBarSkin::instance(), {}, this))
+    : BreakdownView(data, app, parent), _texts(texts), _vertButtons(new QWidget(this)),
+      _horizButtons(new QWidget(this)), _orderBar(new SkinnedButtonBar(BlueButtonBarSkin::instance(), {}, this))
 {
     _vertButtons->setObjectName(QStringLiteral("vertButtons"));
     _horizButtons->setObjectName(QStringLiteral("horizButtons"));
@@ -118,8 +119,8 @@ void OrderedBreakdownView::showCounts(const QMap<QString, int>& totals)
         }
     }
     // The stored order, shown without being written back.
-    _isShuffled
-        = AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::QUESTION_SET_SORT_ORDER) == Order::SHUFFLED->name();
+    _isShuffled = AppModel::it().getAppSetting(JRVSuiteAppSettingIdentity::QUESTION_SET_SORT_ORDER)
+                  == Order::SHUFFLED->name();
     _orderBar->setSelectedIndex(_isShuffled ? 1 : 0);
     arrange(scale());
 }
@@ -133,7 +134,7 @@ void OrderedBreakdownView::onOrderChanged(int index)
     if (saved)
         _isShuffled = order == Order::SHUFFLED;
     else
-        _orderBar->setSelectedIndex(_isShuffled ? 1 : 0); // the bar keeps showing what is stored
+        _orderBar->setSelectedIndex(_isShuffled ? 1 : 0);  // the bar keeps showing what is stored
 }
 
 int OrderedBreakdownView::captionClearOfEmblem(const SkinnedButton* button, double scale) const

@@ -15,10 +15,10 @@ class OrderedBreakdownView : public BreakdownView {
 public:
     // What tells the breakdowns apart.
     struct Texts {
-        QString goodKey; // caption key of the correct / good pile button
-        QString badKey; // of the incorrect / bad pile button
-        QString shuffledKey; // the order bar's second label
-        QString (*padding)(int); // leading spaces of the good and bad captions, or none
+        QString goodKey;          // caption key of the correct / good pile button
+        QString badKey;           // of the incorrect / bad pile button
+        QString shuffledKey;      // the order bar's second label
+        QString (*padding)(int);  // leading spaces of the good and bad captions, or none
     };
 
     const QString& goodLabel() const { return _goodLabel; }

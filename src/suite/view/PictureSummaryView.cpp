@@ -1,12 +1,12 @@
 #include "PictureSummaryView.h"
 
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "suite/view/ButtonSet.h"
 #include "view/ScaleModeIdentity.h"
 #include "view/ViewAspect.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <algorithm>
 
@@ -16,21 +16,18 @@ const LayoutAlignment CENTRED{0.5, 0.5, 0.5, 0.5};
 const LayoutAlignment LANDSCAPE_DECORATION{0.5, 0.4, 0.5, 0.5};
 const LayoutAlignment PICTURE{0.5, 0.4, 0.5, 0.5};
 const LayoutAlignment BUTTONS{0.5, 0.9, 0.5, 0.5};
-} // namespace
+}  // namespace
 
 PictureSummaryView::PictureSummaryView(IInputSink* data, const JRVSuiteApplicationIdentity* app,
-                                       const QString& decoration, const QString& summary,
-                                       const QString& summaryHoriz, const QString& logLocation, QWidget* parent)
-    : SummaryView(data, app, decoration, parent)
-    , _logLocation(logLocation)
-    , _summary(picture(summary))
-    , _summaryHoriz(picture(summaryHoriz))
-    , _quitBtn(button(QStringLiteral("quitBtn"), [this] { quitTapped(); }))
-    , _continueBtn(button(QStringLiteral("continueBtn"), [this] { continueTapped(); }))
-    , _quitBtnHoriz(button(QStringLiteral("quitBtnHoriz"), [this] { quitTapped(); }))
-    , _continueBtnHoriz(button(QStringLiteral("continueBtnHoriz"), [this] { continueTapped(); }))
-    , _btnGrp(buttonSet(QStringLiteral("btnGrp"), _quitBtn, _continueBtn))
-    , _btnGrpHoriz(buttonSet(QStringLiteral("btnGrpHoriz"), _quitBtnHoriz, _continueBtnHoriz))
+                                       const QString& decoration, const QString& summary, const QString& summaryHoriz,
+                                       const QString& logLocation, QWidget* parent)
+    : SummaryView(data, app, decoration, parent), _logLocation(logLocation), _summary(picture(summary)),
+      _summaryHoriz(picture(summaryHoriz)), _quitBtn(button(QStringLiteral("quitBtn"), [this] { quitTapped(); })),
+      _continueBtn(button(QStringLiteral("continueBtn"), [this] { continueTapped(); })),
+      _quitBtnHoriz(button(QStringLiteral("quitBtnHoriz"), [this] { quitTapped(); })),
+      _continueBtnHoriz(button(QStringLiteral("continueBtnHoriz"), [this] { continueTapped(); })),
+      _btnGrp(buttonSet(QStringLiteral("btnGrp"), _quitBtn, _continueBtn)),
+      _btnGrpHoriz(buttonSet(QStringLiteral("btnGrpHoriz"), _quitBtnHoriz, _continueBtnHoriz))
 {
     _summary->setObjectName(QStringLiteral("summary"));
     _summaryHoriz->setObjectName(QStringLiteral("summaryHoriz"));

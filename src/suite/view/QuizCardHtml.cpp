@@ -34,9 +34,8 @@ QString build(Kind kind, const Card& card, bool withCorrectAnswerLine)
     QString correctLetter;
     for (qsizetype i = 0; i < items; ++i) {
         const Answer* answer = i < card.order.size() ? answerWithId(card.answers, card.order.at(i)) : nullptr;
-        const bool isSolution = kind == Kind::MultipleChoice
-                                    ? answer && answer->id == card.solutionId
-                                    : card.order.at(i) == card.solutionId;
+        const bool isSolution = kind == Kind::MultipleChoice ? answer && answer->id == card.solutionId
+                                                             : card.order.at(i) == card.solutionId;
         if (isSolution)
             correctLetter = letterAt(i);
         html += QStringLiteral("<li><span class='") + answerClass(i) + QStringLiteral("'>")

@@ -33,7 +33,7 @@ struct Answer {
 struct Card {
     QString questionText;
     QList<Answer> answers;  // in their stored ordinal order
-    QList<int> order;           // answer ids, position 0 (A) first
+    QList<int> order;       // answer ids, position 0 (A) first
     int solutionId = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "QuizCardView.h"
 
 #include "AppError.h"
+#include "IdentityAliases.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -10,7 +11,6 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/AnswerOrderData.h"
-#include "IdentityAliases.h"
 
 const QuizCardView::Quiz& QuizCardView::multipleChoice()
 {

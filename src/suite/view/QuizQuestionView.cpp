@@ -1,11 +1,11 @@
 #include "QuizQuestionView.h"
 
+#include "IdentityAliases.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/content/QuestionData.h"
-#include "IdentityAliases.h"
 
 QuizQuestionView::QuizQuestionView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork,
                                    QWidget* parent)

@@ -1,21 +1,21 @@
 #include "RNBreakdownView.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/view/ButtonGrid.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 namespace {
 const double GAP = 20;
-} // namespace
+}  // namespace
 
 RNBreakdownView::RNBreakdownView(IInputSink* data, QWidget* parent)
-    : BreakdownView(data, JRVSuiteApplicationIdentity::JRV_NALVE, parent)
-    , _btnSeen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnSeen"), Q::SEEN))
-    , _btnUnseen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnUnseen"), Q::UNSEEN))
-    , _btnAll(countButton(BlueButtonSkin::instance(), QStringLiteral("btnAll"), Q::ALL))
+    : BreakdownView(data, JRVSuiteApplicationIdentity::JRV_NALVE, parent),
+      _btnSeen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnSeen"), Q::SEEN)),
+      _btnUnseen(countButton(BlueButtonSkin::instance(), QStringLiteral("btnUnseen"), Q::UNSEEN)),
+      _btnAll(countButton(BlueButtonSkin::instance(), QStringLiteral("btnAll"), Q::ALL))
 {
 }
 

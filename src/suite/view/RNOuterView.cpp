@@ -1,15 +1,16 @@
 #include "RNOuterView.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/RNModel.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 #include "view/ViewNavigator.h"
-#include "IdentityAliases.h"
 
 RNOuterView::RNOuterView(IInputSink* data, QWidget* parent)
-    : StudyOuterView(data, {S::RN_ODD_NOTE, V::RN_ODD_NOTE}, {S::RN_EVEN_NOTE, V::RN_EVEN_NOTE}, QStringLiteral("RNOuterView"), parent)
+    : StudyOuterView(data, {S::RN_ODD_NOTE, V::RN_ODD_NOTE}, {S::RN_EVEN_NOTE, V::RN_EVEN_NOTE},
+                     QStringLiteral("RNOuterView"), parent)
 {
 }
 

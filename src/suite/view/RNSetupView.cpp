@@ -2,7 +2,6 @@
 
 #include "suite/JRVSuiteStudyApp.h"
 
-RNSetupView::RNSetupView(IInputSink* data, QWidget* parent)
-    : SetupView(data, JRVSuiteStudyApp::reviewNotes(), parent)
+RNSetupView::RNSetupView(IInputSink* data, QWidget* parent) : SetupView(data, JRVSuiteStudyApp::reviewNotes(), parent)
 {
 }

@@ -3,8 +3,7 @@
 #include "view/skin/Artwork.h"
 
 RNSplashView::RNSplashView(IInputSink* data, QWidget* parent)
-    : SplashView(data, parent),
-      vertLinesComp(new Artwork(QStringLiteral("RN/VerticalLines"), this)),
+    : SplashView(data, parent), vertLinesComp(new Artwork(QStringLiteral("RN/VerticalLines"), this)),
       appTitleComp(new Artwork(QStringLiteral("RN/AppTitle"), this))
 {
     chevsComponent(vertLinesComp);

@@ -1,5 +1,6 @@
 #include "ReviewAnswerView.h"
 
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
@@ -12,7 +13,6 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "view/ErrorBoundary.h"
-#include "IdentityAliases.h"
 
 using Mark = QuizCardHtml::Mark;
 
@@ -20,9 +20,8 @@ ReviewAnswerView::ReviewAnswerView(IInputSink* data, const Quiz& quiz, const QSt
                                    QWidget* parent)
     : QuizCardView(data, quiz, quiz.answerState, directionsArtwork, parent)
 {
-    connect(pageText(), &TvxTextField::rebuilt, this, [this] {
-        ErrorBoundary::run(location("markAnswers"), [this] { markAnswers(); });
-    });
+    connect(pageText(), &TvxTextField::rebuilt, this,
+            [this] { ErrorBoundary::run(location("markAnswers"), [this] { markAnswers(); }); });
 }
 
 const JRVSuiteToolbarStateIdentity* ReviewAnswerView::toolbarState() const
@@ -57,8 +56,7 @@ void ReviewAnswerView::markAnswers()
         return;
     const QuestionData question = m.currentQuestion();
     const int selected = m.selectedAnswerId();
-    const bool unanswered =
-        quiz().leftOutGreenOnlyInReview ? selected == 0 && isInReview() : selected <= 0;
+    const bool unanswered = quiz().leftOutGreenOnlyInReview ? selected == 0 && isInReview() : selected <= 0;
     for (const QuizCardHtml::Marked& marked :
          QuizCardHtml::marks(answerOrder(question.questionId()), selected, question.solutionId(), unanswered)) {
         if (marked.mark == Mark::Incorrect)

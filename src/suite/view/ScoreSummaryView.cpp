@@ -1,5 +1,6 @@
 #include "ScoreSummaryView.h"
 
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/IScreenData.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -11,7 +12,6 @@
 #include "view/ViewAspect.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -40,10 +40,9 @@ QString percent(int numerator, int denominator)
     // Rounded down: two correct of three is 66%.
     return QString::number(denominator > 0 ? numerator * 100 / denominator : 0) + QLatin1Char('%');
 }
-} // namespace
+}  // namespace
 
-ScoreSummaryView::Figures ScoreSummaryView::figures(const QMap<QString, int>& totals, int questionCount,
-                                                    bool finalExam)
+ScoreSummaryView::Figures ScoreSummaryView::figures(const QMap<QString, int>& totals, int questionCount, bool finalExam)
 {
     const int c = totals.value(Q::CORRECT->name());
     const int i = totals.value(Q::INCORRECT->name());
@@ -59,13 +58,10 @@ ScoreSummaryView::Figures ScoreSummaryView::figures(const QMap<QString, int>& to
     return f;
 }
 
-ScoreSummaryView::ScoreSummaryView(IInputSink* data, const JRVSuiteApplicationIdentity* app,
-                                   const QString& decoration, const QString& summary, bool finalExam,
-                                   QWidget* parent)
-    : SummaryView(data, app, decoration, parent)
-    , _finalExam(finalExam)
-    , _summary(picture(summary))
-    , _statsGroup(new QWidget(this))
+ScoreSummaryView::ScoreSummaryView(IInputSink* data, const JRVSuiteApplicationIdentity* app, const QString& decoration,
+                                   const QString& summary, bool finalExam, QWidget* parent)
+    : SummaryView(data, app, decoration, parent), _finalExam(finalExam), _summary(picture(summary)),
+      _statsGroup(new QWidget(this))
 {
     _summary->setObjectName(QStringLiteral("summary"));
     raiseFrame();
@@ -93,13 +89,18 @@ ButtonSet* ScoreSummaryView::buttonSet(const QString& name, const QString& suffi
         copies.append(b);
         set->addButton(b);
     };
-    add("btnReviewIncorrect", [this] { btnReviewIncorrect_clickHandler(); }, _reviewIncorrect);
-    add("btnReviewAll", [this] { btnReviewAll_clickHandler(); }, _reviewAll);
+    add(
+        "btnReviewIncorrect", [this] { btnReviewIncorrect_clickHandler(); }, _reviewIncorrect);
+    add(
+        "btnReviewAll", [this] { btnReviewAll_clickHandler(); }, _reviewAll);
     if (_finalExam) {
-        add("btnLeave", [this] { closeTapped(); }, _quit);
+        add(
+            "btnLeave", [this] { closeTapped(); }, _quit);
     } else {
-        add("btnQuit", [this] { quitTapped(); }, _quit);
-        add("btnContinue", [this] { continueTapped(); }, _continue);
+        add(
+            "btnQuit", [this] { quitTapped(); }, _quit);
+        add(
+            "btnContinue", [this] { continueTapped(); }, _continue);
     }
     return set;
 }
@@ -148,10 +149,8 @@ void ScoreSummaryView::layoutComponents()
 {
     const auto rows = [this] {
         return QList<UILayout>{
-            UILayout(myMask(), Scale::STRETCH, std::nullopt),
-            UILayout(background(), Scale::STRETCH, std::nullopt),
-            UILayout(decoration(), Scale::FIT_OUTSIDE, CENTRED),
-            UILayout(_summary, Scale::FIT_INSIDE, CENTRED),
+            UILayout(myMask(), Scale::STRETCH, std::nullopt),    UILayout(background(), Scale::STRETCH, std::nullopt),
+            UILayout(decoration(), Scale::FIT_OUTSIDE, CENTRED), UILayout(_summary, Scale::FIT_INSIDE, CENTRED),
             UILayout(frame(), Scale::STRETCH, std::nullopt),
         };
     };
@@ -180,8 +179,8 @@ void ScoreSummaryView::onHasRotated()
 
     // The figures group covers the centred picture exactly, at the factor that fits it in.
     const double k = _originalSummaryWidth > 0 && _originalSummaryHeight > 0
-        ? std::min(W / _originalSummaryWidth, H / _originalSummaryHeight)
-        : 0;
+                         ? std::min(W / _originalSummaryWidth, H / _originalSummaryHeight)
+                         : 0;
     const QSizeF stats(_originalSummaryWidth * k, _originalSummaryHeight * k);
     UILayout::setExactGeometry(
         _statsGroup, QRectF((W - stats.width()) / 2, (H - stats.height()) / 2, stats.width(), stats.height()));

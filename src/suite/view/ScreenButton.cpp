@@ -25,4 +25,4 @@ void scaleCaption(QAbstractButton* button, int pixelSize, double scale)
     button->setFont(f);
 }
 
-} // namespace ScreenButton
+}  // namespace ScreenButton

@@ -14,4 +14,4 @@ namespace ScreenButton {
 SkinnedButton* make(const ButtonSkin* skin, const QString& name, const QColor& caption, QWidget* parent);
 // The caption bold at `pixelSize` times `scale` pixels.
 void scaleCaption(QAbstractButton* button, int pixelSize, double scale);
-} // namespace ScreenButton
+}  // namespace ScreenButton

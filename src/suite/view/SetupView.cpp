@@ -1,5 +1,6 @@
 #include "SetupView.h"
 
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/FontNameIdentity.h"
 #include "suite/FontSizeIdentity.h"
@@ -20,7 +21,6 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -50,11 +50,10 @@ QRectF fitted(const QSizeF& natural, const QRectF& area)
     const QSizeF size = natural * k;
     return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
-} // namespace
+}  // namespace
 
 SetupView::SetupView(IInputSink* data, const JRVSuiteStudyApp& app, QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::SETUP, parent)
-    , _app(app)
+    : TitledView(data, JRVSuiteToolbarStateIdentity::SETUP, parent), _app(app)
 {
     setTitleKey(QStringLiteral("toolbar.setup"));
     setKeepsClearOfToolbars(true);
@@ -161,16 +160,16 @@ void SetupView::onWillAppear()
 
 void SetupView::updateSpinnerSelections(SpinnerList* source)
 {
-    const auto follow
-        = [source](const QStringList& entries, const QString& value, SpinnerList* vert, SpinnerList* horiz) {
-              const int i = int(entries.indexOf(value));
-              // A value that is none of the entries moves no spinner.
-              if (i < 0)
-                  return;
-              for (SpinnerList* spinner : {vert, horiz})
-                  if (spinner != source && spinner->selectedIndex() != i)
-                      spinner->setSelectedIndex(i);
-          };
+    const auto follow = [source](const QStringList& entries, const QString& value, SpinnerList* vert,
+                                 SpinnerList* horiz) {
+        const int i = int(entries.indexOf(value));
+        // A value that is none of the entries moves no spinner.
+        if (i < 0)
+            return;
+        for (SpinnerList* spinner : {vert, horiz})
+            if (spinner != source && spinner->selectedIndex() != i)
+                spinner->setSelectedIndex(i);
+    };
     follow(_fontNames, _fontName, _fontNameSpinnerVert, _fontNameSpinnerHoriz);
     follow(_fontSizes, _fontSize, _fontSizeSpinnerVert, _fontSizeSpinnerHoriz);
 }

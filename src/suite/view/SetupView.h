@@ -67,8 +67,8 @@ private:
     // The controls of one arrangement.
     struct Copy {
         QWidget* group = nullptr;
-        QWidget* firstGroup = nullptr; // spinners and the reset button or switch
-        QWidget* secondGroup = nullptr; // the picture
+        QWidget* firstGroup = nullptr;   // spinners and the reset button or switch
+        QWidget* secondGroup = nullptr;  // the picture
         QWidget* fontSpinner = nullptr;
         SpinnerList* fontNames = nullptr;
         SpinnerList* fontSizes = nullptr;

@@ -1,10 +1,10 @@
 #include "SplashView.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/ScaleModeIdentity.h"
 #include "view/ViewAspect.h"
 #include "view/skin/Artwork.h"
-#include "IdentityAliases.h"
 
 SplashView::SplashView(IInputSink* data, QWidget* parent) : SuiteView(data, parent), _myMask(new QWidget(this))
 {
@@ -53,7 +53,8 @@ void SplashView::appTitleComponent(QWidget* c)
 void SplashView::restack()
 {
     // Back to front: background, decoration, mask, logo, app title, frame.
-    for (QWidget* w : {_backgroundComponent, _chevsComponent, _myMask, _logoComponent, _appTitleComponent, _frameComponent}) {
+    for (QWidget* w :
+         {_backgroundComponent, _chevsComponent, _myMask, _logoComponent, _appTitleComponent, _frameComponent}) {
         if (!w)
             continue;
         if (w->parentWidget() != this)

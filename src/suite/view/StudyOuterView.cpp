@@ -28,7 +28,8 @@ StudyOuterView::StudyOuterView(IInputSink* data, const Page& first, const Page& 
     else if (state && state == _second.state)
         _inner->pushView(ViewClass::of(_second.key), data);
     else
-        Log::it().error(className, QStringLiteral("Unhandled state: ") + (state ? state->name() : QStringLiteral("none")));
+        Log::it().error(className,
+                        QStringLiteral("Unhandled state: ") + (state ? state->name() : QStringLiteral("none")));
 }
 
 QRectF StudyOuterView::cardArea(const QSizeF& screen)

@@ -12,9 +12,9 @@
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/view/ScrollArrow.h"
+#include "view/TvxTextFieldHtmlImporter.h"
 #include "view/UILayout.h"
 #include "view/skin/Artwork.h"
-#include "view/TvxTextFieldHtmlImporter.h"
 
 #include <QLabel>
 #include <QMap>
@@ -85,9 +85,9 @@ TvxTextField::Format StudyPageView::setupFormat(const QString& location)
         format.fontSize = size->size();
     } else {
         format.fontSize = DEFAULT_FONT_SIZE;
-        Log::it().warning(location, QStringLiteral("Unknown font size \"%1\"; the text is shown at %2.")
-                                        .arg(sizeName)
-                                        .arg(format.fontSize));
+        Log::it().warning(
+            location,
+            QStringLiteral("Unknown font size \"%1\"; the text is shown at %2.").arg(sizeName).arg(format.fontSize));
     }
     return format;
 }
@@ -226,7 +226,8 @@ void StudyPageView::layoutGroups(const QRectF& area, const QSizeF& pictureRoom)
     // The picture as large as fits within half the room, with its own proportions.
     const QSizeF natural = _directionsGraphic->naturalSize();
     if (natural.width() > 0 && natural.height() > 0) {
-        const qreal s = qMin(0.5 * pictureRoom.width() / natural.width(), 0.5 * pictureRoom.height() / natural.height());
+        const qreal s = qMin(0.5 * pictureRoom.width() / natural.width(),
+                             0.5 * pictureRoom.height() / natural.height());
         const QSizeF picture = natural * s;
         UILayout::setExactGeometry(_directionsGraphic, QRectF(QPointF((w - picture.width()) / 2, pad), picture));
     }
@@ -242,7 +243,8 @@ void StudyPageView::layoutGroups(const QRectF& area, const QSizeF& pictureRoom)
     const qreal lineWidth = qMax<qreal>(0, w - 2 * pad - ScrollArrow::SIZE);
     _chapterLabel->setGeometry(QRectF(pad, linesTop, lineWidth, lineHeight).toRect());
     _pageLabel->setGeometry(QRectF(pad, linesTop + lineHeight, lineWidth, lineHeight).toRect());
-    _scrollArrow->move(QPointF(text.right() - ScrollArrow::SIZE, linesTop + lineHeight - ScrollArrow::SIZE / 2.0).toPoint());
+    _scrollArrow->move(
+        QPointF(text.right() - ScrollArrow::SIZE, linesTop + lineHeight - ScrollArrow::SIZE / 2.0).toPoint());
 }
 
 void StudyPageView::paintEvent(QPaintEvent*)

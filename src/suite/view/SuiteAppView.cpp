@@ -1,12 +1,12 @@
 #include "SuiteAppView.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/ScaleModeIdentity.h"
 #include "view/UILayout.h"
 #include "view/ViewAspect.h"
 #include "view/skin/ArtworkButton.h"
-#include "IdentityAliases.h"
 
 namespace {
 // An invisible box with the proportions of a 2 x 2 grid of tiles of the given size, so that

@@ -5,5 +5,8 @@
 class SuiteHelpView : public HelpView {
     Q_OBJECT
 public:
-    explicit SuiteHelpView(IInputSink* data, QWidget* parent = nullptr) : HelpView(data, QStringLiteral("Suite"), parent) {}
+    explicit SuiteHelpView(IInputSink* data, QWidget* parent = nullptr)
+        : HelpView(data, QStringLiteral("Suite"), parent)
+    {
+    }
 };

@@ -1,7 +1,7 @@
 #include "SuiteScreens.h"
 
+#include "IdentityAliases.h"
 #include "controller/ViewClass.h"
-#include "suite/view/JRVSuiteViewIdentity.h"
 #include "suite/view/BlankView.h"
 #include "suite/view/ContactView.h"
 #include "suite/view/FCAboutView.h"
@@ -22,6 +22,7 @@
 #include "suite/view/FESetupView.h"
 #include "suite/view/FESplashView.h"
 #include "suite/view/FESummaryView.h"
+#include "suite/view/JRVSuiteViewIdentity.h"
 #include "suite/view/MCAboutView.h"
 #include "suite/view/MCAnswerView.h"
 #include "suite/view/MCBreakdownView.h"
@@ -46,7 +47,6 @@
 #include "suite/view/SuiteAppView.h"
 #include "suite/view/SuiteHelpView.h"
 #include "suite/view/SuiteSplashView.h"
-#include "IdentityAliases.h"
 
 namespace {
 int g_bound = 0;

@@ -3,8 +3,7 @@
 #include "view/skin/Artwork.h"
 
 SuiteSplashView::SuiteSplashView(IInputSink* data, QWidget* parent)
-    : SplashView(data, parent),
-      chevsComp(new Artwork(QStringLiteral("Suite/Chevrons"), this)),
+    : SplashView(data, parent), chevsComp(new Artwork(QStringLiteral("Suite/Chevrons"), this)),
       appTitleComp(new Artwork(QStringLiteral("Suite/AppTitle"), this))
 {
     chevsComponent(chevsComp);

@@ -1,5 +1,6 @@
 #include "SummaryView.h"
 
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
@@ -9,19 +10,16 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <algorithm>
 
 namespace {
 const int CAPTION_SIZE = 22;
-} // namespace
+}  // namespace
 
 SummaryView::SummaryView(IInputSink* data, const JRVSuiteApplicationIdentity* app, const QString& decoration,
                          QWidget* parent)
-    : TitledView(data, JRVSuiteToolbarStateIdentity::BLANK, parent)
-    , _app(app)
-    , _myMask(new QWidget(this))
+    : TitledView(data, JRVSuiteToolbarStateIdentity::BLANK, parent), _app(app), _myMask(new QWidget(this))
 {
     // Nothing drawn outside the screen shows: the decoration covers it and reaches past it.
     _myMask->setObjectName(QStringLiteral("myMask"));

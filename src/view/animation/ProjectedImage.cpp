@@ -73,9 +73,9 @@ __attribute__((always_inline)) inline Tap tap(int u, int v, int maxU, int maxV)
 __attribute__((target("avx2"))) inline __m256i mix8(__m256i x, __m256i a, __m256i y, __m256i b)
 {
     const __m256i low = _mm256_set1_epi32(0x00ff00ff);
-    const __m256i t = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(x, low), a), _mm256_mullo_epi16(_mm256_and_si256(y, low), b)),
-        8);
+    const __m256i t = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(x, low), a),
+                                                         _mm256_mullo_epi16(_mm256_and_si256(y, low), b)),
+                                        8);
     const __m256i u = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(x, 8), low), a),
                                        _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(y, 8), low), b));
     return _mm256_or_si256(_mm256_andnot_si256(low, u), t);
@@ -99,12 +99,11 @@ __attribute__((target("avx2"))) inline __m256i lerp8(__m256i a, __m256i b, __m25
 // Four pixels: each 64-bit lane holds a left and right neighbour; only the low halves of the
 // results matter.
 __attribute__((target("avx2"))) inline __m256i bilinear4(const quint32* src, qsizetype stride, const int* index,
-                                                       __m256i wx, __m256i wy)
+                                                         __m256i wx, __m256i wy)
 {
-    const __m256i top = _mm256_setr_epi64x(*reinterpret_cast<const long long*>(src + index[0]),
-                                           *reinterpret_cast<const long long*>(src + index[1]),
-                                           *reinterpret_cast<const long long*>(src + index[2]),
-                                           *reinterpret_cast<const long long*>(src + index[3]));
+    const __m256i top = _mm256_setr_epi64x(
+        *reinterpret_cast<const long long*>(src + index[0]), *reinterpret_cast<const long long*>(src + index[1]),
+        *reinterpret_cast<const long long*>(src + index[2]), *reinterpret_cast<const long long*>(src + index[3]));
     const __m256i bottom = _mm256_setr_epi64x(*reinterpret_cast<const long long*>(src + index[0] + stride),
                                               *reinterpret_cast<const long long*>(src + index[1] + stride),
                                               *reinterpret_cast<const long long*>(src + index[2] + stride),
@@ -118,8 +117,8 @@ __attribute__((target("avx2"))) inline __m256i bilinear4(const quint32* src, qsi
 
 // Eight pixels a step, without gathers (slow on many processors); returns how many it left
 // for the scalar loop.
-__attribute__((target("avx2"))) int copyRunAvx2(quint32* dst, const quint32* src, qsizetype stride, int n, int& u, int& v,
-                                                 int du, int dv, int maxU, int maxV, quint32 alphaBits)
+__attribute__((target("avx2"))) int copyRunAvx2(quint32* dst, const quint32* src, qsizetype stride, int n, int& u,
+                                                int& v, int du, int dv, int maxU, int maxV, quint32 alphaBits)
 {
     if (stride > (1 << 15) || maxV > (1 << 30))
         return n;
@@ -201,7 +200,6 @@ struct Edge {
     double a, b, c;  // a*x + b*y + c: distance in pixels from the edge, positive inside
 };
 
-
 // Blends one sample into a target pixel: `cover` out of 256, the opacity included.
 inline void put(quint32& dst, quint32 s, quint32 cover, bool opaqueTarget)
 {
@@ -226,7 +224,7 @@ struct Spans {
     const quint32* src;
     qsizetype stride;
     int sw, sh;
-    QRect bounds;  // in local coordinates
+    QRect bounds;   // in local coordinates
     quint32 alpha;  // the opacity, out of 256
     bool opaqueSource, opaqueTarget;
 
@@ -249,11 +247,12 @@ struct Spans {
 // Eight target pixels of one row, each a linear mix of the picture pixels at `index` and
 // `index + next`, weighted by `weight` out of 256; opaque.
 __attribute__((target("avx2"))) inline void mixOut8(quint32* dst, const quint32* src, __m256i index, qsizetype next,
-                                                   __m256i weight)
+                                                    __m256i weight)
 {
     const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src), index, 4);
     const __m256i b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src + next), index, 4);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_or_si256(lerp8(a, b, weight), _mm256_set1_epi32(int(0xff000000))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                        _mm256_or_si256(lerp8(a, b, weight), _mm256_set1_epi32(int(0xff000000))));
 }
 
 // Eight adjacent target columns whose picture columns all lie within a few runs of eight of
@@ -289,7 +288,8 @@ ColumnGroup columnGroup(const int* offset, int width)
 // Row `row` of the picture at the group's eight columns; `high[j]` marks the columns that lie
 // in run j + 1 or later.
 template <int Runs>
-__attribute__((target("avx2"), always_inline)) inline __m256i spanOf(const quint32* row, __m256i rel, const __m256i* high)
+__attribute__((target("avx2"), always_inline)) inline __m256i spanOf(const quint32* row, __m256i rel,
+                                                                     const __m256i* high)
 {
     // A page barely turned shows its columns side by side, or a few of them twice.
     const __m256i run = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
@@ -299,7 +299,8 @@ __attribute__((target("avx2"), always_inline)) inline __m256i spanOf(const quint
         __m256i out = _mm256_permutevar8x32_epi32(run, rel);
         for (int j = 1; j < Runs; ++j)
             out = _mm256_blendv_epi8(
-                out, _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 8 * j)), rel),
+                out,
+                _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 8 * j)), rel),
                 high[j - 1]);
         return out;
     }
@@ -622,9 +623,10 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
         return false;
     if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
         return false;
-    const QImage source = (input.format() == QImage::Format_ARGB32_Premultiplied || input.format() == QImage::Format_RGB32)
-        ? input
-        : input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage source = (input.format() == QImage::Format_ARGB32_Premultiplied
+                           || input.format() == QImage::Format_RGB32)
+                              ? input
+                              : input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const bool opaqueSource = source.format() == QImage::Format_RGB32;
     const bool opaqueTarget = target.format() == QImage::Format_RGB32;
 
@@ -715,9 +717,16 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
         if (!inverseMap(sourceQuad, localQuad, &invLocal))
             return false;
         const quint32 alphaAll = quint32(std::clamp(int(std::lround(opacity * 256)), 0, 256));
-        const Spans spans{target, origin, reinterpret_cast<const quint32*>(source.constBits()),
-                          source.bytesPerLine() / 4, source.width(), source.height(), bounds.translated(-origin),
-                          alphaAll, opaqueSource, opaqueTarget};
+        const Spans spans{target,
+                          origin,
+                          reinterpret_cast<const quint32*>(source.constBits()),
+                          source.bytesPerLine() / 4,
+                          source.width(),
+                          source.height(),
+                          bounds.translated(-origin),
+                          alphaAll,
+                          opaqueSource,
+                          opaqueTarget};
         if (columns)
             drawColumns(spans, local, invLocal);
         else

@@ -13,7 +13,8 @@ Animation* createDriver(const StandardAnimationIdentity* key, QObject* parent)
     const std::optional<AnimationTable::Effect> effect = key ? AnimationTable::find(key->name()) : std::nullopt;
     if (!effect)
         return nullptr;
-    const AnimationVocabulary::Motion m = AnimationVocabulary::Motion::of(effect->kind, effect->direction, effect->variant);
+    const AnimationVocabulary::Motion m = AnimationVocabulary::Motion::of(effect->kind, effect->direction,
+                                                                          effect->variant);
     switch (effect->kind) {
     case AnimationTable::Kind::Sans:
         return new SansAnimation(effect->duration, parent);

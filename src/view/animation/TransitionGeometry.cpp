@@ -24,7 +24,7 @@ qreal clamp01(qreal p)
 bool isDiagonal(Direction direction)
 {
     return direction == Direction::UpLeft || direction == Direction::UpRight || direction == Direction::DownLeft
-        || direction == Direction::DownRight;
+           || direction == Direction::DownRight;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "view/animation/ViewTransition.h"
 
-#include "view/animation/ProjectedImage.h"
 #include "suite/IScreenData.h"
 #include "view/SuiteView.h"
+#include "view/animation/ProjectedImage.h"
 #include "view/animation/TransitionOverlay.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,8 @@ bool uprightRect(const QPolygonF& q, QRectF* rect)
         return false;
     // A face turned back to flat carries rounding noise far below a pixel.
     auto same = [](qreal a, qreal b) { return std::abs(a - b) < 1e-6; };
-    if (!same(q[0].y(), q[1].y()) || !same(q[1].x(), q[2].x()) || !same(q[2].y(), q[3].y()) || !same(q[3].x(), q[0].x()))
+    if (!same(q[0].y(), q[1].y()) || !same(q[1].x(), q[2].x()) || !same(q[2].y(), q[3].y())
+        || !same(q[3].x(), q[0].x()))
         return false;
     if (!(q[0].x() < q[1].x() && q[0].y() < q[3].y()))
         return false;
@@ -280,8 +281,9 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
             if (_backdrop.isNull())
                 out.fillRect(part, _background);
             else
-                out.drawImage(part, _backdrop, QRectF(part.topLeft() * (_backdrop.width() / area.width()),
-                                                      part.size() * (_backdrop.width() / area.width())));
+                out.drawImage(part, _backdrop,
+                              QRectF(part.topLeft() * (_backdrop.width() / area.width()),
+                                     part.size() * (_backdrop.width() / area.width())));
         }
     }
     for (qsizetype i = 0; i < f.layers.size(); ++i) {

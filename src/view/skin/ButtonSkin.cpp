@@ -3,16 +3,11 @@
 namespace {
 const bool TINTED = true;
 const ButtonSkin::Label OWN_LABEL{};
-} // namespace
+}  // namespace
 
 ButtonSkin::ButtonSkin(const Faces& faces, const Label& label, bool tint)
-    : upFace(faces.up),
-      downFace(faces.down),
-      selectedFace(faces.selected),
-      labelColor(label.color),
-      labelSize(label.pixelSize),
-      labelBold(label.bold),
-      tinted(tint)
+    : upFace(faces.up), downFace(faces.down), selectedFace(faces.selected), labelColor(label.color),
+      labelSize(label.pixelSize), labelBold(label.bold), tinted(tint)
 {
 }
 

@@ -8,13 +8,13 @@
 class ButtonSkin {
 public:
     struct Faces {
-        QString up = {};       // artwork name, e.g. "Buttons/YellowButton"
-        QString down = {};     // while pressed
-        QString selected = {}; // while checked; empty: the down face
+        QString up = {};        // artwork name, e.g. "Buttons/YellowButton"
+        QString down = {};      // while pressed
+        QString selected = {};  // while checked; empty: the down face
     };
     struct Label {
-        QColor color = {};     // invalid: the button's palette
-        int pixelSize = 0; // 0: the button's font size
+        QColor color = {};  // invalid: the button's palette
+        int pixelSize = 0;  // 0: the button's font size
         bool bold = false;
     };
 

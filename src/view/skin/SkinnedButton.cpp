@@ -15,11 +15,9 @@ const int LABEL_MARGIN = 4;
 // A caption too wide for its button is drawn smaller, down to this size, before it is elided.
 const int SMALLEST_LABEL_SIZE = 12;
 const int CACHED_FACES = 256;
-} // namespace
+}  // namespace
 
-SkinnedButton::SkinnedButton(QWidget* parent) : QPushButton(parent)
-{
-}
+SkinnedButton::SkinnedButton(QWidget* parent) : QPushButton(parent) {}
 
 SkinnedButton::SkinnedButton(const ButtonSkin* skin, const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
@@ -96,7 +94,7 @@ QImage SkinnedButton::faceImage(const QString& face, const QSize& size) const
 {
     const bool tint = colorized();
     const QString key = face + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
-        + QString::number(size.height()) + QLatin1Char('|') + (tint ? _chrome.name() : QString());
+                        + QString::number(size.height()) + QLatin1Char('|') + (tint ? _chrome.name() : QString());
     static QHash<QString, QImage> cache;
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
@@ -151,7 +149,8 @@ int SkinnedButton::smallestLabelSize() const
 int SkinnedButton::captionWidth() const
 {
     const QMargins m = contentsMargins();
-    return QFontMetrics(labelFont()).size(Qt::TextShowMnemonic, text()).width() + 2 * labelMargin() + m.left() + m.right();
+    return QFontMetrics(labelFont()).size(Qt::TextShowMnemonic, text()).width() + 2 * labelMargin() + m.left()
+           + m.right();
 }
 
 void SkinnedButton::setCaptionSizeLimit(int pixels)
@@ -234,7 +233,8 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
         pal.setColor(QPalette::ButtonText, _skin->labelColor);
     const int margin = labelMargin();
     const QRect room = contentsRect().adjusted(margin, 0, -margin, 0);
-    style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, shownCaption(), QPalette::ButtonText);
+    style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextShowMnemonic, pal, true, shownCaption(),
+                          QPalette::ButtonText);
 }
 
 QString SkinnedButton::shownCaption() const
@@ -243,6 +243,6 @@ QString SkinnedButton::shownCaption() const
     const int room = contentsRect().width() - 2 * labelMargin();
     const bool fits = QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width() <= room;
     return fits || text().contains(QLatin1Char('\n'))
-        ? text()
-        : QFontMetrics(f).elidedText(text(), Qt::ElideRight, room, Qt::TextShowMnemonic);
+               ? text()
+               : QFontMetrics(f).elidedText(text(), Qt::ElideRight, room, Qt::TextShowMnemonic);
 }

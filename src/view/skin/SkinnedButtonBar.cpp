@@ -6,9 +6,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 
-SkinnedButtonBar::SkinnedButtonBar(QWidget* parent) : SkinnedButtonBar(BlueButtonBarSkin::instance(), {}, parent)
-{
-}
+SkinnedButtonBar::SkinnedButtonBar(QWidget* parent) : SkinnedButtonBar(BlueButtonBarSkin::instance(), {}, parent) {}
 
 SkinnedButtonBar::SkinnedButtonBar(const ButtonBarSkin* skin, const QStringList& labels, QWidget* parent)
     : QWidget(parent), _skin(skin), _group(new QButtonGroup(this))

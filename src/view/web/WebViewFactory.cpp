@@ -62,7 +62,8 @@ IWebViewPlugin* loadPlugin()
         errors << loader->errorString();
         delete loader;
     }
-    Log::it().error(LOCATION, QStringLiteral("The web view plugin could not be loaded: ") + errors.join(QStringLiteral("; ")));
+    Log::it().error(LOCATION,
+                    QStringLiteral("The web view plugin could not be loaded: ") + errors.join(QStringLiteral("; ")));
     return nullptr;
 }
 }  // namespace

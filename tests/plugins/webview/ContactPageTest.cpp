@@ -6,8 +6,8 @@
 #include "BuildSettings.h"
 #include "LogCapture.h"
 #include "QtPrinters.h"
-#include "ScopedHook.h"
 #include "Resource.h"
+#include "ScopedHook.h"
 #include "TestPaths.h"
 #include "controller/StateMachine.h"
 #include "gui/PixelProbe.h"
@@ -64,7 +64,8 @@ private:
         requests << QString::fromLatin1(buffer.left(buffer.indexOf("\r\n")));
         _buffers.remove(s);
         const QByteArray body = "<html><head><meta http-equiv=\"refresh\" content=\"0; url=" + elsewhere.toUtf8()
-            + "\"></head><body style=\"margin:0;background:" + PAGE_COLOUR.name().toLatin1() + "\"><h1>Contact</h1></body></html>";
+                                + "\"></head><body style=\"margin:0;background:" + PAGE_COLOUR.name().toLatin1()
+                                + "\"><h1>Contact</h1></body></html>";
         s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         s->disconnectFromHost();
@@ -122,11 +123,14 @@ protected:
     SuiteView* active() const { return app->viewNavigator()->activeScreen(); }
     bool settledOn(const char* className)
     {
-        return ScreenTest::pumpUntil([&] {
-            SuiteView* s = active();
-            return s && s->isActiveScreen() && QLatin1String(s->metaObject()->className()) == QLatin1String(className)
-                   && !app->viewNavigator()->isChanging() && !app->controller()->stateMachine().isInProgress();
-        }, 5000);
+        return ScreenTest::pumpUntil(
+            [&] {
+                SuiteView* s = active();
+                return s && s->isActiveScreen()
+                       && QLatin1String(s->metaObject()->className()) == QLatin1String(className)
+                       && !app->viewNavigator()->isChanging() && !app->controller()->stateMachine().isInProgress();
+            },
+            5000);
     }
     void tap(const char* id)
     {
@@ -146,7 +150,8 @@ protected:
     }
     void save(const char* name)
     {
-        ASSERT_TRUE(app->grab().save(QDir(TestPaths::outputDir()).filePath(QStringLiteral("contact-%1.png").arg(QLatin1String(name)))));
+        ASSERT_TRUE(app->grab().save(
+            QDir(TestPaths::outputDir()).filePath(QStringLiteral("contact-%1.png").arg(QLatin1String(name)))));
     }
 
     LogCapture log;
@@ -167,14 +172,16 @@ TEST_F(ContactPage, OncePerVisitNotAgainOnATurnAndOnlyOnTheSite)
     ASSERT_TRUE(settledOn("ContactView"));
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return !site().requests.isEmpty(); }, 30000))
         << log.lines().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(site().requests,
-              QStringList{QStringLiteral("GET /mobile/contact.php?app=jrvsuite&sku=%1 HTTP/1.1").arg(BuildSettings::sku())});
+    EXPECT_EQ(
+        site().requests,
+        QStringList{QStringLiteral("GET /mobile/contact.php?app=jrvsuite&sku=%1 HTTP/1.1").arg(BuildSettings::sku())});
     EXPECT_TRUE(mapped("libQt6WebEngineCore"));
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return pageShows(); }, 15000));
     save("portrait");
 
     // The page sent the view to another host: refused, never asked.
-    ASSERT_TRUE(ScreenTest::pumpUntil([&] { return log.contains(QStringLiteral("Refused to leave the contact page for http://127.0.0.2")); }, 10000));
+    ASSERT_TRUE(ScreenTest::pumpUntil(
+        [&] { return log.contains(QStringLiteral("Refused to leave the contact page for http://127.0.0.2")); }, 10000));
     EXPECT_TRUE(otherHost().requests.isEmpty());
 
     app->resize(800, 480);
@@ -207,7 +214,8 @@ TEST_F(ContactPage, WithoutANetworkInterfaceTheMessageAndNoRequest)
     tap("btnSplashContactUs");
     ASSERT_TRUE(settledOn("ContactView"));
     ScreenTest::pump(500);
-    EXPECT_EQ(contact()->messageLabel()->text(), Resource::it().getString(QStringLiteral("error.noInternetConnection")));
+    EXPECT_EQ(contact()->messageLabel()->text(),
+              Resource::it().getString(QStringLiteral("error.noInternetConnection")));
     EXPECT_EQ(contact()->webView(), nullptr);
     EXPECT_TRUE(site().requests.isEmpty());
     if (!loadedBefore) {

@@ -6,6 +6,7 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "controller/Animation.h"
 #include "controller/StateMachine.h"
@@ -16,12 +17,11 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/NetworkInterfaces.h"
 #include "suite/model/AppModel.h"
-#include "IdentityAliases.h"
 
 #include <QSignalSpy>
 #include <functional>
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 TEST(ControllerFlow, LaunchHelpAboutAndContactComeBackWithBack)
 {
@@ -93,7 +93,8 @@ TEST_P(ControllerRestore, StartsOnTheSavedTopOnlyWhenItCanBeShown)
     ControllerHarness harness(c.appType);
     if (c.withSession) {
         const auto* app = JRVSuiteApplicationIdentity::lookup(c.appType);
-        AppModel::it().startNewSession(app == JRVSuiteApplicationIdentity::JRV_SUITE ? JRVSuiteApplicationIdentity::JRV_OSKET : app);
+        AppModel::it().startNewSession(
+            app == JRVSuiteApplicationIdentity::JRV_SUITE ? JRVSuiteApplicationIdentity::JRV_OSKET : app);
         AppModel::it().saveAppState({});
     }
     harness.writeSavedStack(c.saved);
@@ -105,25 +106,47 @@ TEST_P(ControllerRestore, StartsOnTheSavedTopOnlyWhenItCanBeShown)
 INSTANTIATE_TEST_SUITE_P(
     SavedStacks, ControllerRestore,
     ::testing::Values(
-        RestoreCase{"ValidTop", "jrvsuite", {"Suite Splash|<start>", "Suite Help|help"}, false, "Suite Help", "Suite Help"},
-        RestoreCase{"StudyTopWithSession", "jrvsuite",
-                    {"Suite Splash|<start>", "Suite App Select|start", "MC Chapter None|start MC"}, true,
-                    "MC Chapter None", "MC Chapter"},
-        RestoreCase{"TransitTop", "jrvsuite",
+        RestoreCase{
+            "ValidTop", "jrvsuite", {"Suite Splash|<start>", "Suite Help|help"}, false, "Suite Help", "Suite Help"},
+        RestoreCase{"StudyTopWithSession",
+                    "jrvsuite",
+                    {"Suite Splash|<start>", "Suite App Select|start", "MC Chapter None|start MC"},
+                    true,
+                    "MC Chapter None",
+                    "MC Chapter"},
+        RestoreCase{"TransitTop",
+                    "jrvsuite",
                     {"Suite Splash|<start>", "Suite App Select|start", "MC Chapter None|start MC",
                      "MC Chapter Some|select", "MC Chapter to Breakdown|next"},
-                    true, "Suite Splash", "Suite Splash"},
-        RestoreCase{"UnknownName", "jrvsuite", {"Suite Splash|<start>", "Suite Nowhere|help"}, false, "Suite Splash",
+                    true,
+                    "Suite Splash",
                     "Suite Splash"},
-        RestoreCase{"UnknownCommand", "jrvsuite", {"Suite Splash|<start>", "Suite Help|hlep"}, false, "Suite Splash",
+        RestoreCase{"UnknownName",
+                    "jrvsuite",
+                    {"Suite Splash|<start>", "Suite Nowhere|help"},
+                    false,
+                    "Suite Splash",
                     "Suite Splash"},
-        RestoreCase{"StateOfAnotherAppType", "jrvtemric", {"MC Splash|<start>", "MC Help|help"}, false, "FE Splash",
+        RestoreCase{"UnknownCommand",
+                    "jrvsuite",
+                    {"Suite Splash|<start>", "Suite Help|hlep"},
+                    false,
+                    "Suite Splash",
+                    "Suite Splash"},
+        RestoreCase{"StateOfAnotherAppType",
+                    "jrvtemric",
+                    {"MC Splash|<start>", "MC Help|help"},
+                    false,
+                    "FE Splash",
                     "FE Splash"},
-        RestoreCase{"SuiteReadsSingleAppLaunch", "jrvsuite", {"RN Splash|<start>"}, false, "Suite Splash",
+        RestoreCase{
+            "SuiteReadsSingleAppLaunch", "jrvsuite", {"RN Splash|<start>"}, false, "Suite Splash", "Suite Splash"},
+        RestoreCase{"StudyStateWithoutSession",
+                    "jrvsuite",
+                    {"Suite Splash|<start>", "Suite App Select|start", "RN Chapter None|start RN"},
+                    false,
+                    "Suite Splash",
                     "Suite Splash"},
-        RestoreCase{"StudyStateWithoutSession", "jrvsuite",
-                    {"Suite Splash|<start>", "Suite App Select|start", "RN Chapter None|start RN"}, false,
-                    "Suite Splash", "Suite Splash"},
         RestoreCase{"EmptyTable", "jrvosket", {}, false, "MC Splash", "MC Splash"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -203,7 +226,8 @@ TEST(ControllerFlow, AnEscapedErrorIsLoggedWithItsKindInputAndStateAndShownWithA
     } cases[] = {
         // The record's kind and key are in the log line, not in what the person reads.
         {[&] { throw record; }, "AppError", "Record:write", record.message(), record.message() + " [x (1)]"},
-        {[] { throw std::logic_error("bad turn"); }, "std::logic_error", "JRVSuite:submitInput", "bad turn", "bad turn"},
+        {[] { throw std::logic_error("bad turn"); }, "std::logic_error", "JRVSuite:submitInput", "bad turn",
+         "bad turn"},
         // Nothing to say of its own: the user still reads a sentence, never an empty alert.
         {[] { throw std::runtime_error(""); }, "std::runtime_error", "JRVSuite:submitInput", problems, problems},
         {[] { throw 7; }, "unknown exception", "JRVSuite:submitInput", problems, problems},
@@ -225,9 +249,9 @@ TEST(ControllerFlow, AnEscapedErrorIsLoggedWithItsKindInputAndStateAndShownWithA
                                             QVariant::fromValue(JRVSuiteAnswerChoiceIdentity::B)));
         const QStringList lines = log.matching("ERROR   [JRVSuite:submitInput]");
         ASSERT_EQ(lines.size(), 1) << log.lines().join('\n').toStdString();
-        EXPECT_TRUE(lines[0].endsWith(
-            QStringLiteral("[%1] %2 on input 'no operation' in state 'Suite Splash' with 'B': %3")
-                .arg(c.location, c.kind, c.logged)))
+        EXPECT_TRUE(
+            lines[0].endsWith(QStringLiteral("[%1] %2 on input 'no operation' in state 'Suite Splash' with 'B': %3")
+                                  .arg(c.location, c.kind, c.logged)))
             << lines[0].toStdString();
         ASSERT_EQ(errors.count(), 1);
         EXPECT_EQ(errors[0][0].toString(), c.location);

@@ -5,6 +5,7 @@
 #include "ProcessReset.h"
 #include "StudyScreens.h"
 
+#include "IdentityAliases.h"
 #include "LogCapture.h"
 #include "Resource.h"
 #include "suite/AppPaths.h"
@@ -15,7 +16,6 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "ControllerHarness.h"
 
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "controller/ProductionIdentity.h"
 #include "controller/ReduceStateTransition.h"
 #include "controller/ShiftStateTransition.h"
@@ -10,7 +11,6 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
-#include "IdentityAliases.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -28,12 +28,9 @@ struct TableSizes {
 };
 
 const TableSizes kSizes[] = {
-    {"jrvsuite", 48, 44, 60, 186, "Suite Splash", 45},
-    {"jrvnalve", 14, 12, 14, 47, "RN Splash", 11},
-    {"jrvbresk", 16, 12, 16, 57, "FC Splash", 13},
-    {"jrvosket", 17, 12, 17, 62, "MC Splash", 16},
-    {"jrvtemric", 12, 10, 12, 43, "FE Splash", 11},
-    {"jrvnowhere", 1, 2, 1, 1, nullptr, 2},
+    {"jrvsuite", 48, 44, 60, 186, "Suite Splash", 45}, {"jrvnalve", 14, 12, 14, 47, "RN Splash", 11},
+    {"jrvbresk", 16, 12, 16, 57, "FC Splash", 13},     {"jrvosket", 17, 12, 17, 62, "MC Splash", 16},
+    {"jrvtemric", 12, 10, 12, 43, "FE Splash", 11},    {"jrvnowhere", 1, 2, 1, 1, nullptr, 2},
 };
 
 class ControllerTables : public ::testing::TestWithParam<TableSizes> {};
@@ -97,10 +94,11 @@ TEST(ControllerTables, TransitStatesShowTheBlankScreenAndOuterScreensServeTwoSta
     ControllerHarness harness("jrvsuite");
     JRVSuite& controller = harness.controller();
     const ViewClass* blank = controller.viewClass(JRVSuiteViewIdentity::NONE);
-    const QSet<const StateIdentity*> transit{S::RN_CH_2_BD, S::RN_BD_2_CARD, S::RN_END_OF_STUDY, S::FC_CH_2_BD,
-                                             S::FC_BD_2_CARD, S::FC_GOOD_PILE, S::FC_BAD_PILE, S::MC_CH_2_BD,
-                                             S::MC_BD_2_CARD, S::MC_ANSWERED, S::MC_REVIEW, S::MC_SUMMARY_2_CARD,
-                                             S::FE_SPLASH_2_CARD, S::FE_ANSWERED, S::FE_REVIEW, S::FE_SUMMARY_2_CARD};
+    const QSet<const StateIdentity*> transit{
+        S::RN_CH_2_BD,       S::RN_BD_2_CARD, S::RN_END_OF_STUDY, S::FC_CH_2_BD,
+        S::FC_BD_2_CARD,     S::FC_GOOD_PILE, S::FC_BAD_PILE,     S::MC_CH_2_BD,
+        S::MC_BD_2_CARD,     S::MC_ANSWERED,  S::MC_REVIEW,       S::MC_SUMMARY_2_CARD,
+        S::FE_SPLASH_2_CARD, S::FE_ANSWERED,  S::FE_REVIEW,       S::FE_SUMMARY_2_CARD};
     int blanks = 0;
     for (const State& state : controller.states()) {
         EXPECT_EQ(state.view() == blank, transit.contains(state.state())) << state.state()->name().toStdString();
@@ -115,8 +113,8 @@ TEST(ControllerTables, TransitStatesShowTheBlankScreenAndOuterScreensServeTwoSta
         EXPECT_EQ(machine.lookupState(absent), nullptr);
     const QList<State>& states = controller.states();
     ASSERT_GE(states.size(), 7);
-    const QList<const StateIdentity*> head{S::CONTACT_US, S::SUITE_SPLASH, S::SUITE_HELP, S::SUITE_ABOUT,
-                                           S::SUITE_APP_SELECT, S::RN_SETUP, S::RN_CH_NONE};
+    const QList<const StateIdentity*> head{S::CONTACT_US,       S::SUITE_SPLASH, S::SUITE_HELP, S::SUITE_ABOUT,
+                                           S::SUITE_APP_SELECT, S::RN_SETUP,     S::RN_CH_NONE};
     for (int i = 0; i < head.size(); ++i)
         EXPECT_EQ(states[i].state(), head[i]);
 }

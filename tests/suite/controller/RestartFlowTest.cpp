@@ -5,6 +5,7 @@
 #include "Flow.h"
 #include "StudyScreens.h"
 
+#include "IdentityAliases.h"
 #include "suite/AppPaths.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
@@ -12,7 +13,6 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -32,8 +32,8 @@ struct Script {
 
 FlowStep tickFirst(const QString& prefix)
 {
-    return FlowStep{"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, prefix + " Chapter Some",
-                prefix + " Chapter"};
+    return FlowStep{"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); },
+                    prefix + " Chapter Some", prefix + " Chapter"};
 }
 
 FlowStep studyAll(const QString& state, const QString& screen)
@@ -43,28 +43,30 @@ FlowStep studyAll(const QString& state, const QString& screen)
 
 FlowStep choose(bool right, const QString& state, const QString& screen)
 {
-    return FlowStep{right ? "right answer" : "wrong answer",
-                [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
-                state, screen};
+    return FlowStep{
+        right ? "right answer" : "wrong answer",
+        [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
+        state, screen};
 }
 
 Script scriptFor(const QString& app)
 {
     if (app == "RN") {
         const QString odd = "RN Outer View/RN Odd Note", even = "RN Outer View/RN Even Note";
-        return {"jrvnalve",
-                {press("start", C::START, B::START, "RN Chapter None", "RN Chapter"), tickFirst("RN"),
-                 press("study button", C::NEXT, B::STUDY, "RN Breakdown", "RN Breakdown"), studyAll("RN Odd Note", odd),
-                 press("next", C::NEXT, B::NEXT, "RN Even Note", even), press("next", C::NEXT, B::NEXT, "RN Odd Note", odd),
-                 press("next", C::NEXT, B::NEXT, "RN Even Note", even), press("next", C::NEXT, B::NEXT, "RN Odd Note", odd),
-                 press("next", C::NEXT, B::NEXT, "RN Summary", "RN Summary")},
-                6};
+        return {
+            "jrvnalve",
+            {press("start", C::START, B::START, "RN Chapter None", "RN Chapter"), tickFirst("RN"),
+             press("study button", C::NEXT, B::STUDY, "RN Breakdown", "RN Breakdown"), studyAll("RN Odd Note", odd),
+             press("next", C::NEXT, B::NEXT, "RN Even Note", even), press("next", C::NEXT, B::NEXT, "RN Odd Note", odd),
+             press("next", C::NEXT, B::NEXT, "RN Even Note", even), press("next", C::NEXT, B::NEXT, "RN Odd Note", odd),
+             press("next", C::NEXT, B::NEXT, "RN Summary", "RN Summary")},
+            6};
     }
     if (app == "FC") {
         const QString question = "FC Outer View/FC Question", answer = "FC Outer View/FC Answer";
         QList<FlowStep> steps{press("start", C::START, B::START, "FC Chapter None", "FC Chapter"), tickFirst("FC"),
-                          press("study button", C::NEXT, B::STUDY, "FC Breakdown Ordered", "FC Breakdown"),
-                          studyAll("FC Question", question)};
+                              press("study button", C::NEXT, B::STUDY, "FC Breakdown Ordered", "FC Breakdown"),
+                              studyAll("FC Question", question)};
         // The first drop dismisses the instructions; then cards 0 to 7: good, bad, good, ...
         for (int drop = 0; drop < 9; ++drop) {
             const bool good = drop == 0 || drop % 2 == 1;
@@ -78,11 +80,12 @@ Script scriptFor(const QString& app)
     if (app == "MC") {
         const QString question = "MC Outer View/MC Question", answer = "MC Outer View/MC Answer";
         QList<FlowStep> steps{press("start", C::START, B::START, "MC Chapter None", "MC Chapter"), tickFirst("MC"),
-                          press("study button", C::NEXT, B::STUDY, "MC Breakdown Ordered", "MC Breakdown"),
-                          studyAll("MC Question", question),
-                          press("dismiss the instructions", C::NEXT, B::NEXT, "MC Question", question)};
+                              press("study button", C::NEXT, B::STUDY, "MC Breakdown Ordered", "MC Breakdown"),
+                              studyAll("MC Question", question),
+                              press("dismiss the instructions", C::NEXT, B::NEXT, "MC Question", question)};
         for (int i = 0; i < 5; ++i)
-            steps << choose(i % 2 == 0, "MC Answer", answer) << press("next", C::NEXT, B::NEXT, "MC Question", question);
+            steps << choose(i % 2 == 0, "MC Answer", answer)
+                  << press("next", C::NEXT, B::NEXT, "MC Question", question);
         steps << press("close", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary");
         return {"jrvosket", steps, 10};  // on the answer card of the third question
     }
@@ -138,7 +141,8 @@ class SecondProcess : public ::testing::Test {
     void TestBody() override;
 };
 
-[[maybe_unused]] const bool secondProcessRegistered = std::getenv("JRV_RESUME_APP")
+[[maybe_unused]] const bool secondProcessRegistered =
+    std::getenv("JRV_RESUME_APP")
     && (::testing::RegisterTest("RestartFlowHelper", "SecondProcess", nullptr, nullptr, __FILE__, __LINE__,
                                 []() -> ::testing::Test* { return new SecondProcess; }),
         true);

@@ -6,6 +6,7 @@
 #include "ProcessReset.h"
 #include "StudyScreens.h"
 
+#include "IdentityAliases.h"
 #include "suite/AppPaths.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -14,7 +15,6 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -104,7 +104,8 @@ class StudyProcess : public ::testing::Test {
     }
 };
 
-[[maybe_unused]] const bool studyProcessRegistered = std::getenv("JRV_KILL_MODE")
+[[maybe_unused]] const bool studyProcessRegistered =
+    std::getenv("JRV_KILL_MODE")
     && (::testing::RegisterTest("StudyKillHelper", "StudyProcess", nullptr, nullptr, __FILE__, __LINE__,
                                 []() -> ::testing::Test* { return new StudyProcess; }),
         true);
@@ -117,7 +118,8 @@ QString killStudy(const char* mode, const std::function<bool(const QString&)>& r
     env.insert(QStringLiteral("JRV_KILL_MODE"), QLatin1String(mode));
     env.insert(QStringLiteral("JRV_KILL_STORAGE"), AppPaths::storageFolder());
     process.setProcessEnvironment(env);
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StudyKillHelper.StudyProcess")});
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=StudyKillHelper.StudyProcess")});
     QString output;
     while (!ready(output) && process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
@@ -133,7 +135,8 @@ QString killStudy(const char* mode, const std::function<bool(const QString&)>& r
 
 TEST(StudyKill, BetweenTheAnswerAndTheSavedNavigationTheCardComesBackWithItsAnswer)
 {
-    const QString output = killStudy("hold", [](const QString& out) { return out.contains(QLatin1String("BETWEEN ")); });
+    const QString output = killStudy("hold",
+                                     [](const QString& out) { return out.contains(QLatin1String("BETWEEN ")); });
     const QStringList killed = output.mid(output.indexOf(QLatin1String("BETWEEN "))).split(QLatin1Char(' '));
     ASSERT_GE(killed.size(), 3) << output.toStdString();
     const int question = killed[1].toInt(), answer = killed[2].trimmed().toInt();

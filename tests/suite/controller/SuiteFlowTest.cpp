@@ -2,12 +2,12 @@
 #include "Flow.h"
 #include "StudyScreens.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
-#include "IdentityAliases.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -49,7 +49,8 @@ TEST(SuiteFlow, EntersEachAppFromTheAppSelectionAndComesBackOut)
     EXPECT_EQ(harness.historyNames(), ON_APP_SELECT);
 
     flow.step(tile(AppId::JRV_TEMRIC, "FE Question", "FE Outer View/FE Question"));
-    EXPECT_EQ(harness.historyNames(), ON_APP_SELECT + QStringList({"FE Splash to Card|start FE", "FE Question|<auto>"}));
+    EXPECT_EQ(harness.historyNames(),
+              ON_APP_SELECT + QStringList({"FE Splash to Card|start FE", "FE Question|<auto>"}));
     flow.step(press("submit on the first question", C::CLOSE, B::SUBMIT, "FE Summary", "FE Summary"));
     EXPECT_EQ(harness.historyNames(), ON_APP_SELECT + QStringList({"FE Splash to Card|start FE", "FE Summary|close"}));
     flow.step(press("close the summary", C::CLOSE, B::CLOSE, "Suite App Select", "Suite App Select"));

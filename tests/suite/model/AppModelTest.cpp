@@ -5,6 +5,7 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -17,7 +18,6 @@
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/AppSettingData.h"
 #include "suite/model/user/AppStateData.h"
-#include "IdentityAliases.h"
 
 using namespace ModelFixture;
 
@@ -45,7 +45,7 @@ protected:
     AppModel& model = AppModel::it();
     const States& s = states();
 };
-} // namespace
+}  // namespace
 
 TEST_F(AppModelTest, HistoriesRoundTripWhole)
 {
@@ -60,7 +60,8 @@ TEST_F(AppModelTest, HistoriesRoundTripWhole)
          {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|select"}},
         // Written over a longer stack: rewritten, never appended.
         {"one entry", {{s.bottom, CommandIdentity::START_UP}}, {"0|Saved Bottom|<start>"}},
-        {"automatic inputs", {{s.top, CommandIdentity::AUTO_FORWARD}, {s.middle, CommandIdentity::AUTO_REVERSE}},
+        {"automatic inputs",
+         {{s.top, CommandIdentity::AUTO_FORWARD}, {s.middle, CommandIdentity::AUTO_REVERSE}},
          {"0|Saved Top|<auto>", "1|Saved Middle|<otua>"}},
     };
     for (const Case& c : cases) {
@@ -99,22 +100,43 @@ TEST_F(AppModelTest, ASaveRewritesTheStackFromItsFirstChangedEntry)
     };
     const std::vector<Case> cases = {
         {"first save", nullptr, {bottom, middle}, {"0|Saved Bottom|<start>", "1|Saved Middle|start MC"}, 0},
-        {"a push", nullptr, {bottom, middle, top},
-         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|select"}, 2},
-        {"the same again", nullptr, {bottom, middle, top},
-         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|select"}, 3},
-        {"the top entered by another input", nullptr, {bottom, middle, otherTop},
-         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|next"}, 2},
+        {"a push",
+         nullptr,
+         {bottom, middle, top},
+         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|select"},
+         2},
+        {"the same again",
+         nullptr,
+         {bottom, middle, top},
+         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|select"},
+         3},
+        {"the top entered by another input",
+         nullptr,
+         {bottom, middle, otherTop},
+         {"0|Saved Bottom|<start>", "1|Saved Middle|start MC", "2|Saved Top|next"},
+         2},
         {"a pop", nullptr, {bottom, middle}, {"0|Saved Bottom|<start>", "1|Saved Middle|start MC"}, 2},
-        {"the middle rewritten", nullptr, {bottom, top, middle},
-         {"0|Saved Bottom|<start>", "1|Saved Top|select", "2|Saved Middle|start MC"}, 1},
+        {"the middle rewritten",
+         nullptr,
+         {bottom, top, middle},
+         {"0|Saved Bottom|<start>", "1|Saved Top|select", "2|Saved Middle|start MC"},
+         1},
         {"the bottom replaced", nullptr, {top}, {"0|Saved Top|select"}, 0},
-        {"a gap in the stored ordinals", "UPDATE app_state SET ordinal = 4", {top, middle},
-         {"0|Saved Top|select", "1|Saved Middle|start MC"}, 0},
-        {"a repeated ordinal", "UPDATE app_state SET ordinal = 0", {top, middle},
-         {"0|Saved Top|select", "1|Saved Middle|start MC"}, 0},
-        {"a row without ordinal", "INSERT INTO app_state (state, command) VALUES ('Saved Top', 'select')",
-         {top, middle}, {"0|Saved Top|select", "1|Saved Middle|start MC"}, 0},
+        {"a gap in the stored ordinals",
+         "UPDATE app_state SET ordinal = 4",
+         {top, middle},
+         {"0|Saved Top|select", "1|Saved Middle|start MC"},
+         0},
+        {"a repeated ordinal",
+         "UPDATE app_state SET ordinal = 0",
+         {top, middle},
+         {"0|Saved Top|select", "1|Saved Middle|start MC"},
+         0},
+        {"a row without ordinal",
+         "INSERT INTO app_state (state, command) VALUES ('Saved Top', 'select')",
+         {top, middle},
+         {"0|Saved Top|select", "1|Saved Middle|start MC"},
+         0},
     };
     QStringList idsBefore;
     for (const Case& c : cases) {
@@ -363,7 +385,7 @@ TEST_F(AppModelTest, SessionsOpenTheContentAndEndWithAFinishTime)
 {
     EXPECT_EQ(model.appType(), AppId::JRV_SUITE);
     EXPECT_EQ(model.databaseType(), JRVSuiteDatabaseAppIdentity::ANDROID_SUITE);
-    model.endSession(); // nothing to end
+    model.endSession();  // nothing to end
     model.startNewSession(AppId::JRV_NALVE);
     const int first = model.sessionId();
     EXPECT_GT(first, 0);

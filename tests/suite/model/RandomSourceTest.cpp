@@ -1,5 +1,5 @@
-#include "ScriptedRandom.h"
 #include "suite/model/RandomSource.h"
+#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

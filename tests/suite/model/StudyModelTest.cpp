@@ -2,6 +2,7 @@
 #include "StudyFixture.h"
 
 #include "AppErrorIdentity.h"
+#include "IdentityAliases.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -14,7 +15,6 @@
 #include "suite/model/RNModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/QuestionSetData.h"
-#include "IdentityAliases.h"
 
 namespace {
 // A small guide with exact amounts:
@@ -44,7 +44,8 @@ protected:
 
     QString storedState(int questionId)
     {
-        const auto values = userColumn("SELECT data_value FROM question_metadata WHERE question_id = :q", {{":q", questionId}});
+        const auto values = userColumn("SELECT data_value FROM question_metadata WHERE question_id = :q",
+                                       {{":q", questionId}});
         return values.isEmpty() ? QString("none") : values.first().toString();
     }
 
@@ -90,7 +91,7 @@ protected:
         return m;
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(StudyModelTest, ChaptersAreKeptInTheOrderOfTicking)
 {
@@ -102,7 +103,7 @@ TEST_F(StudyModelTest, ChaptersAreKeptInTheOrderOfTicking)
     m.unselectChapter(3);
     EXPECT_EQ(chapterRows(), (QStringList{"7:0", "5:1"}));
     m.selectChapter(7);
-    m.unselectChapter(2); // not selected: nothing changes
+    m.unselectChapter(2);  // not selected: nothing changes
     EXPECT_EQ(chapterRows(), (QStringList{"7:0", "5:1"}));
     EXPECT_EQ(m.selectedChapters(), (QList<int>{7, 5}));
     EXPECT_EQ(m.selectedChapterQuestionCount(), 2);
@@ -147,7 +148,7 @@ TEST_F(StudyModelTest, ReviewNotesAreMarkedSeenWhenPagedPast)
 
     m.moveToNextQuestion();
     m.moveToNextQuestion();
-    EXPECT_EQ(m.moveToNextQuestion(), 154); // from the third note
+    EXPECT_EQ(m.moveToNextQuestion(), 154);  // from the third note
     EXPECT_EQ(storedState(153), "S");
     EXPECT_EQ(storedState(154), "none");
     EXPECT_EQ(setStates(m), "UUUUU");
@@ -156,7 +157,7 @@ TEST_F(StudyModelTest, ReviewNotesAreMarkedSeenWhenPagedPast)
 
     m.moveToNextQuestion();
     m.moveToNextQuestion();
-    EXPECT_EQ(m.moveToNextQuestion(), 0); // past the last note, which is marked too
+    EXPECT_EQ(m.moveToNextQuestion(), 0);  // past the last note, which is marked too
     EXPECT_EQ(storedState(155), "S");
     EXPECT_EQ(m.currentQuestionIndex(), -1);
     EXPECT_EQ(m.currentQuestionId(), 0);
@@ -177,10 +178,10 @@ TEST_F(StudyModelTest, FlashCardsStopOnTheLastCard)
     m.selectChapter(1);
     m.beginStudy(Q::ALL);
     EXPECT_EQ(setIds(m), (QList<int>{161, 162, 163, 164, 165}));
-    m.setSelectedAnswerId(1610); // good pile
+    m.setSelectedAnswerId(1610);  // good pile
     for (int i = 0; i < 3; ++i)
         m.moveToNextQuestion();
-    m.setSelectedAnswerId(-1); // bad pile
+    m.setSelectedAnswerId(-1);  // bad pile
     EXPECT_EQ(m.moveToNextQuestion(), 165);
     EXPECT_EQ(m.moveToNextQuestion(), 0);
     EXPECT_EQ(m.currentQuestionIndex(), 4);
@@ -352,8 +353,8 @@ TEST_F(StudyModelTest, CallsWithoutWhatTheyNeedRaiseThePlainError)
     expectPlainError([&] { m.endStudy(); }, "");
     expectPlainError([&] { (void)m.selectedAnswerId(); }, "");
     expectPlainError([&] { m.setSelectedAnswerId(1011); }, "");
-    expectAppError([&] { (void)m.currentQuestion(); }, "QuestionData:fetchById", AppErrorIdentity::MISSING_QUESTION_ENTRY,
-                   {"ID: 0"});
+    expectAppError([&] { (void)m.currentQuestion(); }, "QuestionData:fetchById",
+                   AppErrorIdentity::MISSING_QUESTION_ENTRY, {"ID: 0"});
 
     // No question passes the filter: the error of the set, and the earlier set stays.
     m.selectChapter(1);
@@ -403,7 +404,7 @@ TEST_F(StudyModelTest, TheFinalExamDrawsOverTheEditionsGradesAndKeepsTheImmediat
     FEModel& m = FEModel::it();
     EXPECT_TRUE(m.showAnswerImmediately());
     EXPECT_FALSE(m.isInReview());
-    m.beginStudy(Q::INCORRECT); // the filter is ignored
+    m.beginStudy(Q::INCORRECT);  // the filter is ignored
     // DOV: grades E4 to E6, so chapter 1 only.
     EXPECT_EQ(chapterRows(), QStringList{"1:0"});
     EXPECT_EQ(m.sessionQuestionCount(), 5);
@@ -414,9 +415,9 @@ TEST_F(StudyModelTest, TheFinalExamDrawsOverTheEditionsGradesAndKeepsTheImmediat
                          " OR setting_key = 'immediateAnswer' ORDER BY setting_key"),
               QList<QVariant>{"immediateAnswer=false"});
     m.setShowAnswerImmediately(true);
-    EXPECT_EQ(userColumn("SELECT setting_key || '=' || setting_value FROM app_setting WHERE setting_key LIKE 'fe%'"
-                         " OR setting_key = 'immediateAnswer' ORDER BY setting_key"),
-              (QList<QVariant>{"feReviewInstructionsShown=false", "feStudyInstructionsShown=false",
-                               "immediateAnswer=true"}));
+    EXPECT_EQ(
+        userColumn("SELECT setting_key || '=' || setting_value FROM app_setting WHERE setting_key LIKE 'fe%'"
+                   " OR setting_key = 'immediateAnswer' ORDER BY setting_key"),
+        (QList<QVariant>{"feReviewInstructionsShown=false", "feStudyInstructionsShown=false", "immediateAnswer=true"}));
     EXPECT_TRUE(m.showAnswerImmediately());
 }

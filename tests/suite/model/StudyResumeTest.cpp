@@ -6,6 +6,7 @@
 
 #include "AppErrorIdentity.h"
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -17,7 +18,6 @@
 #include "suite/model/RNModel.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionData.h"
-#include "IdentityAliases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,13 +114,14 @@ protected:
         EXPECT_TRUE(there["contentOpen"].toBool());
         ASSERT_TRUE(here["model"].isObject());
         EXPECT_GT(here["sessionId"].toInt(), 0);
-        EXPECT_EQ(there["model"], here["model"]) << "here:  " << QJsonDocument(here["model"].toObject()).toJson().toStdString()
-                                                 << "there: " << QJsonDocument(there["model"].toObject()).toJson().toStdString();
+        EXPECT_EQ(there["model"], here["model"])
+            << "here:  " << QJsonDocument(here["model"].toObject()).toJson().toStdString()
+            << "there: " << QJsonDocument(there["model"].toObject()).toJson().toStdString();
     }
 
     Saved saved;
 };
-} // namespace
+}  // namespace
 
 using ReviewNotesResume = StudyResumeTest;
 TEST_P(ReviewNotesResume, PagedNotes)
@@ -148,9 +149,9 @@ TEST_P(FlashCardResume, ShuffledCardsOnTheirPiles)
     m.selectChapter(2);
     m.selectChapter(5);
     m.beginStudy(Q::ALL);
-    m.setSelectedAnswerId(1); // good pile
+    m.setSelectedAnswerId(1);  // good pile
     m.moveToNextQuestion();
-    m.setSelectedAnswerId(-1); // bad pile
+    m.setSelectedAnswerId(-1);  // bad pile
     m.moveToNextQuestion();
     m.moveToNextQuestion();
     m.moveToPreviousQuestion();
@@ -240,5 +241,4 @@ TEST_P(FinalExamResume, AnExamOverTheEditionsGradesInReview)
     saveAndRestore();
 }
 INSTANTIATE_TEST_SUITE_P(Sample, FinalExamResume,
-                         ::testing::Values(Edition{"jrvtemric", "DOV"}, Edition{"jrvtemric", "ZIRU"}),
-                         editionName);
+                         ::testing::Values(Edition{"jrvtemric", "DOV"}, Edition{"jrvtemric", "ZIRU"}), editionName);

@@ -1,5 +1,5 @@
-#include "suite/AppPaths.h"
 #include "suite/security/TvxApplicationMutex.h"
+#include "suite/AppPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,19 +30,19 @@ TEST(TvxApplicationMutex, CaptureHoldsAnExclusiveLockUntilRelease)
     const QString path = guard.filePath();
     EXPECT_EQ(path, QDir(AppPaths::storageFolder()).filePath("mtx/_1deri.mtx"));
     EXPECT_FALSE(guard.owned());
-    guard.release(); // nothing held: nothing happens
+    guard.release();  // nothing held: nothing happens
 
     ASSERT_TRUE(guard.capture());
     EXPECT_TRUE(guard.owned());
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
     EXPECT_FALSE(otherHolderCanLock(path));
-    EXPECT_TRUE(guard.capture()); // held already: true, still one lock
+    EXPECT_TRUE(guard.capture());  // held already: true, still one lock
     EXPECT_FALSE(otherHolderCanLock(path));
 
     guard.release();
     EXPECT_FALSE(guard.owned());
-    EXPECT_TRUE(QFileInfo::exists(path)); // the file stays
+    EXPECT_TRUE(QFileInfo::exists(path));  // the file stays
     EXPECT_TRUE(otherHolderCanLock(path));
     EXPECT_TRUE(guard.capture());
 }

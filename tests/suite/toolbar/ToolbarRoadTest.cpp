@@ -1,7 +1,8 @@
+#include "IdentityAliases.h"
 #include "TestPaths.h"
 #include "gui/PixelProbe.h"
-#include "gui/ToolbarGeometry.h"
 #include "gui/ScreenTestSupport.h"
+#include "gui/ToolbarGeometry.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
@@ -11,7 +12,6 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -155,22 +155,24 @@ struct Road {
     const char* what;
     const JRVSuiteToolbarStateIdentity* state;
     std::function<void(Shell&, RoadScreen*)> act;
-    QString reaches; // what reaches the controller
+    QString reaches;  // what reaches the controller
 };
 }
 
 TEST(ToolbarRoad, PressesOfEveryKindAsATable)
 {
     Shell shell;
-    ViewNavigator inner; // a stand-in for an outer screen's inner navigator
+    ViewNavigator inner;  // a stand-in for an outer screen's inner navigator
     const std::vector<Road> roads = {
         {"tap Start on the launch screen", TS::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashStart"); }, "start"},
-        {"tap Contact Us sends contact", TS::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashContactUs"); }, "contact"},
+        {"tap Contact Us sends contact", TS::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashContactUs"); },
+         "contact"},
         {"tap Help", TS::SPLASH, [](Shell& s, RoadScreen*) { s.tap("btnSplashHelp"); }, "help"},
         {"tap Submit sends close", TS::MC_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnTopSubmit"); }, "close"},
         {"tap Apply sends close", TS::SETUP, [](Shell& s, RoadScreen*) { s.tap("btnSetupApply"); }, "close"},
         {"tap Study sends next", TS::CHAPTERS, [](Shell& s, RoadScreen*) { s.tap("btnStudy"); }, "next"},
-        {"flip on the question face", TS::SA_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnSAQuestionFlip"); }, "next"},
+        {"flip on the question face", TS::SA_QUESTION, [](Shell& s, RoadScreen*) { s.tap("btnSAQuestionFlip"); },
+         "next"},
         {"flip on the answer face", TS::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerFlip"); }, "previous"},
         {"check mark", TS::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerGood"); }, "good pile"},
         {"red X", TS::SA_ANSWER, [](Shell& s, RoadScreen*) { s.tap("btnSAAnswerBad"); }, "bad pile"},
@@ -198,14 +200,15 @@ TEST(ToolbarRoad, PressesOfEveryKindAsATable)
         {"a hidden button takes no tap", TS::RN_STUDY,
          [](Shell& s, RoadScreen* r) {
              r->hidden << B::PREVIOUS;
-             r->keepPlace << B::PREVIOUS; // the gap stays where the button was
+             r->keepPlace << B::PREVIOUS;  // the gap stays where the button was
              s.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::RN_STUDY));
              s.tap("RN_btnPrev");
          },
          ""},
         {"Escape is BACK", TS::HELP, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Escape); }, "close"},
         {"Back is BACK", TS::BLANK, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Back); }, "close"},
-        {"Menu on the launch screen sends setup", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Menu); }, "setup"},
+        {"Menu on the launch screen sends setup", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Menu); },
+         "setup"},
         {"F1 is SEARCH", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_F1); }, "help"},
         {"Search is SEARCH", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Search); }, "help"},
         {"auto-repeat is ignored", TS::SPLASH, [](Shell& s, RoadScreen*) { s.key(Qt::Key_Escape, true); }, ""},
@@ -224,7 +227,8 @@ TEST(ToolbarRoad, PressesOfEveryKindAsATable)
          "good pile"},
         {"simulated flip on the answer face", TS::SA_ANSWER,
          [](Shell& s, RoadScreen*) {
-             s.app.dispatchToolbarEvent(JRVSuiteToolbarEvent(TS::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::FLIP));
+             s.app.dispatchToolbarEvent(
+                 JRVSuiteToolbarEvent(TS::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::FLIP));
          },
          "previous"},
         {"simulated press ignores visibility", TS::RN_STUDY,
@@ -243,7 +247,7 @@ TEST(ToolbarRoad, PressesOfEveryKindAsATable)
          ""},
         {"simulated press names its own state", TS::SPLASH,
          [](Shell& s, RoadScreen* r) {
-             r->_state = TS::SA_ANSWER; // the screen takes presses of that state only
+             r->_state = TS::SA_ANSWER;  // the screen takes presses of that state only
              s.app.dispatchToolbarEvent(
                  JRVSuiteToolbarEvent(TS::SA_ANSWER, JRVSuiteToolbarEvent::PRESS_BUTTON, B::RED_X));
          },
@@ -266,7 +270,7 @@ TEST(ToolbarRoad, ScreenIsAskedOnceAndBeforeItsNavigatorAndAcceptedTapsRefresh)
     shell.tap("RN_btnNext");
     EXPECT_EQ(screen->asked, QStringList({"isOKToProcess rnStudy button.next", "navigatorToUse next button.next"}));
     auto* title = qobject_cast<QLabel*>(shell.widget("topLabel"));
-    EXPECT_EQ(title->text(), "Page 1 of 3"); // refreshed after the accepted press
+    EXPECT_EQ(title->text(), "Page 1 of 3");  // refreshed after the accepted press
 
     // A refused press is not refreshed; the controller's false answer is not either.
     screen->labels["topLabel"] = "changed";
@@ -282,7 +286,7 @@ TEST(ToolbarRoad, ScreenIsAskedOnceAndBeforeItsNavigatorAndAcceptedTapsRefresh)
 TEST(ToolbarRoad, BeforeAnyAnnouncementKeysSubmitNothingAndHomeExits)
 {
     Shell shell;
-    shell.show(nullptr); // a screen without a toolbar state
+    shell.show(nullptr);  // a screen without a toolbar state
     EXPECT_EQ(shell.toolbars->currentToolbar(), nullptr);
     shell.key(Qt::Key_Escape);
     shell.key(Qt::Key_Menu);
@@ -293,14 +297,14 @@ TEST(ToolbarRoad, BeforeAnyAnnouncementKeysSubmitNothingAndHomeExits)
     EXPECT_EQ(shell.exits, 1);
     // Simulated presses name their state and still work.
     shell.app.dispatchToolbarEvent(JRVSuiteToolbarEvent(TS::SPLASH, JRVSuiteToolbarEvent::PRESS_BUTTON, B::START));
-    EXPECT_EQ(shell.submittedText(), ""); // the screen without a state refuses it
+    EXPECT_EQ(shell.submittedText(), "");  // the screen without a state refuses it
 }
 
 TEST(ToolbarRoad, BlankScreenKeepsThePreviousToolbarsAndRefusesEveryPress)
 {
     Shell shell;
     shell.show(TS::SPLASH);
-    shell.show(nullptr); // the blank transit screen
+    shell.show(nullptr);  // the blank transit screen
     EXPECT_EQ(shell.toolbars->currentToolbar(), TS::SPLASH);
     EXPECT_FALSE(shell.widget("splashBottomToolbar")->isHidden());
     shell.tap("btnSplashStart");
@@ -401,8 +405,10 @@ TEST(ToolbarRoad, PictureOfToolbarSets)
     Shell shell;
     shell.toolbars->setColors(QColor(0x4D0808), QColor(0xB31B1B));
     const std::vector<std::pair<const JRVSuiteToolbarStateIdentity*, const char*>> sets = {
-        {TS::SPLASH, "toolbars-splash.png"}, {TS::SA_ANSWER, "toolbars-saAnswer.png"},
-        {TS::MC_ANSWER, "toolbars-mcAnswer.png"}, {TS::FE_QUESTION, "toolbars-feQuestion.png"}};
+        {TS::SPLASH, "toolbars-splash.png"},
+        {TS::SA_ANSWER, "toolbars-saAnswer.png"},
+        {TS::MC_ANSWER, "toolbars-mcAnswer.png"},
+        {TS::FE_QUESTION, "toolbars-feQuestion.png"}};
     for (const auto& [state, file] : sets) {
         RoadScreen* screen = shell.show(state);
         screen->setAutoFillBackground(true);
@@ -493,16 +499,19 @@ TEST(ToolbarRoad, SmallWindowsShrinkTheShellAndCutNoElement)
         {"mcQuestion", TS::MC_QUESTION, {}, QStringLiteral("100 of 100"), false},
         // Both pile counters above, the five buttons of the answer face below.
         {"saAnswer", TS::SA_ANSWER, {}, QStringLiteral("100 of 100"), false},
-        {"longTitle", TS::MC_ANSWER_REVIEW, {},
-         QStringLiteral("Instructions for answering every question of the final exam"), true},
+        {"longTitle",
+         TS::MC_ANSWER_REVIEW,
+         {},
+         QStringLiteral("Instructions for answering every question of the final exam"),
+         true},
     };
     struct Size {
         int width, height;
         double k;
     };
     // The last: the smallest window the shell allows, where captions fall below their floor size.
-    const Size sizes[] = {{320, 480, 0.6}, {336, 560, 0.7}, {480, 800, 1.0}, {800, 480, 1.0}, {640, 400, 0.8},
-                          {200, 240, 0.3}};
+    const Size sizes[] = {{320, 480, 0.6}, {336, 560, 0.7}, {480, 800, 1.0},
+                          {800, 480, 1.0}, {640, 400, 0.8}, {200, 240, 0.3}};
 
     Shell shell;
     shell.toolbars->setColors(QColor(0x003057), QColor(0x72A2D3));

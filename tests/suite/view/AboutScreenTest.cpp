@@ -19,8 +19,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -57,8 +57,9 @@ std::unique_ptr<AboutView> showAbout(const Variant& v, ScreenTest::FakeControlle
 QRect inkOf(AboutView* s)
 {
     const QRect pic = geo(s->aboutPicture()).toAlignedRect();
-    const QRect region = s->width() < s->height() ? QRect(0, pic.bottom() + 1, s->width(), s->height() - pic.bottom() - 1)
-                                                  : QRect(pic.right() + 1, 0, s->width() - pic.right() - 1, s->height());
+    const QRect region = s->width() < s->height()
+                             ? QRect(0, pic.bottom() + 1, s->width(), s->height() - pic.bottom() - 1)
+                             : QRect(pic.right() + 1, 0, s->width() - pic.right() - 1, s->height());
     return PixelProbe::boxOf(s->grab().toImage(), TEXT, 40, region);
 }
 
@@ -68,8 +69,9 @@ protected:
     std::unique_ptr<AboutView> show(int w, int h) { return showAbout(variant(), &controller, w, h); }
     void save(AboutView* s, const char* shape)
     {
-        const QString file = QDir(TestPaths::outputDir())
-                                 .filePath(QStringLiteral("about-%1-%2.png").arg(QLatin1String(variant().name), QLatin1String(shape)));
+        const QString file =
+            QDir(TestPaths::outputDir())
+                .filePath(QStringLiteral("about-%1-%2.png").arg(QLatin1String(variant().name), QLatin1String(shape)));
         ASSERT_TRUE(s->grab().save(file)) << file.toStdString();
     }
 
@@ -126,8 +128,9 @@ TEST_P(AboutScreen, LandscapeAndSquarePutThePictureLeftOfTheLines)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, AboutScreen, ::testing::Range(0, 5),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(VARIANTS[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Variants, AboutScreen, ::testing::Range(0, 5), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(VARIANTS[info.param].name);
+});
 
 // The lines in 0xFFCC66 at 20 pixels on the edition's colour, in both editions; on a small
 // screen they are drawn smaller, whole, inside their box.

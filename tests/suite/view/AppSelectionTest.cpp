@@ -2,12 +2,12 @@
 // reference area, and the press feedback of a tile under real mouse events; and in the
 // running suite, a tile whose session cannot start.
 #include "Alert.h"
-#include "QtPrinters.h"
 #include "App.h"
 #include "BuildSettings.h"
+#include "QtPrinters.h"
 #include "Resource.h"
-#include "TestPaths.h"
 #include "Tell.h"
+#include "TestPaths.h"
 #include "controller/StateMachine.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
@@ -24,9 +24,9 @@
 #include "view/skin/ArtworkButton.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +66,7 @@ TEST_F(AppSelection, TheTilesOfTheAspectFillTheQuartersOfTheirArea)
         bool portrait;
         const char* name;
     } cases[] = {
-        {480, 690, true, "portrait"}, {320, 370, true, "small"}, {800, 370, false, "landscape"},
+        {480, 690, true, "portrait"}, {320, 370, true, "small"},  {800, 370, false, "landscape"},
         {600, 600, false, "square"},  {1400, 300, false, "wide"},
     };
     const QPointF quarters[] = {{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}};
@@ -99,7 +99,8 @@ TEST_F(AppSelection, TheTilesOfTheAspectFillTheQuartersOfTheirArea)
         EXPECT_TRUE(PixelProbe::near(img.pixelColor(gap), QColor(0x024984), 2));
         for (ArtworkButton* t : shown)
             EXPECT_FALSE(PixelProbe::near(img.pixelColor(centreOf(t)), QColor(0x024984), 10));
-        ASSERT_TRUE(img.save(QDir(TestPaths::outputDir()).filePath(QStringLiteral("appselect-%1.png").arg(QLatin1String(c.name)))));
+        ASSERT_TRUE(img.save(
+            QDir(TestPaths::outputDir()).filePath(QStringLiteral("appselect-%1.png").arg(QLatin1String(c.name)))));
     }
 }
 
@@ -124,8 +125,8 @@ TEST_F(AppSelection, AHeldTileIsDimmedWhileThePointerIsOnItAndAReleaseOffItClick
 
     QTest::mousePress(rn, Qt::LeftButton, {}, on);
     EXPECT_EQ(rn->faceOpacity(), 0.75);
-    EXPECT_TRUE(PixelProbe::near(pixelAt(s.get(), probe), dimmed, 3)) << pixelAt(s.get(), probe).name().toStdString() << " "
-                                                                      << dimmed.name().toStdString();
+    EXPECT_TRUE(PixelProbe::near(pixelAt(s.get(), probe), dimmed, 3))
+        << pixelAt(s.get(), probe).name().toStdString() << " " << dimmed.name().toStdString();
     ASSERT_TRUE(s->grab().save(QDir(TestPaths::outputDir()).filePath(QStringLiteral("appselect-held.png"))));
     QTest::mouseMove(rn, off);
     EXPECT_EQ(rn->faceOpacity(), 1.0);
@@ -198,14 +199,18 @@ TEST(AppSelectionFailure, ATileWhoseSessionCannotStartShowsWhyAndStays)
     App& app = *started;
     auto active = [&] { return app.viewNavigator()->activeScreen(); };
     auto settledOn = [&](const char* className) {
-        return ScreenTest::pumpUntil([&] {
-            SuiteView* s = active();
-            return s && s->isActiveScreen() && QLatin1String(s->metaObject()->className()) == QLatin1String(className)
-                   && !app.viewNavigator()->isChanging() && !app.controller()->stateMachine().isInProgress();
-        }, 5000);
+        return ScreenTest::pumpUntil(
+            [&] {
+                SuiteView* s = active();
+                return s && s->isActiveScreen()
+                       && QLatin1String(s->metaObject()->className()) == QLatin1String(className)
+                       && !app.viewNavigator()->isChanging() && !app.controller()->stateMachine().isInProgress();
+            },
+            5000);
     };
     ASSERT_TRUE(settledOn("SuiteSplashView"));
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(app.toolbars()->component(QStringLiteral("btnSplashStart"))), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(app.toolbars()->component(QStringLiteral("btnSplashStart"))),
+                      Qt::LeftButton);
     ASSERT_TRUE(settledOn("SuiteAppView"));
 
     const QString other = sku == Config::ZIRU ? QStringLiteral("DOV") : QStringLiteral("ZIRU");
@@ -230,8 +235,9 @@ TEST(AppSelectionFailure, ATileWhoseSessionCannotStartShowsWhyAndStays)
         Alert* alert = Tell::it().lastPopup();
         ASSERT_NE(alert, nullptr);
         // The message names the file it is about.
-        EXPECT_EQ(alert->message(), Resource::it().getString(QLatin1String(c.error),
-                                                             {QDir(install.path()).filePath(QStringLiteral("content.db"))}));
+        EXPECT_EQ(alert->message(),
+                  Resource::it().getString(QLatin1String(c.error),
+                                           {QDir(install.path()).filePath(QStringLiteral("content.db"))}));
         QTest::mouseClick(alert->closeButton(), Qt::LeftButton);
         ScreenTest::pump(700);
         EXPECT_EQ(active(), select);

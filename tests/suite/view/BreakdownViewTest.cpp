@@ -5,6 +5,7 @@
 #include "SessionScreens.h"
 #include "gui/PixelProbe.h"
 
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -16,7 +17,6 @@
 #include "suite/view/RNBreakdownView.h"
 #include "view/skin/SkinnedButton.h"
 #include "view/skin/SkinnedButtonBar.h"
-#include "IdentityAliases.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,7 +68,8 @@ TEST(BreakdownPadding, MoreLeadingSpacesForLongerCounts)
     const struct {
         int count;
         int spaces;
-    } cases[] = {{0, 6}, {9, 6}, {10, 8}, {99, 8}, {100, 10}, {999, 10}, {1000, 12}, {9999, 12}, {10000, 14}, {123456, 14}};
+    } cases[] = {{0, 6},    {9, 6},     {10, 8},    {99, 8},     {100, 10},
+                 {999, 10}, {1000, 12}, {9999, 12}, {10000, 14}, {123456, 14}};
     for (const auto& c : cases)
         EXPECT_EQ(FCBreakdownView::getPadding(c.count), QString(c.spaces, ' ')) << c.count;
 }
@@ -187,8 +188,9 @@ TEST_P(OrderedBreakdown, PickingTheOtherOrderWritesItOnce)
     EXPECT_GT(model().sessionQuestionCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Apps, OrderedBreakdown, ::testing::Range(0, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(ORDERED[info.param].appType); });
+INSTANTIATE_TEST_SUITE_P(Apps, OrderedBreakdown, ::testing::Range(0, 2), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(ORDERED[info.param].appType);
+});
 
 // A count of 0 cannot start a study: its button is disabled, and a call past that rule shows
 // the model's refusal and submits nothing.
@@ -224,7 +226,8 @@ TEST(Breakdown, BackFromAStudyANewSessionOnTheSameChapters)
     const int studied = AppModel::it().sessionId();
     const QStringList sessions = ModelFixture::rowsOf("SELECT id, finish_time FROM session ORDER BY id");
 
-    ModelFixture::runSql("CREATE TRIGGER refuse BEFORE INSERT ON chapter_set BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ModelFixture::runSql(
+        "CREATE TRIGGER refuse BEFORE INSERT ON chapter_set BEGIN SELECT RAISE(ABORT, 'refused'); END");
     auto failed = show<FCBreakdownView>(controller);
     ASSERT_EQ(errors.shown.size(), 1);
     EXPECT_TRUE(errors.shown[0].startsWith("FCBreakdownView:onWillAppear: ")) << errors.shown[0].toStdString();
@@ -241,8 +244,9 @@ TEST(Breakdown, BackFromAStudyANewSessionOnTheSameChapters)
     EXPECT_NE(fresh, studied);
     EXPECT_EQ(m.selectedChapters(), chapters);
     EXPECT_EQ(m.sessionQuestionCount(), 0);
-    EXPECT_EQ(ModelFixture::rowsOf(QStringLiteral("SELECT COUNT(*) FROM question_set WHERE session_id = %1").arg(studied)),
-              QStringList{"0"});
+    EXPECT_EQ(
+        ModelFixture::rowsOf(QStringLiteral("SELECT COUNT(*) FROM question_set WHERE session_id = %1").arg(studied)),
+        QStringList{"0"});
     EXPECT_NE(ModelFixture::rowsOf(QStringLiteral("SELECT finish_time FROM session WHERE id = %1").arg(studied)),
               QStringList{"0"});
     // The card put on the bad pile counts.
@@ -268,8 +272,10 @@ TEST(BreakdownLook, BackgroundAndButtonSizesByTheShorterSide)
 {
     startSession("jrvosket");
     chaptersWithStates(QType::MULTIPLE_CHOICE, {"C", "I"});
-    const Size sizes[] = {{{480, 800}, {280, 100}, false}, {{720, 1280}, {420, 150}, false},
-                          {{1280, 720}, {420, 150}, true},  {{800, 480}, {280, 100}, true},
+    const Size sizes[] = {{{480, 800}, {280, 100}, false},
+                          {{720, 1280}, {420, 150}, false},
+                          {{1280, 720}, {420, 150}, true},
+                          {{800, 480}, {280, 100}, true},
                           {{600, 600}, {}, true}};
     for (int colour : {0x024984, 0x8C1619}) {
         for (const Size& s : sizes) {
@@ -277,7 +283,10 @@ TEST(BreakdownLook, BackgroundAndButtonSizesByTheShorterSide)
             controller.background = colour;
             auto view = show<MCBreakdownView>(controller, s.screen);
             ScreenTest::pump(20);
-            const QString name = QStringLiteral("breakdown-%1x%2-%3").arg(s.screen.width()).arg(s.screen.height()).arg(colour, 6, 16, QLatin1Char('0'));
+            const QString name = QStringLiteral("breakdown-%1x%2-%3")
+                                     .arg(s.screen.width())
+                                     .arg(s.screen.height())
+                                     .arg(colour, 6, 16, QLatin1Char('0'));
             const QImage image = grab(*view, name);
             EXPECT_EQ(image.pixelColor(3, 3), QColor(0xF0F0F0)) << name.toStdString();
             EXPECT_EQ(image.pixelColor(s.screen.width() - 3, s.screen.height() - 3), QColor(0xF0F0F0));

@@ -5,6 +5,7 @@
 #include "SessionScreens.h"
 #include "gui/PixelProbe.h"
 
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
@@ -15,7 +16,6 @@
 #include "suite/view/FCChapterView.h"
 #include "suite/view/MCChapterView.h"
 #include "suite/view/RNChapterView.h"
-#include "IdentityAliases.h"
 
 #include <QListView>
 #include <QTest>
@@ -64,7 +64,8 @@ protected:
     QString title(int n) const
     {
         const QString word = Resource::it().getString(QLatin1String(VARIANTS[GetParam()].itemKey));
-        return Resource::it().getString(n > 0 ? "toolbar.chaptersSome" : "toolbar.chaptersNone", {word, QString::number(n)});
+        return Resource::it().getString(n > 0 ? "toolbar.chaptersSome" : "toolbar.chaptersNone",
+                                        {word, QString::number(n)});
     }
     ScreenTest::FakeController controller;
 };
@@ -99,8 +100,8 @@ TEST_P(ChapterList, TitleAndStudyFollowTheTickedItems)
     EXPECT_TRUE(view->isButtonVisible(B::STUDY));
     // The model first, in the order of the taps; the command after it; then the toolbar asks again.
     EXPECT_EQ(model().selectedChapters(), (QList<int>{chapters[1].chapterId(), chapters[0].chapterId()}));
-    EXPECT_EQ(controller.log, (QStringList{"submit select", "changeToolbar chapters", "submit select",
-                                           "changeToolbar chapters"}));
+    EXPECT_EQ(controller.log,
+              (QStringList{"submit select", "changeToolbar chapters", "submit select", "changeToolbar chapters"}));
     EXPECT_TRUE(view->chListData().rows().at(0).selected);
     EXPECT_TRUE(view->chListData().rows().at(1).selected);
 
@@ -109,12 +110,13 @@ TEST_P(ChapterList, TitleAndStudyFollowTheTickedItems)
     EXPECT_EQ(view->getViewTitle(), title(0));
     EXPECT_FALSE(view->isButtonVisible(B::STUDY));
     EXPECT_FALSE(model().selectedChapters().has_value());
-    EXPECT_EQ(controller.log.filter("submit"), (QStringList{"submit select", "submit select", "submit unselect",
-                                                            "submit unselect"}));
+    EXPECT_EQ(controller.log.filter("submit"),
+              (QStringList{"submit select", "submit select", "submit unselect", "submit unselect"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Apps, ChapterList, ::testing::Range(0, 3),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(VARIANTS[info.param].appType); });
+INSTANTIATE_TEST_SUITE_P(Apps, ChapterList, ::testing::Range(0, 3), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(VARIANTS[info.param].appType);
+});
 
 // A second appearance builds every row again from the model: the ticked chapters come back
 // ticked, none twice. Taps outside the rows, and taps while the screen is not the active
@@ -131,7 +133,8 @@ TEST(ChapterListTaps, RowsComeBackFromTheModelAndOnlyRowTapsOnAnActiveScreenCoun
         EXPECT_EQ(view->chListData().rows().at(i).selected, i == 2) << i;
 
     // Below the last row, and indexes that are no row.
-    const QRect last = view->chapterList()->visualRect(view->chapterList()->model()->index(int(m.availableChapters().size()) - 1, 0));
+    const QRect last = view->chapterList()->visualRect(
+        view->chapterList()->model()->index(int(m.availableChapters().size()) - 1, 0));
     ASSERT_LT(last.bottom() + 20, view->height());
     QTest::mouseClick(view->chapterList()->viewport(), Qt::LeftButton, {}, QPoint(100, last.bottom() + 10));
     view->chapterList_itemClickHandler(-1);
@@ -153,10 +156,12 @@ TEST(ChapterListTaps, ARefusedSelectionIsShownAndChangesNothing)
     ScreenTest::FakeController controller;
     ShownErrors errors;
     auto view = show<RNChapterView>(controller);
-    ModelFixture::runSql("CREATE TRIGGER refuse BEFORE INSERT ON chapter_set BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ModelFixture::runSql(
+        "CREATE TRIGGER refuse BEFORE INSERT ON chapter_set BEGIN SELECT RAISE(ABORT, 'refused'); END");
     tapRow(*view, 0);
     ASSERT_EQ(errors.shown.size(), 1);
-    EXPECT_TRUE(errors.shown[0].startsWith("RNChapterView:chapterList_itemClickHandler: ")) << errors.shown[0].toStdString();
+    EXPECT_TRUE(errors.shown[0].startsWith("RNChapterView:chapterList_itemClickHandler: "))
+        << errors.shown[0].toStdString();
     EXPECT_TRUE(controller.log.isEmpty());
     EXPECT_FALSE(view->chListData().rows().at(0).selected);
     EXPECT_FALSE(model().selectedChapters().has_value());
@@ -188,12 +193,13 @@ TEST(ChapterListLook, RowsAlternateTheirGreysAndAPressedRowKeepsItsColour)
         EXPECT_EQ(PixelProbe::countNear(image, mark, 30, cell) > 20, row == 1) << row;
     }
     // Every title starts at the same x, past a number column as wide as "XX.".
-    const ChapterItemRenderer::Parts parts =
-        ChapterItemRenderer::layout(view->chapterList()->font(), 480, 200, QStringLiteral("A title"));
+    const ChapterItemRenderer::Parts parts = ChapterItemRenderer::layout(view->chapterList()->font(), 480, 200,
+                                                                         QStringLiteral("A title"));
     EXPECT_EQ(parts.number.width(), QFontMetrics(view->chapterList()->font()).horizontalAdvance("XX."));
     EXPECT_EQ(parts.title.left(), parts.number.right() + 1 + ChapterItemRenderer::HORIZ_GAP);
-    EXPECT_EQ(ChapterItemRenderer::layout(view->chapterList()->font(), 480, 200, QStringLiteral("Another")).title.left(),
-              parts.title.left());
+    EXPECT_EQ(
+        ChapterItemRenderer::layout(view->chapterList()->font(), 480, 200, QStringLiteral("Another")).title.left(),
+        parts.title.left());
 
     // A row held down looks as it did.
     QWidget* viewport = view->chapterList()->viewport();

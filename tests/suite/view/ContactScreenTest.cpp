@@ -56,7 +56,8 @@ protected:
     QUrl expectedPage() const
     {
         Config& c = Config::it();
-        return *ContactView::contactAddress(c.value(Config::PRIMARY_BASE_URL), c.value(Config::APP_TYPE), c.value(Config::SKU));
+        return *ContactView::contactAddress(c.value(Config::PRIMARY_BASE_URL), c.value(Config::APP_TYPE),
+                                            c.value(Config::SKU));
     }
 
     ScreenTest::FakeController controller;
@@ -152,8 +153,9 @@ TEST(ContactAddress, TheBasePageAndEncodedValuesOrNothing)
             const QString base = QStringLiteral("https://www.example.com/");
             const auto url = ContactView::contactAddress(base, QLatin1String(app), QLatin1String(sku));
             ASSERT_TRUE(url.has_value());
-            EXPECT_EQ(url->toString(QUrl::FullyEncoded),
-                      base + QStringLiteral("mobile/contact.php?app=") + QLatin1String(app) + QStringLiteral("&sku=") + QLatin1String(sku));
+            EXPECT_EQ(url->toString(QUrl::FullyEncoded), base + QStringLiteral("mobile/contact.php?app=")
+                                                             + QLatin1String(app) + QStringLiteral("&sku=")
+                                                             + QLatin1String(sku));
         }
     const struct {
         const char* base;
@@ -161,11 +163,15 @@ TEST(ContactAddress, TheBasePageAndEncodedValuesOrNothing)
         const char* sku;
         const char* expected;  // "" for no request
     } cases[] = {
-        {"https://www.example.com/site/", "jrvtemric", "ZIRU", "https://www.example.com/site/mobile/contact.php?app=jrvtemric&sku=ZIRU"},
-        {"https://www.example.com:8443/", "jrvtemric", "DOV", "https://www.example.com:8443/mobile/contact.php?app=jrvtemric&sku=DOV"},
+        {"https://www.example.com/site/", "jrvtemric", "ZIRU",
+         "https://www.example.com/site/mobile/contact.php?app=jrvtemric&sku=ZIRU"},
+        {"https://www.example.com:8443/", "jrvtemric", "DOV",
+         "https://www.example.com:8443/mobile/contact.php?app=jrvtemric&sku=DOV"},
         // Values cannot add parameters, cut the address or turn into blanks.
-        {"https://www.example.com/", "a&sku=X", "D#V", "https://www.example.com/mobile/contact.php?app=a%26sku%3DX&sku=D%23V"},
-        {"https://www.example.com/", "a b+c", "?/\xc3\xa9", "https://www.example.com/mobile/contact.php?app=a%20b%2Bc&sku=%3F%2F%C3%A9"},
+        {"https://www.example.com/", "a&sku=X", "D#V",
+         "https://www.example.com/mobile/contact.php?app=a%26sku%3DX&sku=D%23V"},
+        {"https://www.example.com/", "a b+c", "?/\xc3\xa9",
+         "https://www.example.com/mobile/contact.php?app=a%20b%2Bc&sku=%3F%2F%C3%A9"},
         {"http://www.example.com/", "jrvsuite", "DOV", ""},
         {"http://127.0.0.1:8080/", "jrvsuite", "DOV", ""},
         {"ftp://www.example.com/", "jrvsuite", "DOV", ""},

@@ -5,8 +5,8 @@
 #include "BuildSettings.h"
 #include "QtPrinters.h"
 #include "Resource.h"
-#include "TestPaths.h"
 #include "Tell.h"
+#include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
@@ -24,10 +24,10 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTextDocument>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -64,8 +64,9 @@ TEST_P(HelpScreen, ShowsItsBuildsTextWithTheFieldsOwnLook)
 {
     auto s = show();
     EXPECT_EQ(controller.events.at(0).toolbar(), JRVSuiteToolbarStateIdentity::HELP);
-    EXPECT_EQ(s->getLabelText(QStringLiteral("topLabel")),
-              Resource::it().getString(QStringLiteral("toolbar.help"), {Config::it().value(Config::BASE_PRODUCT_NAME)}));
+    EXPECT_EQ(
+        s->getLabelText(QStringLiteral("topLabel")),
+        Resource::it().getString(QStringLiteral("toolbar.help"), {Config::it().value(Config::BASE_PRODUCT_NAME)}));
     TvxTextField* field = s->helpTextField();
     ASSERT_FALSE(html().isEmpty());
     EXPECT_EQ(field->htmlText(), html()) << "nothing marked, nothing changed";
@@ -75,7 +76,8 @@ TEST_P(HelpScreen, ShowsItsBuildsTextWithTheFieldsOwnLook)
     EXPECT_TRUE(field->document()->toPlainText().startsWith(QStringLiteral("Getting started")));
     EXPECT_TRUE(field->document()->toPlainText().contains(QStringLiteral("support@example.com")));
     EXPECT_GT(field->contentHeight(), field->height()) << "a text long enough to scroll";
-    ASSERT_TRUE(s->grab().save(QDir(TestPaths::outputDir()).filePath(QStringLiteral("help-%1.png").arg(QLatin1String(variant().name)))));
+    ASSERT_TRUE(s->grab().save(
+        QDir(TestPaths::outputDir()).filePath(QStringLiteral("help-%1.png").arg(QLatin1String(variant().name)))));
 }
 
 // The help texts are flat paragraphs with bold headings, the colour words in spans of the
@@ -89,7 +91,8 @@ TEST_P(HelpScreen, TheHelpTextHasTheFormOfAHelpPage)
     for (const QRegularExpressionMatch& m : tag.globalMatch(text)) {
         tags.insert(m.captured(2));
         if (m.captured(2) == QLatin1String("span") && m.captured(1).isEmpty())
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^ class=\"(blue|red|green)\"$")).match(m.captured(3)).hasMatch())
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("^ class=\"(blue|red|green)\"$")).match(m.captured(3)).hasMatch())
                 << m.captured(0).toStdString();
         else
             EXPECT_TRUE(m.captured(3).isEmpty()) << m.captured(0).toStdString();
@@ -97,17 +100,22 @@ TEST_P(HelpScreen, TheHelpTextHasTheFormOfAHelpPage)
     EXPECT_TRUE((tags - QSet<QString>{"p", "b", "i", "span", "br", "hr"}).isEmpty());
     EXPECT_TRUE(text.startsWith(QStringLiteral("<p><b>Getting started</b></p>")));
     EXPECT_EQ(text.count(QStringLiteral("<hr>")), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("<p>[^<]+(<br>[^<]+)+</p>\\s*<hr>\\s*<p>[^<]+(<br>[^<]+)+</p>\\s*$")).match(text).hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("<p>[^<]+(<br>[^<]+)+</p>\\s*<hr>\\s*<p>[^<]+(<br>[^<]+)+</p>\\s*$"))
+                    .match(text)
+                    .hasMatch());
     EXPECT_TRUE(text.contains(QStringLiteral("<p><b><i>")));
     // The builds with answer cards explain their colours.
-    if (QLatin1String(variant().helpName) != QLatin1String("RN") && QLatin1String(variant().helpName) != QLatin1String("FC")) {
+    if (QLatin1String(variant().helpName) != QLatin1String("RN")
+        && QLatin1String(variant().helpName) != QLatin1String("FC")) {
         for (const char* colour : {"blue", "red", "green"})
-            EXPECT_TRUE(text.contains(QStringLiteral("<span class=\"%1\">%1</span>").arg(QLatin1String(colour)))) << colour;
+            EXPECT_TRUE(text.contains(QStringLiteral("<span class=\"%1\">%1</span>").arg(QLatin1String(colour))))
+                << colour;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, HelpScreen, ::testing::Range(0, 5),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(VARIANTS[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Variants, HelpScreen, ::testing::Range(0, 5), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(VARIANTS[info.param].name);
+});
 
 // The setup's font and size, and the list font the cards hand every field, change nothing:
 // two pictures of the help text, before and after, are the same.

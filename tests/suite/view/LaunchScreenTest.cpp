@@ -3,8 +3,8 @@
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
-#include "suite/view/FESplashView.h"
 #include "suite/view/FCSplashView.h"
+#include "suite/view/FESplashView.h"
 #include "suite/view/MCSplashView.h"
 #include "suite/view/RNSplashView.h"
 #include "suite/view/SuiteSplashView.h"
@@ -12,8 +12,8 @@
 
 #include <QDir>
 #include <QImage>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -48,7 +48,8 @@ protected:
     void save(SplashView* screen, const char* shape)
     {
         const QString file = QDir(TestPaths::outputDir())
-                                 .filePath(QStringLiteral("launch-%1-%2.png").arg(QLatin1String(VARIANTS[GetParam()].name), QLatin1String(shape)));
+                                 .filePath(QStringLiteral("launch-%1-%2.png")
+                                               .arg(QLatin1String(VARIANTS[GetParam()].name), QLatin1String(shape)));
         ASSERT_TRUE(screen->grab().save(file)) << file.toStdString();
     }
 };
@@ -120,5 +121,6 @@ TEST_P(LaunchScreen, EveryPictureIsDrawnAndTheFrameIsInFront)
     EXPECT_NE(img.pixel(240, 400), img.pixel(5, 400));
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, LaunchScreen, ::testing::Range(0, 5),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(VARIANTS[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Variants, LaunchScreen, ::testing::Range(0, 5), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(VARIANTS[info.param].name);
+});

@@ -7,9 +7,9 @@
 //   multiple-choice 301 (four answers, the solution third) and 302 (two answers).
 #include "Alert.h"  // Tell.h needs it complete
 #include "BuildSettings.h"
+#include "ContentFixture.h"
 #include "Tell.h"
 #include "gui/ScreenTestSupport.h"
-#include "ContentFixture.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -36,7 +36,8 @@ inline QString longNote()
 inline QStringList rows()
 {
     return {
-        QStringLiteral("INSERT INTO registration VALUES ('SKU', '%1'), ('App', 'android_suite')").arg(BuildSettings::sku()),
+        QStringLiteral("INSERT INTO registration VALUES ('SKU', '%1'), ('App', 'android_suite')")
+            .arg(BuildSettings::sku()),
         "INSERT INTO question_type VALUES (1, 'ReviewNotes', 'RN', 'Notes'), (2, 'Single-Answer', 'SA', 'Cards'), "
         "(3, 'Multiple-Choice', 'MC', 'Choices')",
         "INSERT INTO chapter VALUES (1, '1A', 'Alpha', 248)",

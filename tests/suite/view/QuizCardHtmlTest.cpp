@@ -56,34 +56,85 @@ INSTANTIATE_TEST_SUITE_P(
     Orders, CardHtml,
     ::testing::Values(
         // Spelled out once: single quotes, and the bold element left open.
-        HtmlCase{"FullWithCheats", Kind::MultipleChoice, 4, {13, 11, 14, 12}, 14, true,
+        HtmlCase{"FullWithCheats",
+                 Kind::MultipleChoice,
+                 4,
+                 {13, 11, 14, 12},
+                 14,
+                 true,
                  QStringLiteral("<p>Which?</p><br/><ol><li><span class='answerA'>a3</span></li>"
                                 "<li><span class='answerB'>a1</span></li><li><span class='answerC'>a4</span></li>"
                                 "<li><span class='answerD'>a2</span></li></ol><br/><b>Correct Answer: C")},
-        HtmlCase{"FullWithoutCheats", Kind::MultipleChoice, 4, {13, 11, 14, 12}, 14, false,
+        HtmlCase{"FullWithoutCheats",
+                 Kind::MultipleChoice,
+                 4,
+                 {13, 11, 14, 12},
+                 14,
+                 false,
                  card({li("A", "a3"), li("B", "a1"), li("C", "a4"), li("D", "a2")})},
         // One item per answer: the positions the order lacks are empty and keep their letters.
-        HtmlCase{"ShortOrder", Kind::MultipleChoice, 4, {12, 11}, 11, true,
+        HtmlCase{"ShortOrder",
+                 Kind::MultipleChoice,
+                 4,
+                 {12, 11},
+                 11,
+                 true,
                  card({li("A", "a2"), li("B", "a1"), li("C", ""), li("D", "")}, CORRECT + "B")},
         // The solution among the answers but not in the order: the line without a letter.
-        HtmlCase{"ShortOrderWithoutTheSolution", Kind::MultipleChoice, 4, {12, 11}, 14, true,
+        HtmlCase{"ShortOrderWithoutTheSolution",
+                 Kind::MultipleChoice,
+                 4,
+                 {12, 11},
+                 14,
+                 true,
                  card({li("A", "a2"), li("B", "a1"), li("C", ""), li("D", "")}, CORRECT)},
         // No solution stored: no line at all.
         HtmlCase{"NoSolution", Kind::MultipleChoice, 2, {11, 12}, 0, true, card({li("A", "a1"), li("B", "a2")})},
-        HtmlCase{"AnEntryNamingNoAnswer", Kind::MultipleChoice, 3, {11, 99, 13}, 13, false,
+        HtmlCase{"AnEntryNamingNoAnswer",
+                 Kind::MultipleChoice,
+                 3,
+                 {11, 99, 13},
+                 13,
+                 false,
                  card({li("A", "a1"), li("B", ""), li("C", "a3")})},
-        HtmlCase{"SixAnswers", Kind::MultipleChoice, 6, {16, 15, 14, 13, 12, 11}, 11, true,
+        HtmlCase{"SixAnswers",
+                 Kind::MultipleChoice,
+                 6,
+                 {16, 15, 14, 13, 12, 11},
+                 11,
+                 true,
                  card({li("A", "a6"), li("B", "a5"), li("C", "a4"), li("D", "a3"), li("E", "a2"), li("F", "a1")},
                       CORRECT + "F")},
         // The final exam lists the stored order, and names the correct letter exactly once.
-        HtmlCase{"ExamShortOrder", Kind::FinalExam, 4, {12, 11}, 11, true,
+        HtmlCase{"ExamShortOrder",
+                 Kind::FinalExam,
+                 4,
+                 {12, 11},
+                 11,
+                 true,
                  card({li("A", "a2"), li("B", "a1")}, CORRECT + "B")},
-        HtmlCase{"ExamSolutionNotInTheOrder", Kind::FinalExam, 4, {12, 11}, 14, true,
+        HtmlCase{"ExamSolutionNotInTheOrder",
+                 Kind::FinalExam,
+                 4,
+                 {12, 11},
+                 14,
+                 true,
                  card({li("A", "a2"), li("B", "a1")}, CORRECT)},
-        HtmlCase{"ExamNoSolution", Kind::FinalExam, 2, {11, 12}, 0, true, card({li("A", "a1"), li("B", "a2")}, CORRECT)},
-        HtmlCase{"ExamLongerOrderThanAnswers", Kind::FinalExam, 2, {11, 12, 13, 14, 15}, 12, false,
+        HtmlCase{
+            "ExamNoSolution", Kind::FinalExam, 2, {11, 12}, 0, true, card({li("A", "a1"), li("B", "a2")}, CORRECT)},
+        HtmlCase{"ExamLongerOrderThanAnswers",
+                 Kind::FinalExam,
+                 2,
+                 {11, 12, 13, 14, 15},
+                 12,
+                 false,
                  card({li("A", "a1"), li("B", "a2"), li("C", ""), li("D", ""), li("E", "")})},
-        HtmlCase{"ExamSixEntries", Kind::FinalExam, 6, {11, 12, 13, 14, 15, 16}, 16, false,
+        HtmlCase{"ExamSixEntries",
+                 Kind::FinalExam,
+                 6,
+                 {11, 12, 13, 14, 15, 16},
+                 16,
+                 false,
                  card({li("A", "a1"), li("B", "a2"), li("C", "a3"), li("D", "a4"), li("E", "a5"), li("F", "a6")})}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -105,7 +156,7 @@ namespace {
 struct MarkCase {
     const char* name;
     int selected;
-    bool unanswered;  // the card shows the solution as left out
+    bool unanswered;       // the card shows the solution as left out
     QStringList expected;  // "class:mark" with I, C or U
 };
 void PrintTo(const MarkCase& c, std::ostream* os)
@@ -122,15 +173,16 @@ TEST_P(CardMarks, MarkTheChoiceAndTheSolution)
     QStringList got;
     for (const QuizCardHtml::Marked& m : QuizCardHtml::marks({41, 17, 23, 9}, c.selected, 9, c.unanswered))
         got << m.className + QLatin1Char(':')
-                   + (m.mark == QuizCardHtml::Mark::Incorrect ? "I" : m.mark == QuizCardHtml::Mark::Correct ? "C" : "U");
+                   + (m.mark == QuizCardHtml::Mark::Incorrect ? "I"
+                      : m.mark == QuizCardHtml::Mark::Correct ? "C"
+                                                              : "U");
     EXPECT_EQ(got, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, CardMarks,
-    ::testing::Values(MarkCase{"WrongChoice", 17, false, {"answerB:I", "answerD:C"}},
-                      MarkCase{"RightChoice", 9, false, {"answerD:C"}},
-                      MarkCase{"NoChoice", 0, true, {"answerD:U"}},
-                      MarkCase{"NoChoiceShownBlue", 0, false, {"answerD:C"}},
-                      MarkCase{"ChoiceOutsideTheOrder", 77, false, {"answerD:C"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, CardMarks,
+                         ::testing::Values(MarkCase{"WrongChoice", 17, false, {"answerB:I", "answerD:C"}},
+                                           MarkCase{"RightChoice", 9, false, {"answerD:C"}},
+                                           MarkCase{"NoChoice", 0, true, {"answerD:U"}},
+                                           MarkCase{"NoChoiceShownBlue", 0, false, {"answerD:C"}},
+                                           MarkCase{"ChoiceOutsideTheOrder", 77, false, {"answerD:C"}}),
+                         [](const auto& info) { return std::string(info.param.name); });

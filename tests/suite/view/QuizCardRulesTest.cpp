@@ -2,6 +2,7 @@
 // kind of review: the toolbar state, the buttons shown and the hidden ones that keep their
 // place, the title; and the correct-answer line behind the configuration's security level.
 #include "BuildSettings.h"
+#include "IdentityAliases.h"
 #include "QtPrinters.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/AppPaths.h"
@@ -22,7 +23,6 @@
 #include "suite/view/FEQuestionView.h"
 #include "suite/view/MCAnswerView.h"
 #include "suite/view/MCQuestionView.h"
-#include "IdentityAliases.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,25 +134,67 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"MCQuestion", false, false, Review::None, 0, "mcQuestion", {"Close", "Setup", "Next", "A"}, {}},
         RuleCase{"MCAnswer", false, true, Review::None, 0, "mcAnswer", {"Previous", "Close", "Setup", "Next", "A"}, {}},
-        RuleCase{"MCReviewAllFirst", false, true, Review::All, 0, "mcAnswerReview", {"Close", "Setup", "Next", "A"},
+        RuleCase{"MCReviewAllFirst",
+                 false,
+                 true,
+                 Review::All,
+                 0,
+                 "mcAnswerReview",
+                 {"Close", "Setup", "Next", "A"},
                  {"Previous"}},
-        RuleCase{"MCReviewAllSecond", false, true, Review::All, 1, "mcAnswerReview",
-                 {"Previous", "Close", "Setup", "Next", "A"}, {}},
+        RuleCase{"MCReviewAllSecond",
+                 false,
+                 true,
+                 Review::All,
+                 1,
+                 "mcAnswerReview",
+                 {"Previous", "Close", "Setup", "Next", "A"},
+                 {}},
         // The review type decides: the first incorrect card hides Previous, whatever its index.
-        RuleCase{"MCReviewIncorrectFirst", false, true, Review::Incorrect, 0, "mcAnswerReview",
-                 {"Close", "Setup", "Next", "A"}, {"Previous"}},
-        RuleCase{"MCReviewIncorrectSecond", false, true, Review::Incorrect, 1, "mcAnswerReview",
-                 {"Previous", "Close", "Setup", "Next", "A"}, {}},
+        RuleCase{"MCReviewIncorrectFirst",
+                 false,
+                 true,
+                 Review::Incorrect,
+                 0,
+                 "mcAnswerReview",
+                 {"Close", "Setup", "Next", "A"},
+                 {"Previous"}},
+        RuleCase{"MCReviewIncorrectSecond",
+                 false,
+                 true,
+                 Review::Incorrect,
+                 1,
+                 "mcAnswerReview",
+                 {"Previous", "Close", "Setup", "Next", "A"},
+                 {}},
         // The exam: Submit while it runs, Close in its review.
         RuleCase{"FEQuestion", true, false, Review::None, 0, "feQuestion", {"Submit", "Setup", "Next", "A"}, {}},
         RuleCase{"FEQuestionInReview", true, false, Review::All, 0, "feQuestion", {"Close", "Setup", "Next", "A"}, {}},
         RuleCase{"FEAnswer", true, true, Review::None, 0, "feAnswer", {"Previous", "Submit", "Setup", "Next", "A"}, {}},
-        RuleCase{"FEReviewAllFirst", true, true, Review::All, 0, "feAnswerReview", {"Close", "Setup", "Next", "A"},
+        RuleCase{"FEReviewAllFirst",
+                 true,
+                 true,
+                 Review::All,
+                 0,
+                 "feAnswerReview",
+                 {"Close", "Setup", "Next", "A"},
                  {"Previous"}},
-        RuleCase{"FEReviewIncorrectFirst", true, true, Review::Incorrect, 0, "feAnswerReview",
-                 {"Close", "Setup", "Next", "A"}, {"Previous"}},
-        RuleCase{"FEReviewIncorrectSecond", true, true, Review::Incorrect, 1, "feAnswerReview",
-                 {"Previous", "Close", "Setup", "Next", "A"}, {}}),
+        RuleCase{"FEReviewIncorrectFirst",
+                 true,
+                 true,
+                 Review::Incorrect,
+                 0,
+                 "feAnswerReview",
+                 {"Close", "Setup", "Next", "A"},
+                 {"Previous"}},
+        RuleCase{"FEReviewIncorrectSecond",
+                 true,
+                 true,
+                 Review::Incorrect,
+                 1,
+                 "feAnswerReview",
+                 {"Previous", "Close", "Setup", "Next", "A"},
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // In a review of the incorrect answers the title counts the cards of that review; in any

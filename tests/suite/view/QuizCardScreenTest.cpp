@@ -4,6 +4,10 @@
 #include "QtPrinters.h"
 #include "gui/LiveApp.h"
 
+#include "IdentityAliases.h"
+#include "gui/CardMarks.h"
+#include "gui/FastAnimationClock.h"
+#include "gui/PixelProbe.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -19,10 +23,6 @@
 #include "suite/view/SummaryView.h"
 #include "view/TvxTextField.h"
 #include "view/TvxTextFieldHtmlImporter.h"
-#include "gui/FastAnimationClock.h"
-#include "gui/CardMarks.h"
-#include "gui/PixelProbe.h"
-#include "IdentityAliases.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QProcess>
@@ -243,9 +243,13 @@ TEST_F(QuizCards, MultipleChoiceStudyAndReviewRunToTheSummary)
     ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
     ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
     const int count = model(live).sessionQuestionCount();
-    const QStringList onSummary{"MC Splash|<start>", "MC Chapter None|start MC", "MC Chapter Some|select",
-                                "MC Chapter to Breakdown|next", "MC Breakdown Ordered|<auto>",
-                                "MC Breakdown to Card|next", "MC Summary|close"};
+    const QStringList onSummary{"MC Splash|<start>",
+                                "MC Chapter None|start MC",
+                                "MC Chapter Some|select",
+                                "MC Chapter to Breakdown|next",
+                                "MC Breakdown Ordered|<auto>",
+                                "MC Breakdown to Card|next",
+                                "MC Summary|close"};
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
@@ -360,7 +364,8 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("100 of 100"));
     live.tap("btnFENext");
     ASSERT_TRUE(live.waitFor("FESummaryView", TS::BLANK));
-    EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
+    EXPECT_EQ(live.historyNames(),
+              (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
 
     // The review, from its instructions (shown again since immediate answers were switched on).
     ASSERT_NO_FATAL_FAILURE(reviewAllPastItsInstructions(live, "FE", TS::FE_ANSWER_REVIEW));
@@ -372,7 +377,8 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
     EXPECT_EQ(live.labelText("topLabel"), QStringLiteral("100 of 100"));
     live.tap("btnFEReviewNext");
     ASSERT_TRUE(live.waitFor("FESummaryView", TS::BLANK));
-    EXPECT_EQ(live.historyNames(), (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
+    EXPECT_EQ(live.historyNames(),
+              (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
 }
 
 namespace {
@@ -439,11 +445,14 @@ QString seen(LiveApp& live)
     QuizCardView* c = card(live);
     if (!c)
         return QStringLiteral("no card in ") + live.stateName();
-    return QStringList{live.stateName(), QLatin1String(c->metaObject()->className()),
-                       QString::number(c->model().currentQuestionId()), live.labelText("topLabel"),
+    return QStringList{live.stateName(),
+                       QLatin1String(c->metaObject()->className()),
+                       QString::number(c->model().currentQuestionId()),
+                       live.labelText("topLabel"),
                        live.app->toolbars()->currentToolbar()->name(),
                        live.isShown("lblCorrectCounter") ? live.labelText("lblCorrectCounter") : QStringLiteral("-"),
-                       live.isShown("lblIncorrectCounter") ? live.labelText("lblIncorrectCounter") : QStringLiteral("-"),
+                       live.isShown("lblIncorrectCounter") ? live.labelText("lblIncorrectCounter")
+                                                           : QStringLiteral("-"),
                        marksOn(live)}
         .join(QStringLiteral(" | "));
 }
@@ -481,7 +490,8 @@ class RestartPhase : public ::testing::Test {
             ASSERT_NO_FATAL_FAILURE(c.study(live));
             live.save(QStringLiteral("restart-%1-before").arg(QLatin1String(c.name)));
         } else {
-            ASSERT_TRUE(ScreenTest::pumpUntil([&] { return card(live) && card(live)->isActiveScreen() && live.idle(); }, 5000));
+            ASSERT_TRUE(
+                ScreenTest::pumpUntil([&] { return card(live) && card(live)->isActiveScreen() && live.idle(); }, 5000));
             ScreenTest::pump(50);
             live.save(QStringLiteral("restart-%1-after").arg(QLatin1String(c.name)));
         }

@@ -2,11 +2,11 @@
 // The session screens built by hand on the sample guide: a fresh user.db with a session of
 // the app, a fake controller that records what the screens submit and announce, the stored
 // rows read straight from user.db, and grabs saved under the build's test-output/.
+#include "ModelFixture.h"
 #include "QtPrinters.h"
 #include "ScopedHook.h"
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
-#include "ModelFixture.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/AppModel.h"
@@ -56,10 +56,13 @@ inline QMap<QString, int> storedTotals(const QList<int>& chapters, const Questio
         ids << QString::number(id);
     QMap<QString, int> totals{{"U", 0}, {"S", 0}, {"C", 0}, {"I", 0}};
     const int typeId = QuestionTypeSet::it().fetchByIdentity(type)->typeId();
-    const QString sql = QStringLiteral(
-        "SELECT COALESCE(qm.data_value, 'U'), COUNT(*) FROM question_reference qr LEFT JOIN question_metadata qm"
-        " ON qm.question_id = qr.question_id AND qm.metadata_id = (SELECT id FROM metadata WHERE tag_name = 'State')"
-        " WHERE qr.question_type_id = %1 AND qr.chapter_id IN (%2) GROUP BY 1").arg(typeId).arg(ids.join(','));
+    const QString sql =
+        QStringLiteral(
+            "SELECT COALESCE(qm.data_value, 'U'), COUNT(*) FROM question_reference qr LEFT JOIN question_metadata qm"
+            " ON qm.question_id = qr.question_id AND qm.metadata_id = (SELECT id FROM metadata WHERE tag_name = 'State')"
+            " WHERE qr.question_type_id = %1 AND qr.chapter_id IN (%2) GROUP BY 1")
+            .arg(typeId)
+            .arg(ids.join(','));
     for (const QString& row : ModelFixture::rowsOf(sql)) {
         const QStringList cells = row.split('|');
         totals[cells.value(0)] += cells.value(1).toInt();
@@ -96,4 +99,4 @@ private:
         [this](const QString& message, const QString& where) { shown << where + ": " + message; }};
 };
 
-} // namespace SessionScreens
+}  // namespace SessionScreens

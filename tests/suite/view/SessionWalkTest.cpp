@@ -8,6 +8,7 @@
 #include "App.h"
 #include "BuildSettings.h"
 #include "LogCapture.h"
+#include "ModelFixture.h"
 #include "QtPrinters.h"
 #include "StudyScreens.h"
 #include "TestPaths.h"
@@ -15,11 +16,11 @@
 #include "gui/FastAnimationClock.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
-#include "ModelFixture.h"
 
+#include "IdentityAliases.h"
 #include "Resource.h"
-#include "controller/StateMachine.h"
 #include "controller/StateIdentity.h"
+#include "controller/StateMachine.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
@@ -30,6 +31,9 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
+#include "suite/model/content/AnswerData.h"
+#include "suite/model/content/ChapterData.h"
+#include "suite/model/content/QuestionData.h"
 #include "suite/model/content/QuestionTypeData.h"
 #include "suite/model/content/QuestionTypeSet.h"
 #include "suite/security/TvxApplicationMutex.h"
@@ -44,15 +48,11 @@
 #include "suite/view/StudyOuterView.h"
 #include "suite/view/StudyPageView.h"
 #include "suite/view/SuiteAppView.h"
-#include "suite/model/content/AnswerData.h"
-#include "suite/model/content/ChapterData.h"
-#include "suite/model/content/QuestionData.h"
 #include "view/SwipeClock.h"
 #include "view/TvxTextField.h"
 #include "view/ViewNavigator.h"
 #include "view/skin/ArtworkButton.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -116,7 +116,8 @@ protected:
         if (!s || !s->isActiveScreen())
             return false;
         if (auto* outer = qobject_cast<StudyOuterView*>(s))
-            return outer->activePage() && outer->activePage()->isActiveScreen() && !outer->innerNavigator()->isChanging();
+            return outer->activePage() && outer->activePage()->isActiveScreen()
+                   && !outer->innerNavigator()->isChanging();
         return true;
     }
 
@@ -229,7 +230,9 @@ protected:
     {
         const JRVSuiteAnswerChoiceIdentity* letter = StudyScreens::letterOf(answerId);
         ASSERT_NE(letter, nullptr);
-        const QString id = QStringLiteral("btn%1_%2").arg(QLatin1String(prefix)).arg(QChar(char16_t(u'A' + JRVSuiteAnswerChoiceIdentity::all().indexOf(letter))));
+        const QString id = QStringLiteral("btn%1_%2")
+                               .arg(QLatin1String(prefix))
+                               .arg(QChar(char16_t(u'A' + JRVSuiteAnswerChoiceIdentity::all().indexOf(letter))));
         ASSERT_NO_FATAL_FAILURE(tapAndSettle(qPrintable(id)));
     }
 
@@ -258,7 +261,8 @@ protected:
     {
         const QString folder = QDir(TestPaths::outputDir()).filePath(QStringLiteral("walk"));
         QDir().mkpath(folder);
-        ASSERT_TRUE(app->grab().save(QDir(folder).filePath(QStringLiteral("%1-%2-%3.png").arg(_app).arg(++_shots, 2, 10, QLatin1Char('0')).arg(name))));
+        ASSERT_TRUE(app->grab().save(QDir(folder).filePath(
+            QStringLiteral("%1-%2-%3.png").arg(_app).arg(++_shots, 2, 10, QLatin1Char('0')).arg(name))));
     }
 
     CommonModel& model() const { return *CommonModel::modelFor(AppModel::it().sessionAppType()); }
@@ -279,11 +283,14 @@ protected:
         EXPECT_FALSE(app->toolbars()->component("btnStudy")->isVisible());
         QListView* view = list->chapterList();
         view->scrollTo(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
         ScreenTest::pump(20);
         const int chapter = chapters[row].chapterId();
         const QString count = rows(QStringLiteral("SELECT COUNT(*) FROM question_reference WHERE chapter_id = %1 AND "
-                                                  "question_type_id = %2").arg(chapter).arg(typeId(type)))
+                                                  "question_type_id = %2")
+                                       .arg(chapter)
+                                       .arg(typeId(type)))
                                   .value(0);
         EXPECT_TRUE(title().startsWith(count + ' ')) << title().toStdString() << " / " << count.toStdString();
         EXPECT_TRUE(app->toolbars()->component("btnStudy")->isVisible());
@@ -297,19 +304,24 @@ protected:
         return label ? label->text() : QString();
     }
 
-    static int typeId(const QuestionTypeIdentity* type) { return QuestionTypeSet::it().fetchByIdentity(type)->typeId(); }
+    static int typeId(const QuestionTypeIdentity* type)
+    {
+        return QuestionTypeSet::it().fetchByIdentity(type)->typeId();
+    }
     static QStringList rows(const QString& sql) { return ModelFixture::rowsOf(sql); }
 
     // The chapter's questions of the type by stored state, straight from the rows.
     QMap<QString, int> stored(int chapter, const QuestionTypeIdentity* type) const
     {
         QMap<QString, int> totals{{"U", 0}, {"S", 0}, {"C", 0}, {"I", 0}};
-        for (const QString& row : rows(QStringLiteral(
-                 "SELECT COALESCE(qm.data_value, 'U'), COUNT(*) FROM question_reference qr LEFT JOIN question_metadata qm"
-                 " ON qm.question_id = qr.question_id AND qm.metadata_id = (SELECT id FROM metadata WHERE tag_name = "
-                 "'State') WHERE qr.question_type_id = %1 AND qr.chapter_id = %2 GROUP BY 1")
-                                           .arg(typeId(type))
-                                           .arg(chapter))) {
+        for (
+            const QString& row : rows(
+                QStringLiteral(
+                    "SELECT COALESCE(qm.data_value, 'U'), COUNT(*) FROM question_reference qr LEFT JOIN question_metadata qm"
+                    " ON qm.question_id = qr.question_id AND qm.metadata_id = (SELECT id FROM metadata WHERE tag_name = "
+                    "'State') WHERE qr.question_type_id = %1 AND qr.chapter_id = %2 GROUP BY 1")
+                    .arg(typeId(type))
+                    .arg(chapter))) {
             totals[row.section('|', 0, 0)] += row.section('|', 1, 1).toInt();
         }
         return totals;
@@ -319,10 +331,12 @@ protected:
     QMap<QString, int> sessionStates(int* count = nullptr) const
     {
         QMap<QString, int> totals{{"U", 0}, {"S", 0}, {"C", 0}, {"I", 0}};
-        const QStringList found = rows(QStringLiteral(
-            "SELECT COALESCE(qm.data_value, 'U'), COUNT(*) FROM question_set qs LEFT JOIN question_metadata qm"
-            " ON qm.question_id = qs.question_id AND qm.metadata_id = (SELECT id FROM metadata WHERE tag_name = 'State')"
-            " WHERE qs.session_id = %1 GROUP BY 1").arg(AppModel::it().sessionId()));
+        const QStringList found = rows(
+            QStringLiteral(
+                "SELECT COALESCE(qm.data_value, 'U'), COUNT(*) FROM question_set qs LEFT JOIN question_metadata qm"
+                " ON qm.question_id = qs.question_id AND qm.metadata_id = (SELECT id FROM metadata WHERE tag_name = 'State')"
+                " WHERE qs.session_id = %1 GROUP BY 1")
+                .arg(AppModel::it().sessionId()));
         int n = 0;
         for (const QString& row : found) {
             totals[row.section('|', 0, 0)] += row.section('|', 1, 1).toInt();
@@ -374,8 +388,8 @@ protected:
         const QMap<QString, int> t = sessionStates(&n);
         const int incorrect = finalExam ? t["I"] + t["U"] : t["I"];
         const int over = finalExam ? n : t["C"] + t["I"];
-        const QString figures[] = {QString::number(t["C"] + t["I"]), QString::number(t["C"]), QString::number(incorrect),
-                                   QString::number(over ? t["C"] * 100 / over : 0) + '%'};
+        const QString figures[] = {QString::number(t["C"] + t["I"]), QString::number(t["C"]),
+                                   QString::number(incorrect), QString::number(over ? t["C"] * 100 / over : 0) + '%'};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(view->statLabel(i)->text(), figures[i]) << i;
         EXPECT_EQ(view->findChild<QAbstractButton*>("btnReviewIncorrect")->isEnabled(), incorrect > 0);
@@ -425,7 +439,8 @@ TEST_F(SessionWalk, ReviewNotesTwoStudiesFromTheChapterListToQuit)
     for (int round = 0; round < 2; ++round) {
         tap(round == 0 ? as<RNBreakdownView>()->btnAll() : as<RNBreakdownView>()->btnSeen());
         const int notes = int(stored(chapter, QType::REVIEWNOTE)["U"] + stored(chapter, QType::REVIEWNOTE)["S"]);
-        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return state().startsWith("RN ") && state().endsWith(" Note") && idle(); }, 8000));
+        ASSERT_TRUE(ScreenTest::pumpUntil(
+            [&] { return state().startsWith("RN ") && state().endsWith(" Note") && idle(); }, 8000));
         EXPECT_EQ(model().sessionQuestionCount(), notes);
         if (round == 0) {
             // The instructions first; Previous hides on them and on the first note.
@@ -511,7 +526,8 @@ TEST_F(SessionWalk, FlashCardsTwoDecksFromTheChapterListToQuit)
                 ASSERT_NO_FATAL_FAILURE(tapAndSettle("btnSAQuestionFlip"));
             expectState("FC Answer");
             // The answer face shows the card's answer of lowest ordinal.
-            ASSERT_NO_FATAL_FAILURE(expectPageShows(AnswerData::fetchByQuestionId(question.questionId()).first().answer()));
+            ASSERT_NO_FATAL_FAILURE(
+                expectPageShows(AnswerData::fetchByQuestionId(question.questionId()).first().answer()));
             if (round == 0 && card < 2)
                 shot(QStringLiteral("card-%1-answer").arg(card + 1));
             if (swiping)
@@ -600,7 +616,8 @@ TEST_F(SessionWalk, MultipleChoiceStudiesReviewsBothWaysAndQuits)
         // Both reviews and back: the first shows the review instructions; the incorrect
         // review shows the wrong answer, the full one starts with the right one. A review
         // records nothing, so the figures stay.
-        for (const auto& [review, chosen] : {std::pair{"btnReviewIncorrect", wrong}, std::pair{"btnReviewAll", right}}) {
+        for (const auto& [review, chosen] :
+             {std::pair{"btnReviewIncorrect", wrong}, std::pair{"btnReviewAll", right}}) {
             tap(child(review));
             expectState("MC Answer");
             if (page()->showsInstructions()) {

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "SessionScreens.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
@@ -18,7 +19,6 @@
 #include "view/ToggleSwitch.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -137,7 +137,9 @@ std::unique_ptr<SetupView> make(ScreenTest::FakeController& c, QSize size)
 const Reset RESETS[] = {
     {"jrvnalve", &QType::REVIEWNOTE, &make<RNSetupView>, {&Setting::RN_INSTRUCTIONS_SHOWN}},
     {"jrvbresk", &QType::SINGLE_ANSWER, &make<FCSetupView>, {&Setting::FC_INSTRUCTIONS_SHOWN}},
-    {"jrvosket", &QType::MULTIPLE_CHOICE, &make<MCSetupView>,
+    {"jrvosket",
+     &QType::MULTIPLE_CHOICE,
+     &make<MCSetupView>,
      {&Setting::MC_STUDY_INSTRUCTIONS_SHOWN, &Setting::MC_REVIEW_INSTRUCTIONS_SHOWN}},
 };
 
@@ -199,7 +201,8 @@ TEST_P(SetupReset, AFailedResetChangesNothing)
     ShownErrors errors;
     auto view = p().make(controller, QSize(480, 690));
     const QStringList states = storedStates(*p().type);
-    ModelFixture::runSql("CREATE TRIGGER refuse BEFORE UPDATE ON question_metadata BEGIN SELECT RAISE(ABORT, 'no'); END");
+    ModelFixture::runSql(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON question_metadata BEGIN SELECT RAISE(ABORT, 'no'); END");
     QTest::mouseClick(view->resetButtonVert(), Qt::LeftButton);
     ScreenTest::pump(10);
     ASSERT_EQ(errors.shown.size(), 1);
@@ -210,8 +213,9 @@ TEST_P(SetupReset, AFailedResetChangesNothing)
     EXPECT_TRUE(view->resetButtonHoriz()->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Apps, SetupReset, ::testing::Range(0, 3),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(RESETS[info.param].appType); });
+INSTANTIATE_TEST_SUITE_P(Apps, SetupReset, ::testing::Range(0, 3), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(RESETS[info.param].appType);
+});
 
 // A flash-card session on its fifth card: the reset makes every card of the session unseen in
 // memory too and goes back to the first card.
@@ -271,7 +275,8 @@ TEST(Setup, TheFinalExamSwitchWritesItsRowsAndBothCopiesAgree)
     // The group keeps its design size where the screen holds it, centred.
     view->resize(800, 370);
     ScreenTest::pump(20);
-    EXPECT_EQ(view->horizGroup()->size(), QSize(SetupView::LANDSCAPE_MAX_DIMENSION, SetupView::SPINNER_LANDSCAPE_HEIGHT));
+    EXPECT_EQ(view->horizGroup()->size(),
+              QSize(SetupView::LANDSCAPE_MAX_DIMENSION, SetupView::SPINNER_LANDSCAPE_HEIGHT));
     EXPECT_EQ(view->horizGroup()->geometry().center(), view->rect().center());
     grab(*view, "setup-fe-landscape");
 }

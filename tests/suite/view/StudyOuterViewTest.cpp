@@ -2,44 +2,44 @@
 // runs in, the page class that comes next, and the queries without a page.
 #include "Alert.h"  // Tell.h needs it complete
 #include "BuildSettings.h"
+#include "IdentityAliases.h"
+#include "LogCapture.h"
 #include "PageFixture.h"
 #include "Tell.h"
-#include "LogCapture.h"
 #include "gui/ScreenTestSupport.h"
+#include "suite/AppPaths.h"
+#include "suite/Config.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
-#include "suite/AppPaths.h"
-#include "suite/Config.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
+#include "suite/model/AppModel.h"
 #include "suite/model/FEModel.h"
 #include "suite/model/MCModel.h"
 #include "suite/model/content/QuestionData.h"
-#include "suite/view/StudyPageView.h"
-#include "view/TvxTextField.h"
-#include "view/UILayout.h"
-#include "suite/view/MCAnswerView.h"
-#include "suite/model/AppModel.h"
 #include "suite/model/user/UserDB.h"
 #include "suite/view/FCOuterView.h"
 #include "suite/view/FEOuterView.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
+#include "suite/view/MCAnswerView.h"
 #include "suite/view/MCOuterView.h"
 #include "suite/view/RNOuterView.h"
+#include "suite/view/StudyPageView.h"
 #include "suite/view/SuiteScreens.h"
 #include "view/SwipeTypeIdentity.h"
+#include "view/TvxTextField.h"
+#include "view/UILayout.h"
 #include "view/ViewNavigator.h"
-#include "IdentityAliases.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QRegion>
 #include <QTextDocument>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 struct Press {
@@ -108,8 +108,8 @@ void showPage(Outer& outer, ScreenTest::FakeController& controller, const JRVSui
 
 // The outer screens with their swipe hook in reach.
 struct SwipeRN : RNOuterView {
-    using RNOuterView::RNOuterView;
     using RNOuterView::onSwipe;
+    using RNOuterView::RNOuterView;
 };
 struct SwipeFC : FCOuterView {
     using FCOuterView::FCOuterView;
@@ -203,20 +203,42 @@ TEST(StudyOuterView, SwipesBecomePressesOfThePagesButtons)
     PageFixture::study(JRVSuiteApplicationIdentity::JRV_NALVE);
     SwipeRN rn(&controller);
     showPage(rn, controller, V::RN_ODD_NOTE);
-    expectSwipes(rn, controller, {{&Gesture::LEFT, &B::NEXT}, {&Gesture::UP_LEFT, &B::NEXT}, {&Gesture::DOWN_LEFT, &B::NEXT},
-                                  {&Gesture::RIGHT, &B::PREVIOUS}, {&Gesture::UP_RIGHT, &B::PREVIOUS}, {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
-                                  {&Gesture::UP, nullptr}, {&Gesture::DOWN, nullptr}, {&Gesture::TAP, nullptr}, {&Gesture::NONE, nullptr}});
+    expectSwipes(rn, controller,
+                 {{&Gesture::LEFT, &B::NEXT},
+                  {&Gesture::UP_LEFT, &B::NEXT},
+                  {&Gesture::DOWN_LEFT, &B::NEXT},
+                  {&Gesture::RIGHT, &B::PREVIOUS},
+                  {&Gesture::UP_RIGHT, &B::PREVIOUS},
+                  {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
+                  {&Gesture::UP, nullptr},
+                  {&Gesture::DOWN, nullptr},
+                  {&Gesture::TAP, nullptr},
+                  {&Gesture::NONE, nullptr}});
 
     PageFixture::study(JRVSuiteApplicationIdentity::JRV_BRESK);
     SwipeFC fc(&controller);
     showPage(fc, controller, V::FC_QUESTION);
-    expectSwipes(fc, controller, {{&Gesture::LEFT, &B::FLIP}, {&Gesture::UP_LEFT, &B::FLIP}, {&Gesture::DOWN_LEFT, &B::FLIP},
-                                  {&Gesture::RIGHT, &B::PREVIOUS}, {&Gesture::UP_RIGHT, &B::PREVIOUS}, {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
-                                  {&Gesture::UP, nullptr}, {&Gesture::DOWN, nullptr}, {&Gesture::TAP, nullptr}});
+    expectSwipes(fc, controller,
+                 {{&Gesture::LEFT, &B::FLIP},
+                  {&Gesture::UP_LEFT, &B::FLIP},
+                  {&Gesture::DOWN_LEFT, &B::FLIP},
+                  {&Gesture::RIGHT, &B::PREVIOUS},
+                  {&Gesture::UP_RIGHT, &B::PREVIOUS},
+                  {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
+                  {&Gesture::UP, nullptr},
+                  {&Gesture::DOWN, nullptr},
+                  {&Gesture::TAP, nullptr}});
     showPage(fc, controller, V::FC_ANSWER);
-    expectSwipes(fc, controller, {{&Gesture::LEFT, &B::FLIP}, {&Gesture::DOWN_LEFT, &B::FLIP}, {&Gesture::RIGHT, &B::FLIP},
-                                  {&Gesture::DOWN_RIGHT, &B::FLIP}, {&Gesture::UP_LEFT, &B::RED_X}, {&Gesture::UP_RIGHT, &B::CHECKMARK},
-                                  {&Gesture::UP, nullptr}, {&Gesture::DOWN, nullptr}, {&Gesture::TAP, nullptr}});
+    expectSwipes(fc, controller,
+                 {{&Gesture::LEFT, &B::FLIP},
+                  {&Gesture::DOWN_LEFT, &B::FLIP},
+                  {&Gesture::RIGHT, &B::FLIP},
+                  {&Gesture::DOWN_RIGHT, &B::FLIP},
+                  {&Gesture::UP_LEFT, &B::RED_X},
+                  {&Gesture::UP_RIGHT, &B::CHECKMARK},
+                  {&Gesture::UP, nullptr},
+                  {&Gesture::DOWN, nullptr},
+                  {&Gesture::TAP, nullptr}});
 
     // The question card turns a swipe into Next only while its instructions show; the answer
     // card turns a swipe back into Previous only while the model is in review, read at the
@@ -229,10 +251,10 @@ TEST(StudyOuterView, SwipesBecomePressesOfThePagesButtons)
         const JRVSuiteViewIdentity* const* answer;
     };
     const AnswerColumn columns[] = {
-        {&JRVSuiteApplicationIdentity::JRV_OSKET, &Setting::MC_STUDY_INSTRUCTIONS_SHOWN, &Setting::MC_REVIEW_INSTRUCTIONS_SHOWN,
-         &V::MC_QUESTION, &V::MC_ANSWER},
-        {&JRVSuiteApplicationIdentity::JRV_TEMRIC, &Setting::FE_STUDY_INSTRUCTIONS_SHOWN, &Setting::FE_REVIEW_INSTRUCTIONS_SHOWN,
-         &V::FE_QUESTION, &V::FE_ANSWER},
+        {&JRVSuiteApplicationIdentity::JRV_OSKET, &Setting::MC_STUDY_INSTRUCTIONS_SHOWN,
+         &Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, &V::MC_QUESTION, &V::MC_ANSWER},
+        {&JRVSuiteApplicationIdentity::JRV_TEMRIC, &Setting::FE_STUDY_INSTRUCTIONS_SHOWN,
+         &Setting::FE_REVIEW_INSTRUCTIONS_SHOWN, &V::FE_QUESTION, &V::FE_ANSWER},
     };
     for (const AnswerColumn& column : columns) {
         SCOPED_TRACE((*column.app)->name().toStdString());
@@ -254,23 +276,42 @@ TEST(StudyOuterView, SwipesBecomePressesOfThePagesButtons)
         };
         AppModel::it().saveAppSetting(*column.studyShown, QStringLiteral("false"));
         showPage(*outer, controller, *column.question);
-        swipes({{&Gesture::LEFT, &B::NEXT}, {&Gesture::UP_LEFT, &B::NEXT}, {&Gesture::DOWN_LEFT, &B::NEXT}, {&Gesture::RIGHT, nullptr},
-                {&Gesture::UP, nullptr}, {&Gesture::TAP, nullptr}});
+        swipes({{&Gesture::LEFT, &B::NEXT},
+                {&Gesture::UP_LEFT, &B::NEXT},
+                {&Gesture::DOWN_LEFT, &B::NEXT},
+                {&Gesture::RIGHT, nullptr},
+                {&Gesture::UP, nullptr},
+                {&Gesture::TAP, nullptr}});
         AppModel::it().saveAppSetting(*column.studyShown, QStringLiteral("true"));
         showPage(*outer, controller, *column.question);
-        swipes({{&Gesture::LEFT, nullptr}, {&Gesture::UP_LEFT, nullptr}, {&Gesture::DOWN_LEFT, nullptr}, {&Gesture::RIGHT, nullptr},
-                {&Gesture::UP_RIGHT, nullptr}, {&Gesture::DOWN_RIGHT, nullptr}, {&Gesture::UP, nullptr}, {&Gesture::TAP, nullptr}});
+        swipes({{&Gesture::LEFT, nullptr},
+                {&Gesture::UP_LEFT, nullptr},
+                {&Gesture::DOWN_LEFT, nullptr},
+                {&Gesture::RIGHT, nullptr},
+                {&Gesture::UP_RIGHT, nullptr},
+                {&Gesture::DOWN_RIGHT, nullptr},
+                {&Gesture::UP, nullptr},
+                {&Gesture::TAP, nullptr}});
 
         model.setSelectedAnswerId(model.currentQuestion().solutionId());
         AppModel::it().saveAppSetting(*column.reviewShown, QStringLiteral("true"));
         setReview(false);
         showPage(*outer, controller, *column.answer);
-        swipes({{&Gesture::LEFT, &B::NEXT}, {&Gesture::UP_LEFT, &B::NEXT}, {&Gesture::DOWN_LEFT, &B::NEXT}, {&Gesture::RIGHT, nullptr},
-                {&Gesture::UP_RIGHT, nullptr}, {&Gesture::DOWN_RIGHT, nullptr}, {&Gesture::UP, nullptr}, {&Gesture::DOWN, nullptr},
+        swipes({{&Gesture::LEFT, &B::NEXT},
+                {&Gesture::UP_LEFT, &B::NEXT},
+                {&Gesture::DOWN_LEFT, &B::NEXT},
+                {&Gesture::RIGHT, nullptr},
+                {&Gesture::UP_RIGHT, nullptr},
+                {&Gesture::DOWN_RIGHT, nullptr},
+                {&Gesture::UP, nullptr},
+                {&Gesture::DOWN, nullptr},
                 {&Gesture::TAP, nullptr}});
         setReview(true);
-        swipes({{&Gesture::RIGHT, &B::PREVIOUS}, {&Gesture::UP_RIGHT, &B::PREVIOUS}, {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
-                {&Gesture::LEFT, &B::NEXT}, {&Gesture::UP, nullptr}});
+        swipes({{&Gesture::RIGHT, &B::PREVIOUS},
+                {&Gesture::UP_RIGHT, &B::PREVIOUS},
+                {&Gesture::DOWN_RIGHT, &B::PREVIOUS},
+                {&Gesture::LEFT, &B::NEXT},
+                {&Gesture::UP, nullptr}});
         setReview(false);
     }
 }

@@ -1,5 +1,6 @@
 // The note pages and flash-card faces on a small guide: which face they show, what they fill
 // in, their title and buttons, the setup's text format, the acronyms and the scroll hint.
+#include "IdentityAliases.h"
 #include "LogCapture.h"
 #include "PageFixture.h"
 #include "QtPrinters.h"
@@ -15,7 +16,6 @@
 #include "suite/view/RNOddNoteView.h"
 #include "view/UILayout.h"
 #include "view/skin/Artwork.h"
-#include "IdentityAliases.h"
 
 #include <QLabel>
 #include <QTextDocument>

@@ -2,13 +2,13 @@
 // app comes back on the same page and side, with the same title, lines, text and counts.
 // Both runs are fresh processes of this executable on the real screens; the first ends
 // abruptly mid-study, so that nothing is saved beyond the last step.
+#include "IdentityAliases.h"
 #include "QtPrinters.h"
 #include "gui/FastAnimationClock.h"
 #include "gui/LiveApp.h"
 #include "gui/StudyEntry.h"
 #include "suite/view/StudyPageView.h"
 #include "view/TvxTextField.h"
-#include "IdentityAliases.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -115,9 +115,10 @@ class Phase : public ::testing::Test {
 };
 
 [[maybe_unused]] const bool phaseRegistered = std::getenv("JRV_STUDY_RESTART_APP")
-    && (::testing::RegisterTest("StudyRestartHelper", "Phase", nullptr, nullptr, __FILE__, __LINE__,
-                                []() -> ::testing::Test* { return new Phase; }),
-        true);
+                                              && (::testing::RegisterTest(
+                                                      "StudyRestartHelper", "Phase", nullptr, nullptr, __FILE__,
+                                                      __LINE__, []() -> ::testing::Test* { return new Phase; }),
+                                                  true);
 
 void Phase::TestBody()
 {

@@ -1,10 +1,11 @@
 // Studies in the real window, on the build's sample guide: review notes turned page by page
 // inside the card, flash cards flipped and dropped on their piles with the counts in the top
 // bar. Every step's grab goes to test-output/.
+#include "IdentityAliases.h"
 #include "gui/FastAnimationClock.h"
 #include "gui/LiveApp.h"
-#include "gui/StudyEntry.h"
 #include "gui/PixelProbe.h"
+#include "gui/StudyEntry.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FCModel.h"
@@ -14,7 +15,6 @@
 #include "suite/model/content/QuestionData.h"
 #include "suite/view/FCFaceView.h"
 #include "suite/view/NoteView.h"
-#include "IdentityAliases.h"
 
 #include <QTextDocument>
 
@@ -144,7 +144,9 @@ TEST(StudyWalk, ReviewNotesTurnInsideTheCardFromTheInstructionsToTheSummary)
     const QRect band = card;
     EXPECT_GT(PixelProbe::countNear(large, Qt::white, 0, band), band.width() * band.height() / 4);
     EXPECT_EQ(PixelProbe::countNear(large, Qt::white, 0, QRect(0, card.y(), card.x() - 1, card.height())), 0);
-    EXPECT_EQ(PixelProbe::countNear(large, Qt::white, 0, QRect(card.right() + 2, card.y(), 1536 - card.right() - 2, card.height())), 0);
+    EXPECT_EQ(PixelProbe::countNear(large, Qt::white, 0,
+                                    QRect(card.right() + 2, card.y(), 1536 - card.right() - 2, card.height())),
+              0);
     study.resize(QSize(480, 800));
     study.tap("RN_btnNext");
     ASSERT_TRUE(study.waitFor("RNSummaryView", TS::BLANK));

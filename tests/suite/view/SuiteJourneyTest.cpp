@@ -2,11 +2,12 @@
 // controller, productions and models on the build's content: the screens' taps change the
 // models first and then submit, and the study screens show the page of the engine's state.
 #include "App.h"
+#include "IdentityAliases.h"
 #include "LogCapture.h"
 #include "TestPaths.h"
+#include "controller/StateMachine.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
-#include "controller/StateMachine.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -26,11 +27,10 @@
 #include "suite/view/SuiteAppView.h"
 #include "view/ViewNavigator.h"
 #include "view/skin/ArtworkButton.h"
-#include "IdentityAliases.h"
 
 #include <QAbstractButton>
-#include <QListView>
 #include <QDir>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ protected:
             },
             5000);
         if (!ok)
-            ADD_FAILURE() << "waiting for " << className << "; log:\n" << log.lines().join(QLatin1Char('\n')).toStdString();
+            ADD_FAILURE() << "waiting for " << className << "; log:\n"
+                          << log.lines().join(QLatin1Char('\n')).toStdString();
         ScreenTest::pump(20);
         return ok;
     }
@@ -87,8 +88,10 @@ protected:
             [&] {
                 StudyOuterView* o = outer();
                 SuiteView* page = o ? o->activePage() : nullptr;
-                return page && page->isActiveScreen() && QLatin1String(page->metaObject()->className()) == QLatin1String(className)
-                       && app->toolbars()->currentToolbar() == toolbar && !app->controller()->stateMachine().isInProgress();
+                return page && page->isActiveScreen()
+                       && QLatin1String(page->metaObject()->className()) == QLatin1String(className)
+                       && app->toolbars()->currentToolbar() == toolbar
+                       && !app->controller()->stateMachine().isInProgress();
             },
             5000);
     }
@@ -113,7 +116,8 @@ protected:
 
     void save(const char* name)
     {
-        ASSERT_TRUE(app->grab().save(QDir(TestPaths::outputDir()).filePath(QStringLiteral("journey-%1.png").arg(QLatin1String(name)))));
+        ASSERT_TRUE(app->grab().save(
+            QDir(TestPaths::outputDir()).filePath(QStringLiteral("journey-%1.png").arg(QLatin1String(name)))));
     }
 
     LogCapture log;
@@ -133,11 +137,13 @@ TEST_F(SuiteJourney, ReviewNotesFromTheTileToTheFirstNoteAndBack)
     // Next turns the page inside the study screen: the same note, now without instructions.
     StudyOuterView* study = outer();
     ASSERT_GE(StudyPageView::sessionModel()->sessionQuestionCount(), 2);
-    EXPECT_EQ(study->navigatorToUse(JRVSuiteCommandIdentity::NEXT, JRVSuiteButtonIdentity::NEXT), study->innerNavigator());
+    EXPECT_EQ(study->navigatorToUse(JRVSuiteCommandIdentity::NEXT, JRVSuiteButtonIdentity::NEXT),
+              study->innerNavigator());
     tap("RN_btnNext");
     ASSERT_TRUE(waitForPage("RNEvenNoteView", TS::RN_STUDY));
     EXPECT_EQ(outer(), study);
-    EXPECT_EQ(outer()->getViewTitle(), QStringLiteral("1 of %1").arg(StudyPageView::sessionModel()->sessionQuestionCount()));
+    EXPECT_EQ(outer()->getViewTitle(),
+              QStringLiteral("1 of %1").arg(StudyPageView::sessionModel()->sessionQuestionCount()));
     // Close goes back to the breakdown.
     tap("btnRNClose");
     ASSERT_TRUE(waitFor("RNBreakdownView", TS::BREAKDOWN));
@@ -170,10 +176,12 @@ TEST_F(SuiteJourney, TheFinalExamTileBuildsTheExamAndShowsItsFirstQuestion)
     ASSERT_TRUE(waitFor("SuiteAppView", TS::APP_SELECT));
     settled<SuiteAppView>("SuiteAppView")->btnTemric_clickHandler();
     ASSERT_TRUE(ScreenTest::pumpUntil([&] { return settled("FEOuterView") != nullptr; }, 5000));
-    ASSERT_TRUE(ScreenTest::pumpUntil([&] {
-        StudyOuterView* o = outer();
-        return o && o->activePage() && o->activePage()->isActiveScreen();
-    }, 5000));
+    ASSERT_TRUE(ScreenTest::pumpUntil(
+        [&] {
+            StudyOuterView* o = outer();
+            return o && o->activePage() && o->activePage()->isActiveScreen();
+        },
+        5000));
     EXPECT_STREQ(outer()->activePage()->metaObject()->className(), "FEQuestionView");
     EXPECT_GT(StudyPageView::sessionModel()->sessionQuestionCount(), 0);
 }
@@ -216,8 +224,10 @@ TEST_F(SuiteJourney, EachTileTappedStartsItsAppsStudy)
         const char* name;
         const char* next;
         const JRVSuiteToolbarStateIdentity* const* toolbar;
-    } tiles[] = {{"rn", "RNChapterView", &TS::CHAPTERS}, {"fc", "FCChapterView", &TS::CHAPTERS},
-                 {"mc", "MCChapterView", &TS::CHAPTERS}, {"fe", "FEOuterView", &TS::FE_QUESTION}};
+    } tiles[] = {{"rn", "RNChapterView", &TS::CHAPTERS},
+                 {"fc", "FCChapterView", &TS::CHAPTERS},
+                 {"mc", "MCChapterView", &TS::CHAPTERS},
+                 {"fe", "FEOuterView", &TS::FE_QUESTION}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(tiles[i].name);
         select = settled<SuiteAppView>("SuiteAppView");
@@ -229,7 +239,8 @@ TEST_F(SuiteJourney, EachTileTappedStartsItsAppsStudy)
         QTest::mousePress(tile, Qt::LeftButton, {}, on);
         const QImage held = app->grab().toImage();
         EXPECT_FALSE(PixelProbe::near(held.pixelColor(inWindow), whole, 4));
-        held.save(QDir(TestPaths::outputDir()).filePath(QStringLiteral("journey-held-%1.png").arg(QLatin1String(tiles[i].name))));
+        held.save(QDir(TestPaths::outputDir())
+                      .filePath(QStringLiteral("journey-held-%1.png").arg(QLatin1String(tiles[i].name))));
         const int before = AppModel::it().sessionId();
         QTest::mouseRelease(tile, Qt::LeftButton, {}, on);
         ASSERT_TRUE(waitFor(tiles[i].next, *tiles[i].toolbar));

@@ -5,13 +5,14 @@
 #include "SessionScreens.h"
 #include "gui/PixelProbe.h"
 
+#include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/FEModel.h"
 #include "suite/model/MCModel.h"
-#include "suite/model/content/QuestionData.h"
 #include "suite/model/content/AnswerData.h"
+#include "suite/model/content/QuestionData.h"
 #include "suite/view/ButtonSet.h"
 #include "suite/view/FCSummaryView.h"
 #include "suite/view/FESummaryView.h"
@@ -19,7 +20,6 @@
 #include "suite/view/RNSummaryView.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QLabel>
 #include <QTest>
@@ -153,7 +153,8 @@ TEST(ScoreSummary, ButtonsCallTheModelThenSubmit)
         QTest::mouseClick(b, Qt::LeftButton);
         ScreenTest::pump(10);
     };
-    EXPECT_EQ(view->findChild<SkinnedButton*>("btnReviewIncorrect")->text(), Resource::it().getString("button.reviewIncorrect"));
+    EXPECT_EQ(view->findChild<SkinnedButton*>("btnReviewIncorrect")->text(),
+              Resource::it().getString("button.reviewIncorrect"));
     EXPECT_EQ(view->findChild<SkinnedButton*>("btnQuitHoriz")->text(), Resource::it().getString("button.quit"));
     tap("btnReviewIncorrect");
     EXPECT_EQ(m.reviewType(), Q::INCORRECT);
@@ -206,7 +207,8 @@ TEST(PictureSummary, PictureButtonsAndTheLayoutsLogLine)
     LogCapture log;
     ScreenTest::FakeController controller;
     auto rn = show<RNSummaryView>(controller, QSize(480, 800));
-    EXPECT_TRUE(log.contains("NORMAL  [RNSummaryView:layoutComponents()] RNSummaryView")) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("NORMAL  [RNSummaryView:layoutComponents()] RNSummaryView"))
+        << log.lines().join('\n').toStdString();
     EXPECT_EQ(rn->toolbarState(), JRVSuiteToolbarStateIdentity::BLANK);
     EXPECT_TRUE(rn->summary()->isVisible());
     EXPECT_FALSE(rn->summaryHoriz()->isVisible());

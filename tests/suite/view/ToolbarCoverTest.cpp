@@ -2,6 +2,7 @@
 // person must read or reach there stays clear of them: a study page's text and its chapter
 // and page lines, the instructions, the last chapter row once the list is scrolled to its
 // end, the help text; at the design size, turned, and on a small phone.
+#include "IdentityAliases.h"
 #include "gui/FastAnimationClock.h"
 #include "gui/LiveApp.h"
 #include "gui/StudyEntry.h"
@@ -11,7 +12,6 @@
 #include "suite/view/StudyPageView.h"
 #include "view/TvxTextField.h"
 #include "view/skin/SkinnedButton.h"
-#include "IdentityAliases.h"
 
 #include <QListView>
 #include <QScrollBar>
@@ -52,7 +52,7 @@ protected:
     FastAnimationClock clock;
     LiveApp live;
 };
-} // namespace
+}  // namespace
 
 TEST_P(ToolbarCover, StudyPagesEndAboveTheRaisedButtons)
 {
@@ -90,5 +90,7 @@ TEST_P(ToolbarCover, TheLastChapterAndTheHelpTextComeUpClearOfThem)
     expectClear(live.settled<HelpView>("MCHelpView")->helpTextField(), "the help text");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ToolbarCover, ::testing::Values(QSize(480, 800), QSize(800, 480), QSize(320, 480)),
-                         [](const auto& info) { return QStringLiteral("W%1xH%2").arg(info.param.width()).arg(info.param.height()).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ToolbarCover, ::testing::Values(QSize(480, 800), QSize(800, 480), QSize(320, 480)), [](const auto& info) {
+        return QStringLiteral("W%1xH%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });

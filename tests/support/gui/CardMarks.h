@@ -126,4 +126,4 @@ inline QString expectedMarks(const QuizCardView& card, int chosen, bool green)
     return marks;
 }
 
-} // namespace CardMarks
+}  // namespace CardMarks

@@ -5,13 +5,13 @@
 // waits until a screen or page has settled, and grabs of the window under test-output/.
 #include "App.h"
 #include "BuildSettings.h"
+#include "CommandIdentity.h"
 #include "LogCapture.h"
 #include "TestPaths.h"
-#include "gui/ScreenTestSupport.h"
-#include "CommandIdentity.h"
 #include "controller/BackTrack.h"
 #include "controller/StateIdentity.h"
 #include "controller/StateMachine.h"
+#include "gui/ScreenTestSupport.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
 #include "suite/controller/JRVSuite.h"
@@ -101,7 +101,8 @@ public:
         const bool ok = ScreenTest::pumpUntil(
             [&] {
                 SuiteView* p = page();
-                return p && p->isActiveScreen() && QLatin1String(p->metaObject()->className()) == QLatin1String(className)
+                return p && p->isActiveScreen()
+                       && QLatin1String(p->metaObject()->className()) == QLatin1String(className)
                        && app->toolbars()->currentToolbar() == toolbar && idle();
             },
             5000);

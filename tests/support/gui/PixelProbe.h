@@ -15,7 +15,7 @@ namespace PixelProbe {
 inline bool near(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // The pixels of `image` (inside `region`, the whole image when empty) within `tolerance` of `colour`.
@@ -55,4 +55,4 @@ inline QImage picture(const QString& name, const QSize& size)
     return image;
 }
 
-} // namespace PixelProbe
+}  // namespace PixelProbe

@@ -10,10 +10,10 @@
 #include <QFontInfo>
 #include <QList>
 #include <QRect>
-#include <map>
-#include <set>
 #include <QString>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace ToolbarGeometry {
 
@@ -68,8 +68,8 @@ inline void expectWholeAndApart(const AppToolbars& toolbars, const QWidget* wind
                 EXPECT_EQ(b->shownCaption(), b->text()) << name << ": its caption is cut off";
             }
             const QRect r = inWindow(window, w);
-            EXPECT_TRUE(bounds.contains(r)) << name << " is cut off at " << r.x() << "," << r.y() << " " << r.width()
-                                            << "x" << r.height();
+            EXPECT_TRUE(bounds.contains(r))
+                << name << " is cut off at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
             for (const QRect& other : shown[toolbar->top()])
                 EXPECT_FALSE(r.intersects(other)) << name << " overlaps a neighbour";
             shown[toolbar->top()].append(r);

@@ -1,10 +1,10 @@
+#include "IdentityAliases.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "gui/FastAnimationClock.h"
 #include "gui/ScreenTestSupport.h"
 #include "view/ViewNavigator.h"
 #include "view/animation/NavigatorAnimation.h"
 #include "view/animation/StandardAnimations.h"
-#include "IdentityAliases.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -123,7 +123,7 @@ TEST(AnimationDrivers, DeclinedRunsChangeNothing)
     EXPECT_FALSE(fade->animate(nullptr, nullptr, true));
     EXPECT_FALSE(fade->isAnimating());
     Animation::setNavigator(nullptr);
-    EXPECT_FALSE(fade->animate(stage.a, nullptr, true)); // no navigator to run in
+    EXPECT_FALSE(fade->animate(stage.a, nullptr, true));  // no navigator to run in
     EXPECT_FALSE(fade->isAnimating());
     pump(20);
     EXPECT_TRUE(stage.app.submitted.isEmpty());
@@ -137,9 +137,9 @@ TEST(AnimationDrivers, AnotherScreenIsFirstReplacedByTheOutgoingOneWithoutTransi
     stage.log.clear();
     ASSERT_EQ(stage.run(stage.drivers.value(Anim::FADE), stage.b, stage.a, true), "<auto>");
     EXPECT_EQ(stage.activeName(), "B");
-    EXPECT_EQ(stage.log, QStringList({"X.onWillDisappear", "A.onWillAppear", "X.onHasDisappeared", "A.onHasAppeared",
-                                      "A.onWillDisappear", "B.onWillAppear", "A.onHasDisappeared", "B.onHasAppeared",
-                                      "submit"}));
+    EXPECT_EQ(stage.log,
+              QStringList({"X.onWillDisappear", "A.onWillAppear", "X.onHasDisappeared", "A.onHasAppeared",
+                           "A.onWillDisappear", "B.onWillAppear", "A.onHasDisappeared", "B.onHasAppeared", "submit"}));
     // With no incoming class the outgoing screen is popped.
     ASSERT_EQ(stage.run(stage.drivers.value(Anim::FADE), stage.b, nullptr, false), "<otua>");
     EXPECT_EQ(stage.main.viewCount(), 0);
@@ -158,7 +158,7 @@ TEST(AnimationDrivers, RunInAnInnerNavigatorChangesThePageAndLeavesTheOuterScree
             inner = new ViewNavigator(self);
             inner->resize(self->size());
             inner->pushView(p1, self->data());
-            inner->pushView(p2, self->data()); // a second page: the run goes down to the bottom one
+            inner->pushView(p2, self->data());  // a second page: the run goes down to the bottom one
         };
     });
     stage.run(stage.drivers.value(Anim::FADE), outer, nullptr, true);
@@ -169,7 +169,7 @@ TEST(AnimationDrivers, RunInAnInnerNavigatorChangesThePageAndLeavesTheOuterScree
 
     Animation::setInnerNavigator(inner);
     const QString end = stage.run(stage.drivers.value(Anim::PAGE_FORWARD), p3, nullptr, true);
-    Animation::setInnerNavigator(nullptr); // the engine does this on the end
+    Animation::setInnerNavigator(nullptr);  // the engine does this on the end
     EXPECT_EQ(end, "<auto>");
     EXPECT_EQ(stage.main.activeScreen(), outerScreen.data());
     EXPECT_EQ(inner->viewCount(), 1);
@@ -184,7 +184,7 @@ TEST(AnimationDrivers, RunParametersForwardAndBackward)
     struct Row {
         const StandardAnimationIdentity* key;
         int duration;
-        QString forward, backward; // "direction/variant"
+        QString forward, backward;  // "direction/variant"
     };
     const std::vector<Row> rows = {
         {Anim::NONE, 0, "/", "/"},

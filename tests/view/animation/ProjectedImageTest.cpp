@@ -1,5 +1,5 @@
-#include "gui/SyntheticPage.h"
 #include "view/animation/ProjectedImage.h"
+#include "gui/SyntheticPage.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -31,8 +31,8 @@ int maxChannelDifference(const QImage& a, const QImage& b, const QRect& area)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            worst = std::max({worst, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                              std::abs(p.blue() - q.blue())});
+            worst = std::max(
+                {worst, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
         }
     return worst;
 }
@@ -50,7 +50,8 @@ TEST(ProjectedImage, TheWholeTargetQuadReproducesThePicture)
 
 TEST(ProjectedImage, MatchesQtsOwnPerspectiveDrawingAndLeavesTheOutsideAlone)
 {
-    const QImage source = syntheticPage(QSize(120, 200), QColor(0xC6, 0x28, 0x28), "B").convertToFormat(QImage::Format_RGB32);
+    const QImage source =
+        syntheticPage(QSize(120, 200), QColor(0xC6, 0x28, 0x28), "B").convertToFormat(QImage::Format_RGB32);
     const QPolygonF trapezoid = quad({20, 10}, {100, 30}, {100, 170}, {20, 190});
     QImage ours(140, 220, QImage::Format_RGB32), qts(140, 220, QImage::Format_RGB32);
     ours.fill(Qt::blue);
@@ -83,8 +84,8 @@ TEST(ProjectedImage, RefusesQuadsItCannotDraw)
 {
     const QImage source(10, 10, QImage::Format_RGB32);
     QImage target(20, 20, QImage::Format_RGB32);
-    EXPECT_FALSE(ProjectedImage::draw(target, source, quad({0, 0}, {10, 0}, {10, 0}, {0, 0})));          // flat
-    EXPECT_FALSE(ProjectedImage::draw(target, source, quad({0, 0}, {10, 10}, {10, 0}, {0, 10})));        // crossed
+    EXPECT_FALSE(ProjectedImage::draw(target, source, quad({0, 0}, {10, 0}, {10, 0}, {0, 0})));         // flat
+    EXPECT_FALSE(ProjectedImage::draw(target, source, quad({0, 0}, {10, 10}, {10, 0}, {0, 10})));       // crossed
     EXPECT_FALSE(ProjectedImage::draw(target, source, quad({0, 0}, {qQNaN(), 0}, {10, 10}, {0, 10})));  // not finite
     QImage indexed(20, 20, QImage::Format_Indexed8);
     EXPECT_FALSE(ProjectedImage::draw(indexed, source, quad({0, 0}, {10, 0}, {10, 10}, {0, 10})));
@@ -95,7 +96,8 @@ TEST(ProjectedImage, RefusesQuadsItCannotDraw)
 // the side seen or the clip, it shows what the exact perspective shows, Qt's own drawing here.
 TEST(ProjectedImage, TurnedPicturesDrawnBySpansMatchTheExactPerspective)
 {
-    const QImage source = syntheticPage(QSize(120, 200), QColor(0x2E, 0x7D, 0x32), "C").convertToFormat(QImage::Format_RGB32);
+    const QImage source =
+        syntheticPage(QSize(120, 200), QColor(0x2E, 0x7D, 0x32), "C").convertToFormat(QImage::Format_RGB32);
     struct Case {
         const char* name;
         QPolygonF quad;
@@ -144,7 +146,8 @@ TEST(ProjectedImage, TurnedPicturesDrawnBySpansMatchTheExactPerspective)
 // of their weights.
 TEST(ProjectedImage, OpaquePicturesLookTheSameWhetherCopiedOrBlended)
 {
-    const QImage opaque = syntheticPage(QSize(240, 400), QColor(0xC6, 0x28, 0x28), "D").convertToFormat(QImage::Format_RGB32);
+    const QImage opaque =
+        syntheticPage(QSize(240, 400), QColor(0xC6, 0x28, 0x28), "D").convertToFormat(QImage::Format_RGB32);
     const QImage blended = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const double width : {230.0, 150.0, 100.0, 70.0, 40.0, 12.0}) {
         SCOPED_TRACE(width);

@@ -1,3 +1,4 @@
+#include "IdentityAliases.h"
 #include "controller/Animation.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "gui/FastAnimationClock.h"
@@ -9,7 +10,6 @@
 #include "view/animation/TransitionOverlay.h"
 #include "view/animation/TvxFlipViewTransition.h"
 #include "view/animation/TvxSlideViewTransition.h"
-#include "IdentityAliases.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -27,11 +27,17 @@ QString describe(const ViewTransition* t)
     if (qobject_cast<const CrossFadeViewTransition*>(t))
         return QString("fade %1").arg(t->duration());
     if (auto* f = qobject_cast<const TvxFlipViewTransition*>(t))
-        return QString("flip %1/%2 %3").arg(AnimationVocabulary::name(f->direction()), AnimationVocabulary::name(f->mode())).arg(t->duration());
+        return QString("flip %1/%2 %3")
+            .arg(AnimationVocabulary::name(f->direction()), AnimationVocabulary::name(f->mode()))
+            .arg(t->duration());
     if (auto* s = qobject_cast<const TvxSlideViewTransition*>(t))
-        return QString("slide %1/%2 %3").arg(AnimationVocabulary::name(s->direction()), AnimationVocabulary::name(s->mode())).arg(t->duration());
+        return QString("slide %1/%2 %3")
+            .arg(AnimationVocabulary::name(s->direction()), AnimationVocabulary::name(s->mode()))
+            .arg(t->duration());
     if (auto* p = qobject_cast<const PageTurnViewTransition*>(t))
-        return QString("page %1/%2 %3").arg(AnimationVocabulary::name(p->direction()), AnimationVocabulary::name(p->tide())).arg(t->duration());
+        return QString("page %1/%2 %3")
+            .arg(AnimationVocabulary::name(p->direction()), AnimationVocabulary::name(p->tide()))
+            .arg(t->duration());
     return "other";
 }
 
@@ -156,7 +162,8 @@ TEST(ScreenChangeEffects, PageTurnsAndFlipsPlayInsideTheInnerNavigator)
     pump();
     ASSERT_FALSE(inner.isNull());
 
-    for (auto [key, expected] : {std::pair{Anim::PAGE_FORWARD, "page left/out 500"}, std::pair{Anim::FLIP_LEFT, "flip left/card 1000"}}) {
+    for (auto [key, expected] :
+         {std::pair{Anim::PAGE_FORWARD, "page left/out 500"}, std::pair{Anim::FLIP_LEFT, "flip left/card 1000"}}) {
         Animation::setInnerNavigator(inner);
         EXPECT_EQ(stage.run(key, p2, nullptr, true, inner).toStdString(), expected);
         Animation::setInnerNavigator(nullptr);

@@ -132,10 +132,9 @@ TEST(TransitionGeometry, SlideTravelOfEveryDirection)
         QPointF travel;
     };
     const Row rows[] = {
-        {"left", {-480, 0}},      {"right", {480, 0}},      {"up", {0, -800}},
-        {"down", {0, 800}},       {"up-left", {-480, -800}}, {"up-right", {480, -800}},
-        {"down-left", {-480, 800}}, {"down-right", {480, 800}}, {"sideways", {-480, 0}},
-        {"none", {-480, 0}},
+        {"left", {-480, 0}},       {"right", {480, 0}},       {"up", {0, -800}},          {"down", {0, 800}},
+        {"up-left", {-480, -800}}, {"up-right", {480, -800}}, {"down-left", {-480, 800}}, {"down-right", {480, 800}},
+        {"sideways", {-480, 0}},   {"none", {-480, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.direction);

@@ -198,7 +198,7 @@ TEST(TransitionRender, TurnedFramesLookTheSameWhateverThePainterPaintsOn)
         t.renderFrame(p, QSizeF(SIZE), 0.3);
     }
     EXPECT_TRUE(samePicture(moved.copy(QRect(QPoint(13, 7), SIZE)), plain));
-    EXPECT_EQ(moved.pixelColor(5, 5), QColor(Qt::magenta));            // nothing outside the area
+    EXPECT_EQ(moved.pixelColor(5, 5), QColor(Qt::magenta));  // nothing outside the area
     EXPECT_EQ(moved.pixelColor(13 + 245, 7 + 100), QColor(Qt::magenta));
 
     QPixmap pixmap(SIZE);

@@ -48,7 +48,10 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000)
     return done();
 }
 
-QImage page(const QColor& c) { return syntheticPage(QSize(240, 400), c, "P"); }
+QImage page(const QColor& c)
+{
+    return syntheticPage(QSize(240, 400), c, "P");
+}
 
 }  // namespace
 
@@ -81,8 +84,8 @@ TEST(ViewTransitionRun, EndsLaterOnceWithTheOverlayGoneAndSwallowsPointerEventsM
     EXPECT_EQ(area.window.childAt(10, 10), overlay);
 
     const QPoint centre(120, 200);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, area.window.mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, area.window.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(area.window.childAt(centre), &press);
     EXPECT_TRUE(press.isAccepted());
     EXPECT_EQ(area.screen->presses, 0);
@@ -130,7 +133,8 @@ TEST(ViewTransitionRun, ChangesWithoutAnEffectStillEndOnALaterTurn)
         int duration;
     };
     const Row rows[] = {
-        {"page turn without an outgoing screen", [] { return std::make_unique<PageTurnViewTransition>(); }, false, true, 200},
+        {"page turn without an outgoing screen", [] { return std::make_unique<PageTurnViewTransition>(); }, false, true,
+         200},
         {"flip without an incoming screen", [] { return std::make_unique<TvxFlipViewTransition>(); }, true, false, 200},
         {"slide lasting 0 ms", [] { return std::make_unique<TvxSlideViewTransition>(); }, true, true, 0},
         {"fade without either screen", [] { return std::make_unique<CrossFadeViewTransition>(); }, false, false, 200},
@@ -142,7 +146,8 @@ TEST(ViewTransitionRun, ChangesWithoutAnEffectStillEndOnALaterTurn)
         t->setDuration(row.duration);
         int ends = 0;
         QObject::connect(t.get(), &ViewTransition::finished, [&] { ++ends; });
-        ASSERT_TRUE(t->start(&area.window, row.outgoing ? page(Qt::green) : QImage(), row.incoming ? page(Qt::red) : QImage()));
+        ASSERT_TRUE(
+            t->start(&area.window, row.outgoing ? page(Qt::green) : QImage(), row.incoming ? page(Qt::red) : QImage()));
         EXPECT_EQ(ends, 0);
         EXPECT_EQ(area.overlay(), nullptr);
         QApplication::processEvents();
@@ -346,6 +351,7 @@ TEST(ViewTransitionRun, ASnapshotIsTheScreensPictureInTheFormatTheTransitionsDra
     auto* clear = new QWidget(&area.window);
     clear->setGeometry(0, 0, 50, 50);
     clear->show();
-    EXPECT_EQ(ViewTransition::snapshot(clear), clear->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(ViewTransition::snapshot(clear),
+              clear->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(ViewTransition::snapshot(nullptr).isNull());
 }

@@ -1,5 +1,5 @@
-#include "TestPaths.h"
 #include "view/skin/Artwork.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +106,7 @@ void collectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const
     if (type != QtDebugMsg && QByteArray(context.category ? context.category : "").startsWith("qt.svg"))
         svgWarnings << message;
 }
-} // namespace
+}  // namespace
 
 TEST(Artwork, EveryPictureLoadsAtItsNaturalSizeAndDrawsSomething)
 {

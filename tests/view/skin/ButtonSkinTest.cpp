@@ -1,8 +1,8 @@
+#include "view/skin/ButtonSkin.h"
 #include "TestPaths.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
 #include "view/skin/Artwork.h"
-#include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
 #include "view/skin/SkinnedButtonBar.h"
 
@@ -14,7 +14,7 @@
 using namespace PixelProbe;
 
 namespace {
-const QColor PLATFORM_CAPTION(0xFF00FF); // the button's own palette, to tell it from a skin's colour
+const QColor PLATFORM_CAPTION(0xFF00FF);  // the button's own palette, to tell it from a skin's colour
 const int PLATFORM_SIZE = 20;
 
 struct SkinCase {
@@ -22,8 +22,8 @@ struct SkinCase {
     const ButtonSkin* skin;
     const char* up;
     const char* down;
-    const char* selected; // what a checked button shows
-    QColor caption;       // invalid: the button's own
+    const char* selected;  // what a checked button shows
+    QColor caption;        // invalid: the button's own
     int captionSize;
     bool bold;
     bool tinted;
@@ -98,7 +98,7 @@ QImage grabIn(SkinnedButton& b, Face face)
     b.setDown(face == Face::Down);
     return b.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
-} // namespace
+}  // namespace
 
 TEST(ButtonSkins, EachSkinShowsItsFacesAndCaption)
 {
@@ -108,11 +108,16 @@ TEST(ButtonSkins, EachSkinShowsItsFacesAndCaption)
         auto b = makeButton(c.skin);
         const QSize size = b->size();
         const QPoint at = facePoint(size);
-        const std::pair<Face, const char*> faces[] = {{Face::Up, c.up}, {Face::Down, c.down}, {Face::Selected, c.selected}};
+        const std::pair<Face, const char*> faces[] = {
+            {Face::Up, c.up}, {Face::Down, c.down}, {Face::Selected, c.selected}};
         for (const auto& [face, picture] : faces) {
             SCOPED_TRACE(picture);
             const QImage grab = grabIn(*b, face);
-            grab.save(folder + c.name + (face == Face::Up ? "-up" : face == Face::Down ? "-down" : "-selected") + ".png");
+            grab.save(folder + c.name
+                      + (face == Face::Up     ? "-up"
+                         : face == Face::Down ? "-down"
+                                              : "-selected")
+                      + ".png");
             EXPECT_TRUE(near(grab.pixelColor(at), drawn(picture, size).pixelColor(at), 3))
                 << grab.pixelColor(at).name().toStdString();
 
@@ -150,7 +155,7 @@ TEST(ButtonSkins, AFaceKeepsItsCornerMarkOnAWideButton)
 TEST(ButtonSkins, TintFollowsTheChromeColourOnEveryFace)
 {
     const Face faces[] = {Face::Up, Face::Down, Face::Selected};
-    const QColor chrome(0x6E6E6E); // half of 0xDD on every channel
+    const QColor chrome(0x6E6E6E);  // half of 0xDD on every channel
     for (const SkinCase& c : skinCases()) {
         SCOPED_TRACE(c.name);
         auto b = makeButton(c.skin);
@@ -238,7 +243,7 @@ TEST(ButtonBar, SegmentsWearTheBarButtonSkinAndShowTheSelection)
     EXPECT_EQ(bar.selectedIndex(), -1);
 
     QSignalSpy changes(&bar, &SkinnedButtonBar::selectionChanged);
-    bar.setSelectedIndex(2); // from a stored setting: no notice
+    bar.setSelectedIndex(2);  // from a stored setting: no notice
     EXPECT_EQ(bar.selectedIndex(), 2);
     EXPECT_EQ(changes.count(), 0);
 
@@ -256,13 +261,13 @@ TEST(ButtonBar, SegmentsWearTheBarButtonSkinAndShowTheSelection)
     EXPECT_EQ(bar.selectedIndex(), 0);
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).toInt(), 0);
-    QTest::mouseClick(bar.segment(0), Qt::LeftButton); // the selected one again: no change
+    QTest::mouseClick(bar.segment(0), Qt::LeftButton);  // the selected one again: no change
     EXPECT_EQ(bar.selectedIndex(), 0);
     EXPECT_EQ(changes.count(), 1);
 
     bar.setSelectedIndex(-1);
     EXPECT_EQ(bar.selectedIndex(), -1);
-    QTest::mouseClick(bar.segment(0), Qt::LeftButton); // picked again after a reset from code
+    QTest::mouseClick(bar.segment(0), Qt::LeftButton);  // picked again after a reset from code
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(bar.labels(), QStringList({"In Order", "Middle", "Shuffled"}));
 }

@@ -1,10 +1,10 @@
 #include "FCAlternateFlipProduction.h"
 
+#include "IdentityAliases.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
-#include "IdentityAliases.h"
 
 bool FCAlternateFlipProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

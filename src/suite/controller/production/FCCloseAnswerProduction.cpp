@@ -1,10 +1,10 @@
 #include "FCCloseAnswerProduction.h"
 
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
-#include "IdentityAliases.h"
 
 bool FCCloseAnswerProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

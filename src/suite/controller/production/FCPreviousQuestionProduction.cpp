@@ -1,5 +1,6 @@
 #include "FCPreviousQuestionProduction.h"
 
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
@@ -8,7 +9,6 @@
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
-#include "IdentityAliases.h"
 
 bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
@@ -18,8 +18,8 @@ bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandI
     CommonModel& model = JRVSuiteStudyApp::flashCards().model();
     const int index = model.currentQuestionIndex();
     if (index <= 0) {
-        Log::it().error(location, QStringLiteral("Failed executing production because the question index is: ") +
-                                      QString::number(index));
+        Log::it().error(location, QStringLiteral("Failed executing production because the question index is: ")
+                                      + QString::number(index));
         return false;
     }
     // The card slides out to the right over the pile the earlier card went to, whose row

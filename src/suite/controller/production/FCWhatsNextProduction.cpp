@@ -1,6 +1,7 @@
 #include "FCWhatsNextProduction.h"
 
 #include "AppError.h"
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
@@ -10,7 +11,6 @@
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/AnswerData.h"
-#include "IdentityAliases.h"
 
 bool FCWhatsNextProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

@@ -19,8 +19,8 @@ QString location(const char* className)
 void logUnexpectedState(const StateMachine& machine, const QString& location)
 {
     const StateIdentity* state = machine.currentState();
-    Log::it().error(location, QStringLiteral("Failed executing production because the current state is unexpected: ") +
-                                  (state ? state->name() : QStringLiteral("NULL")));
+    Log::it().error(location, QStringLiteral("Failed executing production because the current state is unexpected: ")
+                                  + (state ? state->name() : QStringLiteral("NULL")));
 }
 
 bool checkState(const StateMachine& machine, const QString& location,

@@ -1,5 +1,6 @@
 #include "QuizCardSteps.h"
 
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
@@ -9,7 +10,6 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/user/AnswerOrderData.h"
-#include "IdentityAliases.h"
 
 #include <stdexcept>
 

@@ -1,12 +1,12 @@
 #include "RNFinishStudyProduction.h"
 
 #include "CommandIdentity.h"
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
-#include "IdentityAliases.h"
 
 bool RNFinishStudyProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
@@ -14,9 +14,9 @@ bool RNFinishStudyProduction::execute(StateMachine& machine, const CommandIdenti
     if (!ProductionSupport::checkState(machine, location, {S::RN_SUMMARY}))
         return false;
     if (!ProductionSupport::isBelowTop(machine, S::RN_BD_2_CARD)) {
-        Log::it().error(
-            location, QStringLiteral("Failed executing production because the history holds no entry of the state: ") +
-                          S::RN_BD_2_CARD->name());
+        Log::it().error(location,
+                        QStringLiteral("Failed executing production because the history holds no entry of the state: ")
+                            + S::RN_BD_2_CARD->name());
         return false;
     }
     // The finished notes go: closing the summary fades back through the to-card entry.

@@ -1,5 +1,6 @@
 #include "RNPageBackwardProduction.h"
 
+#include "IdentityAliases.h"
 #include "Log.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
@@ -7,7 +8,6 @@
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
-#include "IdentityAliases.h"
 
 bool RNPageBackwardProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
@@ -17,9 +17,8 @@ bool RNPageBackwardProduction::execute(StateMachine& machine, const CommandIdent
     CommonModel& model = JRVSuiteStudyApp::reviewNotes().model();
     const int index = model.currentQuestionIndex();
     if (index <= 0) {
-        Log::it().error(location,
-                        QStringLiteral("Failed executing production because the current question index is: ") +
-                            QString::number(index));
+        Log::it().error(location, QStringLiteral("Failed executing production because the current question index is: ")
+                                      + QString::number(index));
         return false;
     }
     model.moveToPreviousQuestion();

@@ -1,5 +1,6 @@
 #include "RNPageForwardProduction.h"
 
+#include "IdentityAliases.h"
 #include "ProductionSupport.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
@@ -7,7 +8,6 @@
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/CommonModel.h"
-#include "IdentityAliases.h"
 
 bool RNPageForwardProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {

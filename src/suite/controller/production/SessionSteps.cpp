@@ -120,12 +120,12 @@ bool quitSummary(StateMachine& machine, const JRVSuiteStudyApp& app, const QStri
 {
     if (!ProductionSupport::checkState(machine, location, {app.states.summary}))
         return false;
-    const StateIdentity* target =
-        app.runsAloneIn(AppModel::it().appType()) ? app.states.launch : JRVSuiteStateIdentity::SUITE_APP_SELECT;
+    const StateIdentity* target = app.runsAloneIn(AppModel::it().appType()) ? app.states.launch
+                                                                            : JRVSuiteStateIdentity::SUITE_APP_SELECT;
     if (!ProductionSupport::isBelowTop(machine, target)) {
-        Log::it().error(
-            location, QStringLiteral("Failed executing production because the history holds no entry of the state: ") +
-                          target->name());
+        Log::it().error(location,
+                        QStringLiteral("Failed executing production because the history holds no entry of the state: ")
+                            + target->name());
         return false;
     }
     app.model().unselectAllChapters();

@@ -26,7 +26,7 @@ AcronymData fetchOne(const QString& method, const SqlStatement& st, const QStrin
         throw AppError(QStringLiteral("AcronymData:") + method, AppErrorIdentity::MISSING_ACRONYM_ENTRY, {argument});
     return fromRow(r->first());
 }
-} // namespace
+}  // namespace
 
 AcronymData::AcronymData(const void* key, int acroId, QString name, const QString& definition)
     : _acroId(acroId), _name(std::move(name)), _definition(definition.split(QLatin1Char(';')))

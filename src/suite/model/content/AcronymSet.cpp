@@ -7,7 +7,7 @@
 namespace {
 const struct SetLock {
 } lock;
-} // namespace
+}  // namespace
 
 AcronymSet::AcronymSet(const void* key, QList<AcronymData> acronyms) : _acronyms(std::move(acronyms))
 {

@@ -9,9 +9,9 @@ namespace {
 const struct FactoryLock {
 } lock;
 
-const QString SELECT_BY_QUESTION =
-    QStringLiteral("SELECT id, question_id, ordinal, answer FROM answer WHERE question_id = :id ORDER BY ordinal");
-} // namespace
+const QString SELECT_BY_QUESTION = QStringLiteral(
+    "SELECT id, question_id, ordinal, answer FROM answer WHERE question_id = :id ORDER BY ordinal");
+}  // namespace
 
 AnswerData::AnswerData(const void* key, int answerId, int questionId, int ordinal, QString answer)
     : _answerId(answerId), _questionId(questionId), _ordinal(ordinal), _answer(std::move(answer))

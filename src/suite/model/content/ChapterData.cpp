@@ -42,15 +42,12 @@ const QuestionTypeIdentity* questionTypeOf(const JRVSuiteApplicationIdentity* ap
     const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(app);
     return row ? row->questionType : nullptr;
 }
-} // namespace
+}  // namespace
 
 ChapterData::ChapterData(const void* key, int chapterId, QString chapterNum, QString title, int testable,
                          int totalQuestions)
-    : _chapterId(chapterId)
-    , _chapterNum(std::move(chapterNum))
-    , _title(std::move(title))
-    , _testable(testable)
-    , _totalQuestions(totalQuestions)
+    : _chapterId(chapterId), _chapterNum(std::move(chapterNum)), _title(std::move(title)), _testable(testable),
+      _totalQuestions(totalQuestions)
 {
     requireFactoryLock(key, &lock, "ChapterData");
 }

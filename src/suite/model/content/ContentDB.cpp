@@ -13,7 +13,7 @@ const struct SingletonLock {
 } lock;
 
 const QString SELECT_REGISTRATION = QStringLiteral("SELECT reg_value FROM registration WHERE reg_key = :key");
-} // namespace
+}  // namespace
 
 ContentDB::ContentDB(const void* key) : DatabaseBase(QDir(AppPaths::installFolder()).filePath(fileNameOnDisk()))
 {
@@ -40,7 +40,8 @@ void ContentDB::open(const QString& sku, const QString& app)
 
 void ContentDB::validateDatabase(const QString& sku, const QString& app)
 {
-    validateEditionRows(QStringLiteral("ContentDB:validateDatabase"), SELECT_REGISTRATION, QStringLiteral("reg_value"), sku, app);
+    validateEditionRows(QStringLiteral("ContentDB:validateDatabase"), SELECT_REGISTRATION, QStringLiteral("reg_value"),
+                        sku, app);
 }
 
 void ContentDB::close()

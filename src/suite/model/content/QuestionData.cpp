@@ -14,7 +14,7 @@ const struct FactoryLock {
 
 #define QUESTION_COLUMNS                                                                                    \
     "SELECT q.id AS id, q.chapter_id AS chapter_id, q.qid AS qid, q.qnum AS qnum, q.page_ref AS page_ref, " \
-    "q.question AS question, q.question_type_id AS question_type_id, s.answer_id AS answer_id "            \
+    "q.question AS question, q.question_type_id AS question_type_id, s.answer_id AS answer_id "             \
     "FROM question q LEFT OUTER JOIN solution s ON s.question_id = q.id "
 
 const QString SELECT_BY_ID = QStringLiteral(QUESTION_COLUMNS "WHERE q.id = :id");
@@ -22,8 +22,8 @@ const QString SELECT_BY_QID = QStringLiteral(QUESTION_COLUMNS "WHERE q.question_
 const QString SELECT_BY_NUM = QStringLiteral(
     QUESTION_COLUMNS "WHERE q.question_type_id = :type AND q.chapter_id = :chapter AND q.qnum = :qnum");
 // The chapter list is spliced in from integers only.
-const QString SELECT_IDS_FOR_CHAPTERS =
-    QStringLiteral("SELECT id FROM question WHERE question_type_id = :type AND chapter_id IN (%1)");
+const QString SELECT_IDS_FOR_CHAPTERS = QStringLiteral(
+    "SELECT id FROM question WHERE question_type_id = :type AND chapter_id IN (%1)");
 
 // The type decides whether the solution and the answers are read: from the row, or (when
 // given) from the caller.
@@ -59,20 +59,14 @@ int typeIdOf(const QString& method, const QuestionTypeIdentity* type)
                        {QStringLiteral("Type: ") + (type ? type->name() : QString())});
     return data->typeId();
 }
-} // namespace
+}  // namespace
 
 QuestionData::QuestionData(const void* key, int questionId, int chapterId, int qid, QString questionNum,
                            QString pageRef, QString questionText, const QuestionTypeIdentity* questionType,
                            int solutionId, QList<AnswerData> distractors)
-    : _questionId(questionId)
-    , _chapterId(chapterId)
-    , _qid(qid)
-    , _questionNum(std::move(questionNum))
-    , _pageRef(std::move(pageRef))
-    , _questionText(std::move(questionText))
-    , _questionType(questionType)
-    , _solutionId(solutionId)
-    , _distractors(std::move(distractors))
+    : _questionId(questionId), _chapterId(chapterId), _qid(qid), _questionNum(std::move(questionNum)),
+      _pageRef(std::move(pageRef)), _questionText(std::move(questionText)), _questionType(questionType),
+      _solutionId(solutionId), _distractors(std::move(distractors))
 {
     requireFactoryLock(key, &lock, "QuestionData");
 }
@@ -88,9 +82,10 @@ QuestionData QuestionData::fetchByQID(const QuestionTypeIdentity* type, int qid)
     const QString method = QStringLiteral("fetchByQID");
     const int typeId = typeIdOf(method, type);
     const auto r = ContentDB::it().commonPreparedQuery(SqlStatement(SELECT_BY_QID, {{":type", typeId}, {":qid", qid}}));
-    return fromRow(exactlyOne(r, method, QStringLiteral("Type: ") + type->name() + QStringLiteral(" QID: ")
-                                             + QString::number(qid)),
-                   nullptr);
+    return fromRow(
+        exactlyOne(r, method,
+                   QStringLiteral("Type: ") + type->name() + QStringLiteral(" QID: ") + QString::number(qid)),
+        nullptr);
 }
 
 QuestionData QuestionData::fetchByNum(const QuestionTypeIdentity* type, const QString& cnum, const QString& qnum)
@@ -100,8 +95,9 @@ QuestionData QuestionData::fetchByNum(const QuestionTypeIdentity* type, const QS
     const int typeId = typeIdOf(method, type);
     const auto r = ContentDB::it().commonPreparedQuery(
         SqlStatement(SELECT_BY_NUM, {{":type", typeId}, {":chapter", chapter.chapterId()}, {":qnum", qnum}}));
-    return fromRow(exactlyOne(r, method, QStringLiteral("Type: ") + type->name() + QStringLiteral(" Ch: ")
-                                             + chapter.chapterNum() + QStringLiteral(" Q: ") + qnum),
+    return fromRow(exactlyOne(r, method,
+                              QStringLiteral("Type: ") + type->name() + QStringLiteral(" Ch: ") + chapter.chapterNum()
+                                  + QStringLiteral(" Q: ") + qnum),
                    type);
 }
 
@@ -113,8 +109,8 @@ QList<int> QuestionData::fetchQuestionIdsForChapters(const QuestionTypeIdentity*
     for (int id : chapterIds)
         ids.append(QString::number(id));
     const QString joined = ids.join(QLatin1Char(','));
-    const auto r =
-        ContentDB::it().commonPreparedQuery(SqlStatement(SELECT_IDS_FOR_CHAPTERS.arg(joined), {{":type", typeId}}));
+    const auto r = ContentDB::it().commonPreparedQuery(
+        SqlStatement(SELECT_IDS_FOR_CHAPTERS.arg(joined), {{":type", typeId}}));
     if (!r || !r->hasRows())
         throw AppError(QStringLiteral("QuestionData:") + method, AppErrorIdentity::MISSING_QUESTION_ENTRY,
                        {QStringLiteral("Type: ") + type->name() + QStringLiteral(" Ch: ") + joined});

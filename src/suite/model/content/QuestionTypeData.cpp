@@ -20,14 +20,11 @@ const QuestionTypeIdentity* identityNamed(const QString& name)
     }
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 QuestionTypeData::QuestionTypeData(const void* key, int typeId, QString typeName, QString abbr, QString description)
-    : _typeId(typeId)
-    , _typeName(std::move(typeName))
-    , _abbr(std::move(abbr))
-    , _description(std::move(description))
-    , _identity(identityNamed(_typeName))
+    : _typeId(typeId), _typeName(std::move(typeName)), _abbr(std::move(abbr)), _description(std::move(description)),
+      _identity(identityNamed(_typeName))
 {
     requireFactoryLock(key, &lock, "QuestionTypeData");
 }

@@ -7,7 +7,7 @@
 namespace {
 const struct SetLock {
 } lock;
-} // namespace
+}  // namespace
 
 QuestionTypeSet::QuestionTypeSet(const void* key, QList<QuestionTypeData> types) : _types(std::move(types))
 {
@@ -18,7 +18,8 @@ QuestionTypeSet::QuestionTypeSet(const void* key, QList<QuestionTypeData> types)
 QuestionTypeSet& QuestionTypeSet::it()
 {
     // A failed load leaves no instance; the next use tries again.
-    return SingleInstance<QuestionTypeSet>::get([] { return new QuestionTypeSet(&lock, QuestionTypeData::fetchAll()); });
+    return SingleInstance<QuestionTypeSet>::get(
+        [] { return new QuestionTypeSet(&lock, QuestionTypeData::fetchAll()); });
 }
 
 const QuestionTypeData* QuestionTypeSet::fetchById(int id) const

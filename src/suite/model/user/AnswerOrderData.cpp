@@ -16,11 +16,10 @@ const struct FactoryLock {
 
 const QString SELECT_ORDER = QStringLiteral(
     "SELECT answer_id FROM answer_order WHERE session_id = :session AND question_id = :question ORDER BY ordinal");
-const QString INSERT_ANSWER = QStringLiteral(
-    "INSERT INTO answer_order (session_id, question_id, answer_id, ordinal)"
-    " VALUES (:session, :question, :answer, :ordinal)");
-const QString DELETE_ORDER
-    = QStringLiteral("DELETE FROM answer_order WHERE session_id = :session AND question_id = :question");
+const QString INSERT_ANSWER = QStringLiteral("INSERT INTO answer_order (session_id, question_id, answer_id, ordinal)"
+                                             " VALUES (:session, :question, :answer, :ordinal)");
+const QString DELETE_ORDER = QStringLiteral(
+    "DELETE FROM answer_order WHERE session_id = :session AND question_id = :question");
 
 // An answer such as "all of the above" must stay last; case-sensitive on purpose.
 const QString FIXED_MARK = QStringLiteral("of the above");
@@ -32,9 +31,7 @@ QString key(int sessionId, int questionId)
 }
 
 AnswerOrderData::AnswerOrderData(const void* lockKey, int sessionId, int questionId, QList<int> answer)
-    : _sessionId(sessionId)
-    , _questionId(questionId)
-    , _answer(std::move(answer))
+    : _sessionId(sessionId), _questionId(questionId), _answer(std::move(answer))
 {
     requireFactoryLock(lockKey, &lock, "AnswerOrderData");
 }
@@ -51,7 +48,7 @@ AnswerOrderData AnswerOrderData::fetch(int sessionId, int questionId)
         SqlStatement(SELECT_ORDER, {{":session", sessionId}, {":question", questionId}}));
     if (!result || !result->hasRows())
         throw UserDB::it().failure(QStringLiteral("AnswerOrderData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), QString::number(sessionId)});
+                                   {dataName(), QString::number(sessionId)});
     QList<int> answers;
     answers.reserve(result->rowCount());
     for (const SqlRow& row : result->rows)
@@ -85,8 +82,9 @@ AnswerOrderData AnswerOrderData::establish(int sessionId, int questionId, bool s
             .bind(":ordinal", int(order.size()));
         const auto result = db.commonPreparedQuery(insert);
         if (!result || result->changes != 1)
-            throw UserDB::it().failure(QStringLiteral("AnswerOrderData:establish"), AppErrorIdentity::FAILED_DATABASE_INSERT,
-                           {dataName(), key(sessionId, questionId)});
+            throw UserDB::it().failure(QStringLiteral("AnswerOrderData:establish"),
+                                       AppErrorIdentity::FAILED_DATABASE_INSERT,
+                                       {dataName(), key(sessionId, questionId)});
         order.append(answerId);
     }
     transaction.commit();
@@ -99,7 +97,7 @@ void AnswerOrderData::remove(int sessionId, int questionId)
         SqlStatement(DELETE_ORDER, {{":session", sessionId}, {":question", questionId}}));
     if (!result || result->changes < 1)
         throw UserDB::it().failure(QStringLiteral("AnswerOrderData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
-                       {dataName(), key(sessionId, questionId)});
+                                   {dataName(), key(sessionId, questionId)});
 }
 
 int AnswerOrderData::getAnswerIdAtPosition(int position) const

@@ -13,14 +13,12 @@ const QString SELECT_STATES = QStringLiteral("SELECT id, state, command FROM app
 const QString DELETE_STATES = QStringLiteral("DELETE FROM app_state");
 const QString SELECT_STORED = QStringLiteral("SELECT ordinal, state, command FROM app_state ORDER BY ordinal");
 const QString DELETE_FROM = QStringLiteral("DELETE FROM app_state WHERE ordinal >= :ordinal");
-const QString INSERT_STATE
-    = QStringLiteral("INSERT INTO app_state (ordinal, state, command) VALUES (:ordinal, :state, :command)");
-} // namespace
+const QString INSERT_STATE = QStringLiteral(
+    "INSERT INTO app_state (ordinal, state, command) VALUES (:ordinal, :state, :command)");
+}  // namespace
 
 AppStateData::AppStateData(int appStateId, const StateIdentity* state, const CommandIdentity* input)
-    : _appStateId(appStateId)
-    , _state(state)
-    , _input(input)
+    : _appStateId(appStateId), _state(state), _input(input)
 {
 }
 
@@ -35,7 +33,7 @@ QList<AppStateData> AppStateData::fetch()
     const auto result = UserDB::it().commonPlainQuery(SELECT_STATES);
     if (!result || !result->hasRows())
         throw UserDB::it().failure(QStringLiteral("AppStateData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), QString()});
+                                   {dataName(), QString()});
     QList<AppStateData> steps;
     steps.reserve(result->rowCount());
     for (const SqlRow& row : result->rows)
@@ -49,7 +47,7 @@ void AppStateData::remove()
 {
     if (!UserDB::it().commonPlainQuery(DELETE_STATES))
         throw UserDB::it().failure(QStringLiteral("AppStateData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
-                       {dataName(), QString()});
+                                   {dataName(), QString()});
 }
 
 int AppStateData::firstChange(const QList<AppStateData>& steps)
@@ -84,7 +82,7 @@ void AppStateData::replace(const QList<AppStateData>& steps)
         remove();
     else if (!UserDB::it().commonPreparedQuery(SqlStatement(DELETE_FROM, {{":ordinal", keep}})))
         throw UserDB::it().failure(QStringLiteral("AppStateData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
-                       {dataName(), QString()});
+                                   {dataName(), QString()});
     SqlStatement insert(INSERT_STATE);
     int ordinal = keep;
     for (const AppStateData& step : steps.mid(keep)) {
@@ -98,9 +96,9 @@ void AppStateData::replace(const QList<AppStateData>& steps)
             stored = result && result->changes == 1;
         }
         if (!stored)
-            throw UserDB::it().failure(QStringLiteral("AppStateData:replace"), AppErrorIdentity::FAILED_DATABASE_INSERT,
-                           {dataName(), QStringLiteral("(") + state + QStringLiteral(", ") + command
-                                            + QStringLiteral(")")});
+            throw UserDB::it().failure(
+                QStringLiteral("AppStateData:replace"), AppErrorIdentity::FAILED_DATABASE_INSERT,
+                {dataName(), QStringLiteral("(") + state + QStringLiteral(", ") + command + QStringLiteral(")")});
         ++ordinal;
     }
 }

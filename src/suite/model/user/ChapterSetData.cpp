@@ -12,16 +12,15 @@ namespace {
 const struct FactoryLock {
 } lock;
 
-const QString SELECT_CHAPTERS
-    = QStringLiteral("SELECT chapter_id FROM chapter_set WHERE session_id = :session ORDER BY ordinal");
+const QString SELECT_CHAPTERS = QStringLiteral(
+    "SELECT chapter_id FROM chapter_set WHERE session_id = :session ORDER BY ordinal");
 const QString INSERT_CHAPTER = QStringLiteral(
     "INSERT INTO chapter_set (session_id, chapter_id, ordinal) VALUES (:session, :chapter, :ordinal)");
 const QString DELETE_CHAPTERS = QStringLiteral("DELETE FROM chapter_set WHERE session_id = :session");
 }
 
 ChapterSetData::ChapterSetData(const void* key, int sessionId, QList<int> chapter)
-    : _sessionId(sessionId)
-    , _chapter(std::move(chapter))
+    : _sessionId(sessionId), _chapter(std::move(chapter))
 {
     requireFactoryLock(key, &lock, "ChapterSetData");
 }
@@ -37,7 +36,7 @@ ChapterSetData ChapterSetData::fetch(int sessionId)
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_CHAPTERS, {{":session", sessionId}}));
     if (!result || !result->hasRows())
         throw UserDB::it().failure(QStringLiteral("ChapterSetData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), QString::number(sessionId)});
+                                   {dataName(), QString::number(sessionId)});
     QList<int> chapters;
     chapters.reserve(result->rowCount());
     for (const SqlRow& row : result->rows)
@@ -57,8 +56,9 @@ ChapterSetData ChapterSetData::establish(int sessionId, const QList<int>& chapte
             insert.bind(":session", sessionId).bind(":chapter", chapterId).bind(":ordinal", ordinal);
             const auto result = db.commonPreparedQuery(insert);
             if (!result || result->changes != 1)
-                throw UserDB::it().failure(QStringLiteral("ChapterSetData:establish"), AppErrorIdentity::FAILED_DATABASE_INSERT,
-                               {dataName(), QStringLiteral("(%1, %2)").arg(sessionId).arg(chapterId)});
+                throw UserDB::it().failure(QStringLiteral("ChapterSetData:establish"),
+                                           AppErrorIdentity::FAILED_DATABASE_INSERT,
+                                           {dataName(), QStringLiteral("(%1, %2)").arg(sessionId).arg(chapterId)});
         }
         transaction.commit();
     }
@@ -70,7 +70,7 @@ void ChapterSetData::remove(int sessionId)
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_CHAPTERS, {{":session", sessionId}}));
     if (!result || result->changes < 1)
         throw UserDB::it().failure(QStringLiteral("ChapterSetData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
-                       {dataName(), QString::number(sessionId)});
+                                   {dataName(), QString::number(sessionId)});
 }
 
 int ChapterSetData::getChapterIdAtPosition(int position) const

@@ -2,8 +2,7 @@
 #include "NamedIdentity.h"
 
 // Tag names of the per-question values kept in the user database.
-#define JRV_META_DATA_IDENTITIES(X) \
-    X(STATE, "State") /* the question's latest study state letter */
+#define JRV_META_DATA_IDENTITIES(X) X(STATE, "State") /* the question's latest study state letter */
 
 class MetaDataIdentity : public NamedIdentity {
 public:

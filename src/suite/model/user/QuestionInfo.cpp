@@ -4,18 +4,12 @@
 
 #include <QDateTime>
 
-QuestionInfo::QuestionInfo(int questionId)
-    : QuestionInfo(questionId, QDateTime::currentMSecsSinceEpoch())
-{
-}
+QuestionInfo::QuestionInfo(int questionId) : QuestionInfo(questionId, QDateTime::currentMSecsSinceEpoch()) {}
 
 QuestionInfo::QuestionInfo(int questionId, qint64 lastUpdate, const JRVSuiteQuestionStateIdentity* state,
                            int totalSeconds, int answerId)
-    : _questionId(questionId)
-    , _lastUpdate(lastUpdate)
-    , _state(state ? state : JRVSuiteQuestionStateIdentity::UNSEEN)
-    , _totalSeconds(totalSeconds)
-    , _answerId(answerId)
+    : _questionId(questionId), _lastUpdate(lastUpdate), _state(state ? state : JRVSuiteQuestionStateIdentity::UNSEEN),
+      _totalSeconds(totalSeconds), _answerId(answerId)
 {
 }
 

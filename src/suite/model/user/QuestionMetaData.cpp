@@ -23,9 +23,8 @@ const QString UPDATE_VALUE = QStringLiteral(
 const QString INSERT_VALUE = QStringLiteral(
     "INSERT INTO question_metadata (question_id, metadata_id, data_value)"
     " VALUES (:question, (SELECT id FROM metadata WHERE tag_name = :tag), :value)");
-const QString DELETE_VALUE = QStringLiteral(
-    "DELETE FROM question_metadata WHERE question_id = :question"
-    " AND metadata_id = (SELECT id FROM metadata WHERE tag_name = :tag)");
+const QString DELETE_VALUE = QStringLiteral("DELETE FROM question_metadata WHERE question_id = :question"
+                                            " AND metadata_id = (SELECT id FROM metadata WHERE tag_name = :tag)");
 // Every tag of the type's questions; "State" is the only one.
 const QString RESET_STATES = QStringLiteral(
     "UPDATE question_metadata SET data_value = 'U' WHERE question_id IN"
@@ -46,8 +45,7 @@ QHash<QString, int>& tagIds()
 }
 
 QuestionMetaData::QuestionMetaData(const void* key, int questionId, QHash<QString, QString> values)
-    : _questionId(questionId)
-    , _values(std::move(values))
+    : _questionId(questionId), _values(std::move(values))
 {
     requireFactoryLock(key, &lock, "QuestionMetaData");
 }
@@ -63,7 +61,7 @@ QuestionMetaData QuestionMetaData::fetch(int questionId)
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_VALUES, {{":question", questionId}}));
     if (!result)
         throw UserDB::it().failure(QStringLiteral("QuestionMetaData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), QString::number(questionId)});
+                                   {dataName(), QString::number(questionId)});
     QHash<QString, QString> values;
     for (const SqlRow& row : result->rows)
         values.insert(row.toString("tag_name"), row.toString("data_value"));
@@ -78,8 +76,8 @@ int QuestionMetaData::getTagId(const QString& tag)
         return found.value();
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_TAG_ID, {{":tag", tag}}));
     if (!result || result->rowCount() != 1)
-        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:getTagId"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), tag});
+        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:getTagId"),
+                                   AppErrorIdentity::MISSING_DATABASE_RECORD, {dataName(), tag});
     const int id = result->first().toInt("id");
     ids.insert(tag, id);
     return id;
@@ -95,7 +93,7 @@ void QuestionMetaData::resetQuestionState(const QuestionTypeIdentity* questionTy
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(RESET_STATES, {{":type", type->typeId()}}));
     if (!result)
         throw UserDB::it().failure(QStringLiteral("QuestionMetaData:resetQuestionState"),
-                       AppErrorIdentity::FAILED_DATABASE_UPDATE, {dataName(), typeName});
+                                   AppErrorIdentity::FAILED_DATABASE_UPDATE, {dataName(), typeName});
 }
 
 std::optional<QString> QuestionMetaData::getValue(const QString& tag) const
@@ -115,8 +113,9 @@ void QuestionMetaData::setValue(const QString& tag, const QString& value)
     const auto result = UserDB::it().commonPreparedQuery(statement);
     if (!result || result->changes < 1)
         throw UserDB::it().failure(QStringLiteral("QuestionMetaData:setValue"),
-                       update ? AppErrorIdentity::FAILED_DATABASE_UPDATE : AppErrorIdentity::FAILED_DATABASE_INSERT,
-                       {dataName(), QStringLiteral("(%1, %2=%3)").arg(_questionId).arg(tag, value)});
+                                   update ? AppErrorIdentity::FAILED_DATABASE_UPDATE
+                                          : AppErrorIdentity::FAILED_DATABASE_INSERT,
+                                   {dataName(), QStringLiteral("(%1, %2=%3)").arg(_questionId).arg(tag, value)});
     _values.insert(tag, value);
 }
 
@@ -124,11 +123,12 @@ bool QuestionMetaData::removeValue(const QString& tag)
 {
     if (!_values.contains(tag))
         return false;
-    const auto result
-        = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_VALUE, {{":question", _questionId}, {":tag", tag}}));
+    const auto result = UserDB::it().commonPreparedQuery(
+        SqlStatement(DELETE_VALUE, {{":question", _questionId}, {":tag", tag}}));
     if (!result || result->changes < 1)
-        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:removeValue"), AppErrorIdentity::FAILED_DATABASE_DELETE,
-                       {dataName(), QStringLiteral("(%1, %2)").arg(_questionId).arg(tag)});
+        throw UserDB::it().failure(QStringLiteral("QuestionMetaData:removeValue"),
+                                   AppErrorIdentity::FAILED_DATABASE_DELETE,
+                                   {dataName(), QStringLiteral("(%1, %2)").arg(_questionId).arg(tag)});
     _values.remove(tag);
     return true;
 }

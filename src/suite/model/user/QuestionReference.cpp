@@ -46,7 +46,8 @@ const QString& dataName()
 QString contentFingerprint()
 {
     ContentDB& content = ContentDB::it();
-    const auto stored = content.commonPreparedQuery(SqlStatement(SELECT_REGISTRATION, {{":key", QuestionFingerprint::registrationKey()}}));
+    const auto stored = content.commonPreparedQuery(
+        SqlStatement(SELECT_REGISTRATION, {{":key", QuestionFingerprint::registrationKey()}}));
     if (stored && stored->rowCount() == 1 && !stored->first().toString(QStringLiteral("reg_value")).isEmpty())
         return stored->first().toString(QStringLiteral("reg_value"));
     const auto rows = content.commonPlainQuery(SELECT_CONTENT);
@@ -82,7 +83,7 @@ const QuestionTypeIdentity* identityOf(int typeId)
     const QuestionTypeData* data = QuestionTypeSet::it().fetchById(typeId);
     return data ? data->identity() : nullptr;
 }
-} // namespace
+}  // namespace
 
 QuestionReference::QuestionReference(const void* key, int questionId, int chapterId,
                                      const QuestionTypeIdentity* questionType)
@@ -121,7 +122,8 @@ void QuestionReference::refresh()
     UserDB& user = UserDB::it();
     Transaction t(user);
     if (!user.commonPlainQuery(DELETE_ALL))
-        throw UserDB::it().failure(location, AppErrorIdentity::FAILED_DATABASE_DELETE, {dataName(), QStringLiteral("All")});
+        throw UserDB::it().failure(location, AppErrorIdentity::FAILED_DATABASE_DELETE,
+                                   {dataName(), QStringLiteral("All")});
     const auto rows = ContentDB::it().commonPlainQuery(SELECT_CONTENT);
     if (!rows || !rows->hasRows())
         throw AppError(location, AppErrorIdentity::MISSING_QUESTION_ENTRY, {dataName(), QStringLiteral("All")});
@@ -131,12 +133,15 @@ void QuestionReference::refresh()
         const QVariant q = row.value(QStringLiteral("id"));
         const QVariant ch = row.value(QStringLiteral("chapter_id"));
         const QVariant type = row.value(QStringLiteral("question_type_id"));
-        insert.bind(QStringLiteral(":question"), q).bind(QStringLiteral(":chapter"), ch).bind(QStringLiteral(":type"), type);
+        insert.bind(QStringLiteral(":question"), q)
+            .bind(QStringLiteral(":chapter"), ch)
+            .bind(QStringLiteral(":type"), type);
         const auto r = user.commonPreparedQuery(insert);
         if (!r || r->changes != 1)
             throw UserDB::it().failure(location, AppErrorIdentity::FAILED_DATABASE_INSERT,
-                           {dataName(), QStringLiteral("(") + q.toString() + QStringLiteral(", ") + ch.toString()
-                                            + QStringLiteral(", ") + type.toString() + QStringLiteral(")")});
+                                       {dataName(), QStringLiteral("(") + q.toString() + QStringLiteral(", ")
+                                                        + ch.toString() + QStringLiteral(", ") + type.toString()
+                                                        + QStringLiteral(")")});
         print.add(q.toLongLong(), ch.toLongLong(), type.toLongLong());
     }
     // With the rows, or not at all: a copy is never taken for one it is not.
@@ -148,8 +153,9 @@ QuestionReference QuestionReference::fetchByQuestionId(int questionId)
 {
     const auto r = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_ONE, {{":question", questionId}}));
     if (!r || r->rowCount() != 1)
-        throw UserDB::it().failure(QStringLiteral("QuestionReference:fetchByQuestionId"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), QString::number(questionId)});
+        throw UserDB::it().failure(QStringLiteral("QuestionReference:fetchByQuestionId"),
+                                   AppErrorIdentity::MISSING_DATABASE_RECORD,
+                                   {dataName(), QString::number(questionId)});
     const SqlRow& row = r->first();
     return QuestionReference(&lock, row.toInt(QStringLiteral("question_id")), row.toInt(QStringLiteral("chapter_id")),
                              identityOf(row.toInt(QStringLiteral("question_type_id"))));
@@ -162,10 +168,11 @@ QList<QuestionReference> QuestionReference::fetchForChapters(const QuestionTypeI
     const QString ids = chapterList(chapterIds);
     const QuestionTypeData* data = type ? QuestionTypeSet::it().fetchByIdentity(type) : nullptr;
     const QString what = QStringLiteral("((") + ids + QStringLiteral("), ") + (type ? type->name() : QString())
-        + QStringLiteral(")");
+                         + QStringLiteral(")");
     if (!data)
         throw AppError(location, AppErrorIdentity::MISSING_DATABASE_RECORD, {dataName(), what});
-    const auto r = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_FOR_CHAPTERS.arg(ids), {{":type", data->typeId()}}));
+    const auto r = UserDB::it().commonPreparedQuery(
+        SqlStatement(SELECT_FOR_CHAPTERS.arg(ids), {{":type", data->typeId()}}));
     if (!r || !r->hasRows())
         throw UserDB::it().failure(location, AppErrorIdentity::MISSING_DATABASE_RECORD, {dataName(), what});
     QList<QuestionReference> list;

@@ -22,8 +22,8 @@
 #include "suite/model/user/UserDB.h"
 
 #include <QDateTime>
-#include <QStringList>
 #include <QPair>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -157,13 +157,12 @@ void insertEntry(UserDB& db, SqlStatement& insert, int sessionId, int questionId
     const auto result = db.commonPreparedQuery(insert);
     if (!result || result->changes != 1)
         throw UserDB::it().failure(location, AppErrorIdentity::FAILED_DATABASE_INSERT,
-                       {QuestionSetData::dataName(), QString::number(questionId)});
+                                   {QuestionSetData::dataName(), QString::number(questionId)});
 }
 }
 
 QuestionSetData::QuestionSetData(const void* key, int sessionId, QList<QuestionInfo> question)
-    : _sessionId(sessionId)
-    , _question(std::move(question))
+    : _sessionId(sessionId), _question(std::move(question))
 {
     requireFactoryLock(key, &lock, "QuestionSetData");
     _position.reserve(_question.size());
@@ -199,7 +198,7 @@ QuestionSetData QuestionSetData::initialize(const ChapterSetData& chapterSet,
         SqlStatement(SELECT_CANDIDATES.arg(ids, filterClause(filter)), {{":type", type.typeId}, {":tag", tag}}));
     if (!result || !result->hasRows())
         throw UserDB::it().failure(AT_INITIALIZE, AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), chaptersAndType(ids, type.name)});
+                                   {dataName(), chaptersAndType(ids, type.name)});
     QList<int> left;
     left.reserve(result->rowCount());
     for (const SqlRow& row : result->rows)
@@ -278,15 +277,15 @@ QuestionSetData QuestionSetData::initializeFinalExam(const ChapterSetData& chapt
 
         const auto range = ranges.constFind(cut.chapterId);
         const auto sample = range == ranges.constEnd()
-            ? std::nullopt
-            : db.commonPreparedQuery(SqlStatement(SELECT_SAMPLE, {{":first", range->first},
-                                                                  {":last", range->second},
-                                                                  {":chapter", cut.chapterId},
-                                                                  {":type", type.typeId},
-                                                                  {":share", share}}));
+                                ? std::nullopt
+                                : db.commonPreparedQuery(SqlStatement(SELECT_SAMPLE, {{":first", range->first},
+                                                                                      {":last", range->second},
+                                                                                      {":chapter", cut.chapterId},
+                                                                                      {":type", type.typeId},
+                                                                                      {":share", share}}));
         if (!sample || !sample->hasRows())
             throw UserDB::it().failure(AT_DRAW, AppErrorIdentity::MISSING_DATABASE_RECORD,
-                           {dataName(), chaptersAndType(QString::number(cut.chapterId), type.name)});
+                                       {dataName(), chaptersAndType(QString::number(cut.chapterId), type.name)});
         std::vector<int> drawn;
         drawn.reserve(sample->rows.size());
         for (const SqlRow& row : sample->rows)
@@ -306,18 +305,18 @@ QuestionSetData QuestionSetData::initializeFinalExam(const ChapterSetData& chapt
 QuestionSetData QuestionSetData::fetch(int sessionId)
 {
     const int tag = stateTagId();
-    const auto result
-        = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_SET, {{":session", sessionId}, {":tag", tag}}));
+    const auto result = UserDB::it().commonPreparedQuery(
+        SqlStatement(SELECT_SET, {{":session", sessionId}, {":tag", tag}}));
     if (!result)
         throw UserDB::it().failure(QStringLiteral("QuestionSetData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), QString::number(sessionId)});
+                                   {dataName(), QString::number(sessionId)});
     QList<QuestionInfo> entries;
     entries.reserve(result->rowCount());
     for (const SqlRow& row : result->rows) {
         const int answerId = row.toInt("answer_id");
         // Only what this session answered counts; other sessions' results stay out of its totals.
-        const JRVSuiteQuestionStateIdentity* state
-            = answerId == 0 ? JRVSuiteQuestionStateIdentity::UNSEEN : storedState(row.value("state"));
+        const JRVSuiteQuestionStateIdentity* state = answerId == 0 ? JRVSuiteQuestionStateIdentity::UNSEEN
+                                                                   : storedState(row.value("state"));
         entries.append(QuestionInfo(row.toInt("question_id"), row.toInt64("last_update"), state,
                                     row.toInt("total_seconds"), answerId));
     }
@@ -333,8 +332,9 @@ QMap<QString, int> QuestionSetData::getStateTotals(const ChapterSetData& chapter
     const auto result = UserDB::it().commonPreparedQuery(
         SqlStatement(SELECT_STATE_TOTALS.arg(ids), {{":type", type.typeId}, {":tag", tag}}));
     if (!result || !result->hasRows())
-        throw UserDB::it().failure(QStringLiteral("QuestionSetData:getStateTotals"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), chaptersAndType(ids, type.name)});
+        throw UserDB::it().failure(QStringLiteral("QuestionSetData:getStateTotals"),
+                                   AppErrorIdentity::MISSING_DATABASE_RECORD,
+                                   {dataName(), chaptersAndType(ids, type.name)});
     QMap<QString, int> totals = emptyTotals();
     for (const SqlRow& row : result->rows)
         totals[storedState(row.value("state"))->name()] += row.toInt("total");
@@ -364,8 +364,8 @@ const JRVSuiteQuestionStateIdentity* QuestionSetData::answerQuestion(int questio
     const auto result = db.commonPreparedQuery(
         SqlStatement(UPDATE_ANSWER, {{":answer", answer}, {":session", _sessionId}, {":question", questionId}}));
     if (!result || result->changes < 1)
-        throw UserDB::it().failure(QStringLiteral("QuestionSetData:answerQuestion"), AppErrorIdentity::FAILED_DATABASE_UPDATE,
-                       {dataName(), QString::number(questionId)});
+        throw UserDB::it().failure(QStringLiteral("QuestionSetData:answerQuestion"),
+                                   AppErrorIdentity::FAILED_DATABASE_UPDATE, {dataName(), QString::number(questionId)});
 
     const JRVSuiteQuestionStateIdentity* state = JRVSuiteQuestionStateIdentity::UNSEEN;
     if (answer != 0) {
@@ -405,5 +405,5 @@ void QuestionSetData::remove()
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_SET, {{":session", _sessionId}}));
     if (!result || result->changes < 1)
         throw UserDB::it().failure(QStringLiteral("QuestionSetData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
-                       {dataName(), QString::number(_sessionId)});
+                                   {dataName(), QString::number(_sessionId)});
 }

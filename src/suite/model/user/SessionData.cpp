@@ -25,10 +25,7 @@ QDateTime fromMSecs(qint64 msecs)
 
 SessionData::SessionData(const void* key, int sessionId, const JRVSuiteApplicationIdentity* appType,
                          QDateTime startTime, QDateTime finishTime)
-    : _sessionId(sessionId)
-    , _appType(appType)
-    , _startTime(std::move(startTime))
-    , _finishTime(std::move(finishTime))
+    : _sessionId(sessionId), _appType(appType), _startTime(std::move(startTime)), _finishTime(std::move(finishTime))
 {
     requireFactoryLock(key, &lock, "SessionData");
 }
@@ -44,7 +41,7 @@ SessionData SessionData::fetch(int id)
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_SESSION, {{":id", id}}));
     if (!result || result->rowCount() != 1)
         throw UserDB::it().failure(QStringLiteral("SessionData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                       {dataName(), QString::number(id)});
+                                   {dataName(), QString::number(id)});
     const SqlRow& row = result->first();
     return SessionData(&lock, id, JRVSuiteApplicationIdentity::lookup(row.toString("app_type")),
                        fromMSecs(row.toInt64("start_time")), fromMSecs(row.toInt64("finish_time")));
@@ -56,8 +53,8 @@ SessionData SessionData::startNewSession(const JRVSuiteApplicationIdentity* app)
     const auto result = UserDB::it().commonPreparedQuery(
         SqlStatement(INSERT_SESSION, {{":app", app ? app->name() : QString()}, {":start", start}}));
     if (!result || result->changes < 1)
-        throw UserDB::it().failure(QStringLiteral("SessionData:startNewSession"), AppErrorIdentity::FAILED_DATABASE_INSERT,
-                       {dataName(), QString::number(start)});
+        throw UserDB::it().failure(QStringLiteral("SessionData:startNewSession"),
+                                   AppErrorIdentity::FAILED_DATABASE_INSERT, {dataName(), QString::number(start)});
     return fetch(int(result->lastInsertId));
 }
 
@@ -66,17 +63,17 @@ void SessionData::remove(int id)
     const auto result = UserDB::it().commonPreparedQuery(SqlStatement(DELETE_SESSION, {{":id", id}}));
     if (!result || result->changes < 1)
         throw UserDB::it().failure(QStringLiteral("SessionData:remove"), AppErrorIdentity::FAILED_DATABASE_DELETE,
-                       {dataName(), QString::number(id)});
+                                   {dataName(), QString::number(id)});
 }
 
 void SessionData::setFinishTime(const QDateTime& finishTime)
 {
     const qint64 msecs = finishTime.toMSecsSinceEpoch();
-    const auto result
-        = UserDB::it().commonPreparedQuery(SqlStatement(UPDATE_FINISH, {{":finish", msecs}, {":id", _sessionId}}));
+    const auto result = UserDB::it().commonPreparedQuery(
+        SqlStatement(UPDATE_FINISH, {{":finish", msecs}, {":id", _sessionId}}));
     // Zero rows updated is no failure; only a statement that did not run is.
     if (!result)
-        throw UserDB::it().failure(QStringLiteral("SessionData:set finishTime"), AppErrorIdentity::FAILED_DATABASE_UPDATE,
-                       {dataName(), QString::number(msecs)});
+        throw UserDB::it().failure(QStringLiteral("SessionData:set finishTime"),
+                                   AppErrorIdentity::FAILED_DATABASE_UPDATE, {dataName(), QString::number(msecs)});
     _finishTime = fromMSecs(msecs);
 }

@@ -44,8 +44,8 @@ const char* const SCHEMA[] = {
     "INSERT INTO version (schema) VALUES (1)",
     "INSERT INTO metadata (tag_name) VALUES ('State')",
 };
-const QString INSERT_SETTING =
-    QStringLiteral("INSERT INTO app_setting (setting_key, setting_value) VALUES (:key, :value)");
+const QString INSERT_SETTING = QStringLiteral(
+    "INSERT INTO app_setting (setting_key, setting_value) VALUES (:key, :value)");
 const QString SELECT_SETTING = QStringLiteral("SELECT setting_value FROM app_setting WHERE setting_key = :key");
 
 // How the app's one connection commits. The rollback journal stays open between transactions
@@ -85,8 +85,8 @@ constexpr int REPORTED_CHECK_LINES = 5;
 // The new file while it is being built; it becomes user.db only when complete.
 class UserDBBuilder : public DatabaseBase {
 public:
-    using DatabaseBase::DatabaseBase;
     using DatabaseBase::createDatabase;
+    using DatabaseBase::DatabaseBase;
     using DatabaseBase::dispose;
 };
 
@@ -94,7 +94,7 @@ QString userDbPath()
 {
     return QDir(AppPaths::storageFolder()).filePath(UserDB::fileNameOnDisk());
 }
-} // namespace
+}  // namespace
 
 UserDB::UserDB(const void* key) : DatabaseBase(userDbPath())
 {
@@ -241,10 +241,12 @@ QString UserDB::setAside()
     const QFileInfo current(filePath());
     const QString journal = filePath() + QStringLiteral("-journal");
     const QDateTime now = keepClock() ? keepClock()() : QDateTime::currentDateTime();
-    const QString stem = current.completeBaseName() + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem = current.completeBaseName() + QLatin1Char('-')
+                         + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString kept;
     for (int n = 1;; ++n) {
-        const QString name = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + current.suffix();
+        const QString name = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QLatin1Char('.')
+                             + current.suffix();
         kept = current.dir().filePath(name);
         // A journal belongs to its file by name: neither may meet an earlier kept one.
         if (!QFileInfo::exists(kept) && !QFileInfo::exists(kept + QStringLiteral("-journal")))
@@ -256,7 +258,8 @@ QString UserDB::setAside()
     }
     // The journal goes with its file: left behind, it would be rolled into the new one.
     if (QFileInfo::exists(journal) && !QFile::rename(journal, kept + QStringLiteral("-journal"))) {
-        Log::it().error(location, QStringLiteral("Cannot move the journal ") + journal + QStringLiteral(", the file stays"));
+        Log::it().error(location,
+                        QStringLiteral("Cannot move the journal ") + journal + QStringLiteral(", the file stays"));
         QFile::rename(kept, filePath());
         return QString();
     }
@@ -293,7 +296,8 @@ int UserDB::pageCount()
 
 void UserDB::validateDatabase(const QString& sku, const QString& app)
 {
-    validateEditionRows(QStringLiteral("UserDB:validateDatabase"), SELECT_SETTING, QStringLiteral("setting_value"), sku, app);
+    validateEditionRows(QStringLiteral("UserDB:validateDatabase"), SELECT_SETTING, QStringLiteral("setting_value"), sku,
+                        app);
 }
 
 void UserDB::reinstall(const QString& sku, const QString& app)

@@ -4,6 +4,9 @@
 #include "StudyScreens.h"
 #include "TableEdits.h"
 
+#include "IdentityAliases.h"
+#include "controller/StateMachine.h"
+#include "suite/AppPaths.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -12,10 +15,7 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FCModel.h"
-#include "controller/StateMachine.h"
-#include "suite/AppPaths.h"
 #include "suite/model/content/AnswerData.h"
-#include "IdentityAliases.h"
 
 #include <QTemporaryDir>
 
@@ -27,8 +27,8 @@ using namespace StudyScreens;
 namespace {
 const QString QUESTION = QStringLiteral("FC Outer View/FC Question");
 const QString ANSWER = QStringLiteral("FC Outer View/FC Answer");
-const QStringList TO_CARD{"Suite Splash|<start>", "Suite App Select|start", "FC Chapter None|start FC",
-                          "FC Chapter Some|select", "FC Chapter to Breakdown|next", "FC Breakdown Ordered|<auto>",
+const QStringList TO_CARD{"Suite Splash|<start>",     "Suite App Select|start",       "FC Chapter None|start FC",
+                          "FC Chapter Some|select",   "FC Chapter to Breakdown|next", "FC Breakdown Ordered|<auto>",
                           "FC Breakdown to Card|next"};
 
 // Turns the card over to its answer face.
@@ -84,7 +84,8 @@ TEST(FCFlow, FlipsDropsOnBothPilesStepsBackAndStudiesTheBadPileAgainInTheSuite)
     flow.step({"flash-card tile", [](ControllerHarness& h) { return tapTile(h, AppId::JRV_BRESK); }, "FC Chapter None",
                "FC Chapter"});
     flow.step(press("search key", C::HELP, nullptr, "FC Chapter None", "FC Chapter", false));
-    flow.step({"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "FC Chapter Some", "FC Chapter"});
+    flow.step({"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "FC Chapter Some",
+               "FC Chapter"});
     flow.step(press("study button", C::NEXT, B::STUDY, "FC Breakdown Ordered", "FC Breakdown"));
 
     flow.step(studyAll());
@@ -113,8 +114,8 @@ TEST(FCFlow, FlipsDropsOnBothPilesStepsBackAndStudiesTheBadPileAgainInTheSuite)
     flip(flow);
     flow.step(drop(false));
     expectAt(harness, 2, &cards, 1, "I");
-    flow.step({"previous card", [](ControllerHarness& h) { return h.press(C::PREV, B::PREVIOUS); }, "FC Question",
-               QUESTION});
+    flow.step(
+        {"previous card", [](ControllerHarness& h) { return h.press(C::PREV, B::PREVIOUS); }, "FC Question", QUESTION});
     EXPECT_EQ(flow.played(), (QStringList{"slide in from right back", "slide out to top left back"}));
     expectAt(harness, 1, &cards, 1, "U");
     flip(flow);
@@ -166,7 +167,8 @@ namespace {
 void toFirstCard(Flow& flow)
 {
     flow.step(press("start", C::START, B::START, "FC Chapter None", "FC Chapter"));
-    flow.step({"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "FC Chapter Some", "FC Chapter"});
+    flow.step({"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "FC Chapter Some",
+               "FC Chapter"});
     flow.step(press("study button", C::NEXT, B::STUDY, "FC Breakdown Ordered", "FC Breakdown"));
     flow.step(studyAll());
 }
@@ -227,7 +229,8 @@ TEST(FCFlow, ACardWithoutAnAnswerOnTheGoodPileRecordsNothingAndTheStudyGoesOn)
     EXPECT_EQ(flow.played(), (QStringList{"slide in from right fwd", "slide out to top right fwd"}));
     EXPECT_EQ(FCModel::it().currentQuestionIndex(), 1);
     EXPECT_EQ(questionState(firstCard), "U");
-    EXPECT_EQ(log.matching("WARNING [FCWhatsNextProduction:execute] Nothing recorded: the card has no answer.").size(), 1);
+    EXPECT_EQ(log.matching("WARNING [FCWhatsNextProduction:execute] Nothing recorded: the card has no answer.").size(),
+              1);
     EXPECT_EQ(harness.historyNames(), FC_BREAKDOWN + QStringList({"FC Breakdown to Card|next", "FC Question|next"}));
     flip(flow);
     flow.step(drop(true));

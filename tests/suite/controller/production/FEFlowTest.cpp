@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "StudyScreens.h"
 
+#include "IdentityAliases.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
@@ -12,7 +13,6 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FEModel.h"
-#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,10 @@ const QStringList IN_REVIEW = ON_SUMMARY + QStringList{"FE Summary to Card|closi
 
 FlowStep answer(bool right, QString state = "FE Question", QString screen = QUESTION)
 {
-    return FlowStep{right ? "right answer" : "wrong answer",
-                    [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
-                    std::move(state), std::move(screen)};
+    return FlowStep{
+        right ? "right answer" : "wrong answer",
+        [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
+        std::move(state), std::move(screen)};
 }
 
 FlowStep reviewAll()
@@ -79,7 +80,8 @@ TEST(FEFlow, ExamModeAnswersSlideOnSubmitEndsTheExamAndTheIncorrectReviewStepsBa
     EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
     EXPECT_EQ(totals(), "U=98 S=0 C=1 I=1");
 
-    flow.step({"review incorrect", [](ControllerHarness& h) { return tapReview(h, Q::INCORRECT); }, "FE Answer", ANSWER});
+    flow.step(
+        {"review incorrect", [](ControllerHarness& h) { return tapReview(h, Q::INCORRECT); }, "FE Answer", ANSWER});
     expectAt(harness, 1, IN_REVIEW + QStringList{"FE Answer|<auto>"});
     EXPECT_TRUE(FEModel::it().showingInstructions());
 
@@ -188,7 +190,8 @@ TEST(FEFlow, ANewExamAfterClosedReviewInstructionsMovesOnFromTheFirstAnswer)
     ControllerHarness harness("jrvsuite");
     install();
     const QStringList onAppSelect{"Suite Splash|<start>", "Suite App Select|start"};
-    const FlowStep tile{"exam tile", [](ControllerHarness& h) { return tapTile(h, JRVSuiteApplicationIdentity::JRV_TEMRIC); },
+    const FlowStep tile{"exam tile",
+                        [](ControllerHarness& h) { return tapTile(h, JRVSuiteApplicationIdentity::JRV_TEMRIC); },
                         "FE Question", QUESTION};
     Flow flow(harness);
     flow.step(press("start", C::START, B::START, "Suite App Select", "Suite App Select"));

@@ -4,17 +4,17 @@
 #include "StudyScreens.h"
 #include "TableEdits.h"
 
+#include "IdentityAliases.h"
+#include "controller/StateMachine.h"
+#include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
-#include "controller/StateMachine.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/MCModel.h"
 #include "suite/model/user/AnswerOrderData.h"
-#include "suite/JRVSuiteAnswerChoiceIdentity.h"
-#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,10 @@ const QStringList ON_SUMMARY = ON_BREAKDOWN + QStringList{"MC Breakdown to Card|
 
 FlowStep answer(bool right)
 {
-    return FlowStep{right ? "right answer" : "wrong answer",
-                    [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
-                    "MC Answer", ANSWER};
+    return FlowStep{
+        right ? "right answer" : "wrong answer",
+        [right](ControllerHarness& h) { return chooseAnswer(h, right ? solutionOfCurrent() : wrongAnswerOfCurrent()); },
+        "MC Answer", ANSWER};
 }
 
 FlowStep next(QString state = "MC Question", QString screen = QUESTION)
@@ -46,8 +47,8 @@ FlowStep studyAll()
 
 FlowStep review(const JRVSuiteQuestionStateIdentity* reviewType)
 {
-    return FlowStep{"review " + reviewType->name(), [reviewType](ControllerHarness& h) { return tapReview(h, reviewType); },
-                    "MC Answer", ANSWER};
+    return FlowStep{"review " + reviewType->name(),
+                    [reviewType](ControllerHarness& h) { return tapReview(h, reviewType); }, "MC Answer", ANSWER};
 }
 
 // The question index and the top of the history.
@@ -61,7 +62,8 @@ void expectAt(const ControllerHarness& harness, int index, const QStringList& ta
 void toFirstQuestion(Flow& flow, const ControllerHarness& harness)
 {
     flow.step(press("start", C::START, B::START, "MC Chapter None", "MC Chapter"));
-    flow.step({"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "MC Chapter Some", "MC Chapter"});
+    flow.step({"tick chapter 1", [](ControllerHarness& h) { return tapChapter(h, 1, true); }, "MC Chapter Some",
+               "MC Chapter"});
     flow.step(press("study button", C::NEXT, B::STUDY, "MC Breakdown Ordered", "MC Breakdown"));
     flow.step(studyAll());
     expectAt(harness, 0, {"MC Breakdown to Card|next", "MC Question|<auto>"});
@@ -270,7 +272,7 @@ TEST_P(MCLetters, MapToTheStoredOrderOfTheQuestion)
     ASSERT_TRUE(TableEdits::writeAnswerOrder(session, question, order));
     MCModel::it().setSelectedAnswerId(order[0]);
 
-    const QVariant info = c.letter >= 0   ? QVariant::fromValue(JRVSuiteAnswerChoiceIdentity::all().at(c.letter))
+    const QVariant info = c.letter >= 0    ? QVariant::fromValue(JRVSuiteAnswerChoiceIdentity::all().at(c.letter))
                           : c.letter == -1 ? QVariant(QStringLiteral("B"))
                                            : QVariant();
     EXPECT_TRUE(harness.press(C::NEXT, B::CHOICE_A, info));
@@ -279,12 +281,11 @@ TEST_P(MCLetters, MapToTheStoredOrderOfTheQuestion)
     EXPECT_EQ(MCModel::it().questionSet()->question().at(0).answerId(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AnswerButtons, MCLetters,
-    ::testing::Values(LetterCase{"A", 0, 0}, LetterCase{"B", 1, 1}, LetterCase{"C", 2, 2},
-                      LetterCase{"DBeyondTheAnswers", 3, -1}, LetterCase{"TextIsNoLetter", -1, -2},
-                      LetterCase{"NoData", -2, -2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AnswerButtons, MCLetters,
+                         ::testing::Values(LetterCase{"A", 0, 0}, LetterCase{"B", 1, 1}, LetterCase{"C", 2, 2},
+                                           LetterCase{"DBeyondTheAnswers", 3, -1}, LetterCase{"TextIsNoLetter", -1, -2},
+                                           LetterCase{"NoData", -2, -2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MCFlow, AnAnswerWithoutAStoredOrderIsRefusedAndTheCardStaysUsable)
 {

@@ -1,13 +1,13 @@
 #include "ControllerHarness.h"
 #include "LogCapture.h"
 
+#include "IdentityAliases.h"
 #include "controller/IProduction.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/JRVSuiteProductionIdentity.h"
 #include "suite/controller/production/RNQuitSummaryProduction.h"
-#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,7 @@ TEST(ProductionStateCheck, NamesNullForAnEmptyHistory)
     LogCapture log;
     RNQuitSummaryProduction production;
     EXPECT_FALSE(production.execute(machine, JRVSuiteCommandIdentity::QUIT, QVariant()));
-    EXPECT_TRUE(log.contains("ERROR   [RNQuitSummaryProduction:execute] Failed executing production because the current "
-                             "state is unexpected: NULL"));
+    EXPECT_TRUE(
+        log.contains("ERROR   [RNQuitSummaryProduction:execute] Failed executing production because the current "
+                     "state is unexpected: NULL"));
 }

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "StudyScreens.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
@@ -10,7 +11,6 @@
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/RNModel.h"
-#include "IdentityAliases.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "StudyScreens.h"
 
+#include "IdentityAliases.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -12,7 +13,6 @@
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/FCModel.h"
-#include "IdentityAliases.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 struct ListCase {
     const char* name;
     const char* appType;
-    const char* app;  // the study app whose list is used
+    const char* app;     // the study app whose list is used
     const char* prefix;  // "RN", "FC", "MC"
 };
 
@@ -92,30 +92,31 @@ TEST_P(ChapterLists, SelectUnselectAndCloseFollowTheSelection)
     EXPECT_EQ(chapterRows(session), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PerApp, ChapterLists,
-    ::testing::Values(ListCase{"RNApp", "jrvnalve", "jrvnalve", "RN"}, ListCase{"FCApp", "jrvbresk", "jrvbresk", "FC"},
-                      ListCase{"MCApp", "jrvosket", "jrvosket", "MC"}, ListCase{"RNInSuite", "jrvsuite", "jrvnalve", "RN"},
-                      ListCase{"FCInSuite", "jrvsuite", "jrvbresk", "FC"},
-                      ListCase{"MCInSuite", "jrvsuite", "jrvosket", "MC"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PerApp, ChapterLists,
+                         ::testing::Values(ListCase{"RNApp", "jrvnalve", "jrvnalve", "RN"},
+                                           ListCase{"FCApp", "jrvbresk", "jrvbresk", "FC"},
+                                           ListCase{"MCApp", "jrvosket", "jrvosket", "MC"},
+                                           ListCase{"RNInSuite", "jrvsuite", "jrvnalve", "RN"},
+                                           ListCase{"FCInSuite", "jrvsuite", "jrvbresk", "FC"},
+                                           ListCase{"MCInSuite", "jrvsuite", "jrvosket", "MC"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 struct QuitCase {
     const char* name;
     const char* appType;
     const char* app;
-    QStringList saved;   // the restored stack, summary on top
-    bool quitIsClose;    // the final exam's summary quits on CLOSE
-    QStringList after;   // the history afterwards; empty: refused with nothing changed
+    QStringList saved;  // the restored stack, summary on top
+    bool quitIsClose;   // the final exam's summary quits on CLOSE
+    QStringList after;  // the history afterwards; empty: refused with nothing changed
 };
 
 const QStringList RN_TO_SUMMARY{"RN Chapter Some|select", "RN Chapter to Breakdown|next", "RN Breakdown|<auto>",
                                 "RN Breakdown to Card|next", "RN Summary|close"};
-const QStringList FC_TO_SUMMARY{"FC Chapter Some|select", "FC Chapter to Breakdown|next",
-                                "FC Breakdown Ordered|<auto>", "FC Breakdown to Card|next", "FC Summary|close"};
-const QStringList MC_TO_SUMMARY{"MC Chapter Some|select", "MC Chapter to Breakdown|next",
-                                "MC Breakdown Ordered|<auto>", "MC Breakdown to Card|next", "MC Summary|close"};
+const QStringList FC_TO_SUMMARY{"FC Chapter Some|select", "FC Chapter to Breakdown|next", "FC Breakdown Ordered|<auto>",
+                                "FC Breakdown to Card|next", "FC Summary|close"};
+const QStringList MC_TO_SUMMARY{"MC Chapter Some|select", "MC Chapter to Breakdown|next", "MC Breakdown Ordered|<auto>",
+                                "MC Breakdown to Card|next", "MC Summary|close"};
 const QStringList SUITE{"Suite Splash|<start>", "Suite App Select|start"};
 
 class QuitTargets : public ::testing::TestWithParam<QuitCase> {};
@@ -142,8 +143,10 @@ TEST_P(QuitTargets, LeaveTheSummaryForTheLaunchScreenOrTheAppSelection)
     EXPECT_FALSE(harness.isBusy());
     if (c.after.isEmpty()) {
         EXPECT_EQ(harness.historyNames(), c.saved);
-        EXPECT_EQ(log.matching("ERROR").filter("QuitSummaryProduction:execute] Failed executing production because the "
-                                               "history holds no entry of the state").size(),
+        EXPECT_EQ(log.matching("ERROR")
+                      .filter("QuitSummaryProduction:execute] Failed executing production because the "
+                              "history holds no entry of the state")
+                      .size(),
                   1);
         return;
     }
@@ -154,29 +157,45 @@ TEST_P(QuitTargets, LeaveTheSummaryForTheLaunchScreenOrTheAppSelection)
 
 INSTANTIATE_TEST_SUITE_P(
     PerApp, QuitTargets,
-    ::testing::Values(
-        QuitCase{"RNApp", "jrvnalve", "jrvnalve",
-                 QStringList{"RN Splash|<start>", "RN Chapter None|start RN"} + RN_TO_SUMMARY, false,
-                 {"RN Splash|<start>"}},
-        QuitCase{"RNInSuite", "jrvsuite", "jrvnalve", SUITE + QStringList{"RN Chapter None|start RN"} + RN_TO_SUMMARY,
-                 false, SUITE},
-        QuitCase{"FCApp", "jrvbresk", "jrvbresk",
-                 QStringList{"FC Splash|<start>", "FC Chapter None|start FC"} + FC_TO_SUMMARY, false,
-                 {"FC Splash|<start>"}},
-        QuitCase{"FCInSuite", "jrvsuite", "jrvbresk", SUITE + QStringList{"FC Chapter None|start FC"} + FC_TO_SUMMARY,
-                 false, SUITE},
-        QuitCase{"MCApp", "jrvosket", "jrvosket",
-                 QStringList{"MC Splash|<start>", "MC Chapter None|start MC"} + MC_TO_SUMMARY, false,
-                 {"MC Splash|<start>"}},
-        QuitCase{"MCInSuite", "jrvsuite", "jrvosket", SUITE + QStringList{"MC Chapter None|start MC"} + MC_TO_SUMMARY,
-                 false, SUITE},
-        QuitCase{"FEApp", "jrvtemric", "jrvtemric",
-                 {"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}, true, {"FE Splash|<start>"}},
-        QuitCase{"FEInSuite", "jrvsuite", "jrvtemric",
-                 SUITE + QStringList{"FE Splash to Card|start FE", "FE Summary|close"}, true, SUITE},
-        // A damaged stack without the app selection beneath the summary: refused, nothing changed.
-        QuitCase{"NoTargetInTheHistory", "jrvsuite", "jrvosket",
-                 QStringList{"Suite Splash|<start>", "MC Chapter None|start MC"} + MC_TO_SUMMARY, false, {}}),
+    ::testing::Values(QuitCase{"RNApp",
+                               "jrvnalve",
+                               "jrvnalve",
+                               QStringList{"RN Splash|<start>", "RN Chapter None|start RN"} + RN_TO_SUMMARY,
+                               false,
+                               {"RN Splash|<start>"}},
+                      QuitCase{"RNInSuite", "jrvsuite", "jrvnalve",
+                               SUITE + QStringList{"RN Chapter None|start RN"} + RN_TO_SUMMARY, false, SUITE},
+                      QuitCase{"FCApp",
+                               "jrvbresk",
+                               "jrvbresk",
+                               QStringList{"FC Splash|<start>", "FC Chapter None|start FC"} + FC_TO_SUMMARY,
+                               false,
+                               {"FC Splash|<start>"}},
+                      QuitCase{"FCInSuite", "jrvsuite", "jrvbresk",
+                               SUITE + QStringList{"FC Chapter None|start FC"} + FC_TO_SUMMARY, false, SUITE},
+                      QuitCase{"MCApp",
+                               "jrvosket",
+                               "jrvosket",
+                               QStringList{"MC Splash|<start>", "MC Chapter None|start MC"} + MC_TO_SUMMARY,
+                               false,
+                               {"MC Splash|<start>"}},
+                      QuitCase{"MCInSuite", "jrvsuite", "jrvosket",
+                               SUITE + QStringList{"MC Chapter None|start MC"} + MC_TO_SUMMARY, false, SUITE},
+                      QuitCase{"FEApp",
+                               "jrvtemric",
+                               "jrvtemric",
+                               {"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"},
+                               true,
+                               {"FE Splash|<start>"}},
+                      QuitCase{"FEInSuite", "jrvsuite", "jrvtemric",
+                               SUITE + QStringList{"FE Splash to Card|start FE", "FE Summary|close"}, true, SUITE},
+                      // A damaged stack without the app selection beneath the summary: refused, nothing changed.
+                      QuitCase{"NoTargetInTheHistory",
+                               "jrvsuite",
+                               "jrvosket",
+                               QStringList{"Suite Splash|<start>", "MC Chapter None|start MC"} + MC_TO_SUMMARY,
+                               false,
+                               {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloseSetup, WithNothingBeneathTheSetupScreenIsRefused)

@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 
 #include "AccessGuard.h"
+#include "IdentityAliases.h"
 #include "LogCapture.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
@@ -9,7 +10,6 @@
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/content/QuestionTypeSet.h"
-#include "IdentityAliases.h"
 
 #include <QCryptographicHash>
 
@@ -38,7 +38,7 @@ QByteArray checksum(const QString& path)
     f.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
-} // namespace
+}  // namespace
 
 TEST(ContentDB, OpenChecksEditionAndApp)
 {
@@ -98,7 +98,7 @@ TEST_F(ContentRecords, FileIsNeverWritten)
     LogCapture log;
     EXPECT_FALSE(ContentDB::it().commonPlainQuery("DELETE FROM acros"));
     EXPECT_TRUE(log.contains("readonly"));
-    ContentDB::it().open("DOV", "android_MC"); // reopening replaces the connection
+    ContentDB::it().open("DOV", "android_MC");  // reopening replaces the connection
     ContentDB::it().close();
     EXPECT_EQ(checksum(path), before);
 }
@@ -209,9 +209,11 @@ TEST_F(ContentRecords, QuestionLookUpsByTypeAndNumber)
     auto ids = QuestionData::fetchQuestionIdsForChapters(QuestionTypeIdentity::MULTIPLE_CHOICE, {3, 1});
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (QList<int>{301, 303, 304, 305}));
-    expectError([] { QuestionData::fetchQuestionIdsForChapters(QuestionTypeIdentity::SINGLE_ANSWER, {3, 4}); },
-                "QuestionData:fetchQuestionIdsForChapters", Err::MISSING_QUESTION_ENTRY,
-                {"Type: Single-Answer Ch: 3,4"});
+    expectError(
+        [] {
+            QuestionData::fetchQuestionIdsForChapters(QuestionTypeIdentity::SINGLE_ANSWER, {3, 4});
+        },
+        "QuestionData:fetchQuestionIdsForChapters", Err::MISSING_QUESTION_ENTRY, {"Type: Single-Answer Ch: 3,4"});
     expectError([] { QuestionData::fetchQuestionIdsForChapters(QuestionTypeIdentity::SINGLE_ANSWER, {}); },
                 "QuestionData:fetchQuestionIdsForChapters", Err::MISSING_QUESTION_ENTRY, {"Type: Single-Answer Ch: "});
 }
@@ -221,7 +223,7 @@ TEST_F(ContentRecords, AcronymsByNameIgnoreCaseAndMustBeUnique)
     const AcronymData ppe = AcronymData::fetchByName("ppe");
     EXPECT_EQ(ppe.name(), "PPE");
     EXPECT_EQ(ppe.acroId(), 4);
-    EXPECT_EQ(AcronymData::fetchByName("x_z").name(), "XYZ"); // LIKE wildcards, as specified
+    EXPECT_EQ(AcronymData::fetchByName("x_z").name(), "XYZ");  // LIKE wildcards, as specified
     // "ABC" and "abc" (and the second "ABC") make either look-up fail.
     expectError([] { AcronymData::fetchByName("ABC"); }, "AcronymData:fetchByName", Err::MISSING_ACRONYM_ENTRY,
                 {"Name: ABC"});
@@ -238,7 +240,7 @@ TEST_F(ContentRecords, AcronymsByNameIgnoreCaseAndMustBeUnique)
     EXPECT_EQ(map.value("ABC"), QStringList{"later wins"});
     EXPECT_EQ(map.value("abc"), QStringList{"lower"});
     ASSERT_NE(set.fetchByName("ABC"), nullptr);
-    EXPECT_EQ(set.fetchByName("ABC")->acroId(), 1); // the first in id order
+    EXPECT_EQ(set.fetchByName("ABC")->acroId(), 1);  // the first in id order
     EXPECT_EQ(set.fetchByName("ppe"), nullptr);
     EXPECT_EQ(set.fetchById(4)->name(), "PPE");
     EXPECT_EQ(set.fetchById(99), nullptr);

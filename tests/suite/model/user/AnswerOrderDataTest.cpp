@@ -9,8 +9,9 @@ struct AnswerOrderDataTest : StudyFixture {
     void SetUp() override { openStandard(); }
     QList<QVariant> storedOrder(int sessionId, int questionId)
     {
-        return userColumn("SELECT answer_id FROM answer_order WHERE session_id = :s AND question_id = :q ORDER BY ordinal",
-                          {{":s", sessionId}, {":q", questionId}});
+        return userColumn(
+            "SELECT answer_id FROM answer_order WHERE session_id = :s AND question_id = :q ORDER BY ordinal",
+            {{":s", sessionId}, {":q", questionId}});
     }
 };
 

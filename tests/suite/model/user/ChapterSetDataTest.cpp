@@ -20,8 +20,9 @@ TEST_F(ChapterSetDataTest, KeepsTheOrderOfChoice)
     const ChapterSetData made = ChapterSetData::establish(3, {7, 3, 5});
     EXPECT_EQ(made.sessionId(), 3);
     EXPECT_EQ(made.chapter(), (QList<int>{7, 3, 5}));
-    EXPECT_EQ(userColumn("SELECT chapter_id || ':' || ordinal FROM chapter_set WHERE session_id = 3 ORDER BY chapter_id"),
-              (QList<QVariant>{"3:1", "5:2", "7:0"}));
+    EXPECT_EQ(
+        userColumn("SELECT chapter_id || ':' || ordinal FROM chapter_set WHERE session_id = 3 ORDER BY chapter_id"),
+        (QList<QVariant>{"3:1", "5:2", "7:0"}));
 
     const ChapterSetData read = ChapterSetData::fetch(3);
     EXPECT_EQ(read.chapter(), (QList<int>{7, 3, 5}));
@@ -47,8 +48,11 @@ TEST_F(ChapterSetDataTest, AnEmptyListWritesNothing)
 
 TEST_F(ChapterSetDataTest, AFailedEstablishStoresNoneOfItsRows)
 {
-    expectAppError([] { ChapterSetData::establish(5, {3, 4, 3}); }, "ChapterSetData:establish",
-                   AppErrorIdentity::FAILED_DATABASE_INSERT, {ChapterSetData::dataName(), "(5, 3)"});
+    expectAppError(
+        [] {
+            ChapterSetData::establish(5, {3, 4, 3});
+        },
+        "ChapterSetData:establish", AppErrorIdentity::FAILED_DATABASE_INSERT, {ChapterSetData::dataName(), "(5, 3)"});
     EXPECT_EQ(rows(5), 0);
 
     // Inside a caller's transaction the failure undoes only its own rows.

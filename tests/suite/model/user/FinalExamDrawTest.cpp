@@ -3,8 +3,8 @@
 #include "AppErrorIdentity.h"
 #include "ScriptedRandom.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
-#include "suite/model/content/ContentDB.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/model/content/ContentDB.h"
 #include "suite/model/user/ChapterSetData.h"
 #include "suite/model/user/QuestionSetData.h"
 #include "suite/model/user/SessionData.h"
@@ -20,9 +20,8 @@ struct FinalExamDrawTest : StudyFixture {
     void SetUp() override
     {
         QStringList sql;
-        const QList<QPair<int, int>> counts
-            = {{10, 150}, {11, 50}, {20, 10}, {21, 10}, {22, 10}, {30, 22}, {31, 4}, {32, 74}, {40, 5}, {42, 5},
-               {50, 3}, {51, 3}};
+        const QList<QPair<int, int>> counts = {{10, 150}, {11, 50}, {20, 10}, {21, 10}, {22, 10}, {30, 22},
+                                               {31, 4},   {32, 74}, {40, 5},  {42, 5},  {50, 3},  {51, 3}};
         for (const auto& [chapter, count] : counts)
             sql << mcChapter(chapter, chapter * 1000, count, 56);
         sql << QStringLiteral("INSERT INTO chapter VALUES (41, '41', 'Cards', 56)") << otherQuestions(41, 41000, 5, 2);
@@ -67,11 +66,11 @@ struct FinalExamDrawTest : StudyFixture {
             previous = id;
         }
         // The rows are the entries, ordinals 0..n-1; each a multiple-choice question of its chapter.
-        const QList<QVariant> stored
-            = userColumn("SELECT qs.question_id FROM question_set qs JOIN question_reference qr"
-                         " ON qr.question_id = qs.question_id AND qr.chapter_id = qs.question_id / 1000"
-                         " AND qr.question_type_id = 3 WHERE qs.session_id = :s ORDER BY qs.ordinal",
-                         {{":s", set.sessionId()}});
+        const QList<QVariant> stored = userColumn(
+            "SELECT qs.question_id FROM question_set qs JOIN question_reference qr"
+            " ON qr.question_id = qs.question_id AND qr.chapter_id = qs.question_id / 1000"
+            " AND qr.question_type_id = 3 WHERE qs.session_id = :s ORDER BY qs.ordinal",
+            {{":s", set.sessionId()}});
         QList<QVariant> expected;
         for (const QuestionInfo& entry : set.question())
             expected.append(entry.questionId());
@@ -92,7 +91,7 @@ TEST_F(FinalExamDrawTest, SharesFollowTheCutOffsAndTheScriptedRounding)
         const char* what;
         QList<int> chapters;
         int limit;
-        QList<double> script; // one number per chapter that has a cut-off
+        QList<double> script;  // one number per chapter that has a cut-off
         Shares expected;
     };
     const QList<Case> cases = {
@@ -191,8 +190,7 @@ TEST_F(FinalExamDrawTest, FailureRows)
     const ChapterSetData orphan = ChapterSetData::establish(999, {10});
     expectAppError([&] { QuestionSetData::initializeFinalExam(orphan); }, "SessionData:fetch",
                    AppErrorIdentity::MISSING_DATABASE_RECORD, {SessionData::dataName(), "999"});
-    const ChapterSetData suite
-        = ChapterSetData::establish(newSession(JRVSuiteApplicationIdentity::JRV_SUITE), {10});
+    const ChapterSetData suite = ChapterSetData::establish(newSession(JRVSuiteApplicationIdentity::JRV_SUITE), {10});
     expectAppError([&] { QuestionSetData::initializeFinalExam(suite); }, "ChapterData:fetchAll",
                    AppErrorIdentity::OPEN_DATABASE_FAILED, {QFileInfo(ContentDB::it().filePath()).absoluteFilePath()});
 }

@@ -81,7 +81,7 @@ TEST_F(QuestionMetaDataTest, ResetSetsTheStoredStatesOfOneTypeOnly)
 {
     struct Case {
         const QuestionTypeIdentity* type;
-        QList<QVariant> expected; // states of MC 201, flash card 251, note 271, flash card 252
+        QList<QVariant> expected;  // states of MC 201, flash card 251, note 271, flash card 252
     };
     const QList<Case> cases = {
         {QuestionTypeIdentity::SINGLE_ANSWER, {"C", "U", "S", QVariant()}},

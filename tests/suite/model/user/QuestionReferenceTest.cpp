@@ -1,12 +1,12 @@
 #include "ContentFixture.h"
 
+#include "IdentityAliases.h"
 #include "model/Transaction.h"
+#include "suite/QuestionTypeIdentity.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionFingerprint.h"
 #include "suite/model/user/QuestionReference.h"
-#include "suite/QuestionTypeIdentity.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 using namespace ContentFixture;
 
@@ -18,7 +18,8 @@ QStringList rows(DatabaseBase& db, const QString& sql)
     if (!r)
         return {"<failed>"};
     for (const SqlRow& row : r->rows)
-        out << QStringLiteral("%1|%2|%3").arg(row.value(0).toString(), row.value(1).toString(), row.value(2).toString());
+        out << QStringLiteral("%1|%2|%3")
+                   .arg(row.value(0).toString(), row.value(1).toString(), row.value(2).toString());
     return out;
 }
 
@@ -52,21 +53,22 @@ struct QuestionReferenceTest : ::testing::Test {
     void storeFingerprint()
     {
         QuestionFingerprint print;
-        const auto r = ContentDB::it().commonPlainQuery("SELECT id, chapter_id, question_type_id FROM question ORDER BY id");
+        const auto r = ContentDB::it().commonPlainQuery(
+            "SELECT id, chapter_id, question_type_id FROM question ORDER BY id");
         ASSERT_TRUE(r);
         for (const SqlRow& row : r->rows)
             print.add(row.value(0).toLongLong(), row.value(1).toLongLong(), row.value(2).toLongLong());
         ContentDB::it().close();
         Writer file(QDir(installFolder()).filePath("content.db"));
         ASSERT_TRUE(file.openDatabase());
-        ASSERT_TRUE(file.commonPreparedQuery(SqlStatement(
-            "INSERT INTO registration VALUES (:key, :value)",
-            {{":key", QuestionFingerprint::registrationKey()}, {":value", print.result()}})));
+        ASSERT_TRUE(file.commonPreparedQuery(
+            SqlStatement("INSERT INTO registration VALUES (:key, :value)",
+                         {{":key", QuestionFingerprint::registrationKey()}, {":value", print.result()}})));
         file.dispose();
         ContentDB::it().open("DOV", "android_MC");
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(QuestionReferenceTest, RefreshCopiesEveryQuestionOfEveryType)
 {
@@ -74,7 +76,8 @@ TEST_F(QuestionReferenceTest, RefreshCopiesEveryQuestionOfEveryType)
     EXPECT_FALSE(QuestionReference::isPopulated());
     QuestionReference::refresh();
     EXPECT_TRUE(QuestionReference::isPopulated());
-    const QStringList content = rows(ContentDB::it(), "SELECT id, chapter_id, question_type_id FROM question ORDER BY 1");
+    const QStringList content = rows(ContentDB::it(),
+                                     "SELECT id, chapter_id, question_type_id FROM question ORDER BY 1");
     EXPECT_EQ(content.size(), 10);
     EXPECT_EQ(copy(), content);
     EXPECT_TRUE(QuestionReference::isCurrent());
@@ -98,13 +101,13 @@ TEST_F(QuestionReferenceTest, TheCopyIsRebuiltWhenTheContentsQuestionsChange)
         open();
         if (stored)
             storeFingerprint();
-        EXPECT_TRUE(QuestionReference::refreshIfStale());  // empty
+        EXPECT_TRUE(QuestionReference::refreshIfStale());   // empty
         EXPECT_FALSE(QuestionReference::refreshIfStale());  // made from these questions
         EXPECT_TRUE(QuestionReference::isCurrent());
-        for (const char* drift : {"UPDATE question SET chapter_id = 2 WHERE id = 301",
-                                  "UPDATE question SET question_type_id = 2 WHERE id = 301",
-                                  "DELETE FROM question WHERE id = 101",
-                                  "INSERT INTO question VALUES (999, 1, 9, '9', '', 'new', 3)"}) {
+        for (const char* drift :
+             {"UPDATE question SET chapter_id = 2 WHERE id = 301",
+              "UPDATE question SET question_type_id = 2 WHERE id = 301", "DELETE FROM question WHERE id = 101",
+              "INSERT INTO question VALUES (999, 1, 9, '9', '', 'new', 3)"}) {
             SCOPED_TRACE(drift);
             ContentDB::it().close();
             install(standardRows() << drift);
@@ -113,7 +116,8 @@ TEST_F(QuestionReferenceTest, TheCopyIsRebuiltWhenTheContentsQuestionsChange)
                 storeFingerprint();
             EXPECT_FALSE(QuestionReference::isCurrent());
             EXPECT_TRUE(QuestionReference::refreshIfStale());
-            EXPECT_EQ(copy(), rows(ContentDB::it(), "SELECT id, chapter_id, question_type_id FROM question ORDER BY 1"));
+            EXPECT_EQ(copy(),
+                      rows(ContentDB::it(), "SELECT id, chapter_id, question_type_id FROM question ORDER BY 1"));
             EXPECT_FALSE(QuestionReference::refreshIfStale());
         }
     }
@@ -150,7 +154,7 @@ TEST_F(QuestionReferenceTest, RefreshInsideACallersTransaction)
         Transaction outer(UserDB::it());
         QuestionReference::refresh();
         EXPECT_EQ(copy().size(), 10);
-    } // rolled back with the caller's transaction
+    }  // rolled back with the caller's transaction
     EXPECT_EQ(copy(), QStringList{});
 }
 

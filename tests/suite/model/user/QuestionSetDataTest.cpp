@@ -1,6 +1,7 @@
 #include "StudyFixture.h"
 
 #include "AppErrorIdentity.h"
+#include "IdentityAliases.h"
 #include "ScriptedRandom.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -10,7 +11,6 @@
 #include "suite/model/user/QuestionSetData.h"
 #include "suite/model/user/SessionData.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 namespace {
 using Totals = QMap<QString, int>;
@@ -68,7 +68,7 @@ struct QuestionSetDataTest : StudyFixture {
         storeState(501, "I");
         storeState(503, "C");
         storeState(504, "I");
-        storeState(251, "C"); // a flash card: never counted for multiple choice
+        storeState(251, "C");  // a flash card: never counted for multiple choice
     }
 };
 }
@@ -82,8 +82,8 @@ TEST_F(QuestionSetDataTest, InOrderTakesAscendingQuestionIdsWhateverTheChapterOr
 
     EXPECT_EQ(set.sessionId(), chapterSet.sessionId());
     EXPECT_EQ(ids(set), (QList<int>{201, 202, 203, 501, 502, 503, 504}));
-    EXPECT_EQ(rows(set.sessionId()), (QStringList{"201:0:0", "202:1:0", "203:2:0", "501:3:0", "502:4:0", "503:5:0",
-                                                  "504:6:0"}));
+    EXPECT_EQ(rows(set.sessionId()),
+              (QStringList{"201:0:0", "202:1:0", "203:2:0", "501:3:0", "502:4:0", "503:5:0", "504:6:0"}));
     // One timestamp for the whole set, no seconds, and every entry unseen in memory.
     const qint64 built = set.question().first().lastUpdate();
     EXPECT_EQ(userColumn("SELECT DISTINCT last_update FROM question_set"), QList<QVariant>{built});
@@ -105,8 +105,8 @@ TEST_F(QuestionSetDataTest, ShuffledTakesTheScriptedPicksAndFetchKeepsThem)
     EXPECT_EQ(random.used(), 7);
     const QList<int> expected{504, 201, 501, 503, 202, 502, 203};
     EXPECT_EQ(ids(set), expected);
-    EXPECT_EQ(rows(set.sessionId()), (QStringList{"504:0:0", "201:1:0", "501:2:0", "503:3:0", "202:4:0", "502:5:0",
-                                                  "203:6:0"}));
+    EXPECT_EQ(rows(set.sessionId()),
+              (QStringList{"504:0:0", "201:1:0", "501:2:0", "503:3:0", "202:4:0", "502:5:0", "203:6:0"}));
     EXPECT_EQ(ids(QuestionSetData::fetch(set.sessionId())), expected);
 }
 
@@ -118,16 +118,13 @@ TEST_F(QuestionSetDataTest, EachFilterKeepsItsStoredStates)
         QList<int> expected;
     };
     const QList<Case> cases = {
-        {Q::UNSEEN, {201, 502}},
-        {Q::SEEN, {202, 203, 501, 503, 504}},
-        {Q::CORRECT, {203, 503}},
-        {Q::INCORRECT, {501, 504}},
-        {Q::ALL, {201, 202, 203, 501, 502, 503, 504}},
+        {Q::UNSEEN, {201, 502}},    {Q::SEEN, {202, 203, 501, 503, 504}},          {Q::CORRECT, {203, 503}},
+        {Q::INCORRECT, {501, 504}}, {Q::ALL, {201, 202, 203, 501, 502, 503, 504}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter->name().toStdString());
-        const QuestionSetData set
-            = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2, 5}), c.filter);
+        const QuestionSetData set = QuestionSetData::initialize(
+            chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2, 5}), c.filter);
         EXPECT_EQ(ids(set), c.expected);
         // A new set counts this session only: all unseen, whatever is stored.
         EXPECT_EQ(set.sessionStateTotals(), totals(int(c.expected.size()), 0, 0, 0));
@@ -156,8 +153,8 @@ TEST_F(QuestionSetDataTest, AnsweringStoresTheAnswerAndTheStateTogether)
     };
     const QList<Case> cases = {
         {JRVSuiteApplicationIdentity::JRV_OSKET, 201, 0, Q::UNSEEN},
-        {JRVSuiteApplicationIdentity::JRV_OSKET, 201, 2011, Q::CORRECT},   // the solution
-        {JRVSuiteApplicationIdentity::JRV_OSKET, 202, 2022, Q::INCORRECT}, // another answer
+        {JRVSuiteApplicationIdentity::JRV_OSKET, 201, 2011, Q::CORRECT},    // the solution
+        {JRVSuiteApplicationIdentity::JRV_OSKET, 202, 2022, Q::INCORRECT},  // another answer
         {JRVSuiteApplicationIdentity::JRV_OSKET, 203, -1, Q::INCORRECT},
         {JRVSuiteApplicationIdentity::JRV_OSKET, 704, 7040, Q::CORRECT},  // no solution row
         {JRVSuiteApplicationIdentity::JRV_BRESK, 251, 2510, Q::CORRECT},  // good pile; its solution row is ignored
@@ -214,11 +211,11 @@ TEST_F(QuestionSetDataTest, RestoreAfterReopeningTakesStatesOfThisSessionsAnswer
         ScriptedRandom random({0.99, 0.0, 0.5, 0.99, 0.0, 0.6, 0.0});
         return QuestionSetData::initialize(chapterSet, Q::ALL, true);
     }();
-    built.answerQuestion(504, 5041); // C
-    built.answerQuestion(201, 2012); // I
-    built.answerQuestion(202, 2021); // C, then an unknown letter stored over it
+    built.answerQuestion(504, 5041);  // C
+    built.answerQuestion(201, 2012);  // I
+    built.answerQuestion(202, 2021);  // C, then an unknown letter stored over it
     storeState(202, "X");
-    storeState(501, "C"); // an earlier session's result; not answered in this one
+    storeState(501, "C");  // an earlier session's result; not answered in this one
 
     UserDB::it().close();
     UserDB::it().open(SKU, APP);
@@ -241,8 +238,8 @@ TEST_F(QuestionSetDataTest, RestoreAfterReopeningTakesStatesOfThisSessionsAnswer
 TEST_F(QuestionSetDataTest, ArchiveDeletesTheRowsAndKeepsStatesAndMemory)
 {
     QuestionSetData set = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {2}), Q::ALL);
-    const QuestionSetData other
-        = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {5}), Q::ALL);
+    const QuestionSetData other = QuestionSetData::initialize(chapters(JRVSuiteApplicationIdentity::JRV_OSKET, {5}),
+                                                              Q::ALL);
     set.answerQuestion(201, 2011);
     set.archive();
     EXPECT_TRUE(rows(set.sessionId()).isEmpty());

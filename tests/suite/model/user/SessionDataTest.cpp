@@ -39,7 +39,9 @@ TEST_F(SessionDataTest, FinishTimeIsWrittenThroughAsMilliseconds)
     const QDateTime finish = QDateTime::fromMSecsSinceEpoch(1'700'000'123'456LL, Qt::UTC);
     session.setFinishTime(finish);
     EXPECT_EQ(session.finishTime(), finish);
-    EXPECT_EQ(userColumn("SELECT finish_time FROM session WHERE id = :id", {{":id", session.sessionId()}}).value(0).toLongLong(),
+    EXPECT_EQ(userColumn("SELECT finish_time FROM session WHERE id = :id", {{":id", session.sessionId()}})
+                  .value(0)
+                  .toLongLong(),
               1'700'000'123'456LL);
     EXPECT_EQ(SessionData::fetch(session.sessionId()).finishTime(), finish);
 

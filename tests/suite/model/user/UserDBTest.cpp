@@ -1,9 +1,9 @@
 #include "ContentFixture.h"
 
+#include "IdentityAliases.h"
 #include "LogCapture.h"
 #include "ScopedHook.h"
 #include "suite/model/user/UserDB.h"
-#include "IdentityAliases.h"
 
 #include <QCryptographicHash>
 
@@ -42,7 +42,7 @@ void run(const QString& sql)
 {
     ASSERT_TRUE(UserDB::it().commonPlainQuery(sql)) << sql.toStdString();
 }
-} // namespace
+}  // namespace
 
 TEST(UserDB, InstallWritesTheWholeFormat)
 {
@@ -60,23 +60,28 @@ TEST(UserDB, InstallWritesTheWholeFormat)
     const std::vector<std::pair<QString, QStringList>> columns = {
         {"version", {"0|schema|INTEGER|1|NULL|0"}},
         {"app_setting", {"0|setting_key|TEXT|0|NULL|1", "1|setting_value|TEXT|0|NULL|0"}},
-        {"app_state", {"0|id|INTEGER|0|NULL|1", "1|ordinal|INTEGER|0|NULL|0", "2|state|VARCHAR(50)|0|NULL|0",
-                       "3|command|VARCHAR(50)|0|NULL|0"}},
-        {"chapter_set", {"0|session_id|INTEGER|1|NULL|1", "1|chapter_id|INTEGER|1|NULL|2", "2|ordinal|INTEGER|0|NULL|0"}},
-        {"answer_order", {"0|session_id|INTEGER|1|NULL|1", "1|question_id|INTEGER|1|NULL|2",
-                          "2|answer_id|INTEGER|1|NULL|3", "3|ordinal|INTEGER|0|NULL|0"}},
-        {"session", {"0|id|INTEGER|0|NULL|1", "1|app_type|VARCHAR(50)|0|NULL|0", "2|start_time|NUMERIC|0|NULL|0",
-                     "3|finish_time|NUMERIC|0|0|0"}},
-        {"question_set", {"0|session_id|INTEGER|1|NULL|1", "1|question_id|INTEGER|1|NULL|2", "2|ordinal|INTEGER|0|NULL|0",
-                          "3|last_update|NUMERIC|0|NULL|0", "4|total_seconds|INTEGER|0|0|0", "5|answer_id|INTEGER|1|NULL|0"}},
-        {"question_history", {"0|session_id|INTEGER|1|NULL|1", "1|question_id|INTEGER|1|NULL|2",
-                              "2|ordinal|INTEGER|0|NULL|0", "3|last_update|NUMERIC|0|NULL|0",
-                              "4|total_seconds|INTEGER|0|NULL|0", "5|answer_id|INTEGER|1|NULL|0"}},
+        {"app_state",
+         {"0|id|INTEGER|0|NULL|1", "1|ordinal|INTEGER|0|NULL|0", "2|state|VARCHAR(50)|0|NULL|0",
+          "3|command|VARCHAR(50)|0|NULL|0"}},
+        {"chapter_set",
+         {"0|session_id|INTEGER|1|NULL|1", "1|chapter_id|INTEGER|1|NULL|2", "2|ordinal|INTEGER|0|NULL|0"}},
+        {"answer_order",
+         {"0|session_id|INTEGER|1|NULL|1", "1|question_id|INTEGER|1|NULL|2", "2|answer_id|INTEGER|1|NULL|3",
+          "3|ordinal|INTEGER|0|NULL|0"}},
+        {"session",
+         {"0|id|INTEGER|0|NULL|1", "1|app_type|VARCHAR(50)|0|NULL|0", "2|start_time|NUMERIC|0|NULL|0",
+          "3|finish_time|NUMERIC|0|0|0"}},
+        {"question_set",
+         {"0|session_id|INTEGER|1|NULL|1", "1|question_id|INTEGER|1|NULL|2", "2|ordinal|INTEGER|0|NULL|0",
+          "3|last_update|NUMERIC|0|NULL|0", "4|total_seconds|INTEGER|0|0|0", "5|answer_id|INTEGER|1|NULL|0"}},
+        {"question_history",
+         {"0|session_id|INTEGER|1|NULL|1", "1|question_id|INTEGER|1|NULL|2", "2|ordinal|INTEGER|0|NULL|0",
+          "3|last_update|NUMERIC|0|NULL|0", "4|total_seconds|INTEGER|0|NULL|0", "5|answer_id|INTEGER|1|NULL|0"}},
         {"metadata", {"0|id|INTEGER|0|NULL|1", "1|tag_name|TEXT|0|NULL|0"}},
-        {"question_metadata", {"0|question_id|INTEGER|1|NULL|1", "1|metadata_id|INTEGER|1|NULL|2",
-                               "2|data_value|TEXT|0|NULL|0"}},
-        {"question_reference", {"0|question_id|INTEGER|0|NULL|1", "1|chapter_id|INTEGER|1|NULL|0",
-                                "2|question_type_id|INTEGER|1|NULL|0"}},
+        {"question_metadata",
+         {"0|question_id|INTEGER|1|NULL|1", "1|metadata_id|INTEGER|1|NULL|2", "2|data_value|TEXT|0|NULL|0"}},
+        {"question_reference",
+         {"0|question_id|INTEGER|0|NULL|1", "1|chapter_id|INTEGER|1|NULL|0", "2|question_type_id|INTEGER|1|NULL|0"}},
     };
     for (const auto& [table, expected] : columns)
         EXPECT_EQ(rowsOf("PRAGMA table_info(" + table + ")"), expected) << table.toStdString();
