@@ -140,13 +140,13 @@ void App::showForDevice()
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     showFullScreen();
 #else
-    using T = AppToolbars;
-    QSize size(T::DESIGN_WIDTH, T::DESIGN_HEIGHT);
+    QSize size(AppToolbars::DESIGN_WIDTH, AppToolbars::DESIGN_HEIGHT);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         // A phone-sized portrait window that still fits a small desktop.
         const QSize avail = screen->availableSize();
         if (avail.height() > 0 && avail.height() < size.height() + 40)
-            size = QSize(T::DESIGN_WIDTH * (avail.height() - 40) / T::DESIGN_HEIGHT, avail.height() - 40);
+            size = QSize(AppToolbars::DESIGN_WIDTH * (avail.height() - 40) / AppToolbars::DESIGN_HEIGHT,
+                         avail.height() - 40);
     }
     resize(size);
     show();

@@ -1,7 +1,7 @@
 #pragma once
 
-// Short names for the identity classes, the same in every file that uses them. Source files
-// include this after the identity headers they need; headers spell the names out.
+// Short names for the identity classes, the same in every file that uses them. Only source
+// files include it, beside the identity headers they use; headers spell the names out.
 class AppErrorIdentity;
 class JRVSuiteAnswerChoiceIdentity;
 class JRVSuiteApplicationIdentity;

@@ -1,7 +1,8 @@
 #pragma once
 #include "NamedIdentity.h"
 
-// Directions of the flip, slide and page-turn drivers; the names reach the transitions.
+// The controller's names of the drivers' directions; the widget layer reads them as its own
+// typed directions (AnimationVocabulary).
 #define JRV_DIRECTION_IDENTITIES(X) \
     X(NONE, "none")                 \
     X(UP, "up")                     \

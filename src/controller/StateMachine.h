@@ -22,6 +22,9 @@ class ViewClass;
 // the top state's row per input. Shifts push with an animation, unshifts pop with it played
 // backwards, reduces run productions. While an animation runs the machine is busy and takes
 // only the automatic inputs and NOP; a chain ends (halts) with the signal finished().
+// The animation of an entry is always that of the row, in the state beneath it, for the
+// entry's input: on a push the state left, on a pop the state returned to. Productions that
+// rewrite the history pick the entries' inputs for the animation they want.
 //
 // Re-entrant: productions call back into the machine from inside newInput, and the
 // finished() listeners run inside the call that halts, so nothing here keeps an iterator or

@@ -4,7 +4,15 @@
 // The application's commands: the keys of the navigation tables and the inputs that the
 // shell, the screens and the productions submit. Their names are stored in the saved
 // navigation stack, so they never change. Registered after CommandIdentity's constants, in
-// the same name registry.
+// the same name registry. Several are only written into history entries by productions, so
+// that the state beneath has the row whose animation a step back should play:
+//   answer Q     the final-exam answer step, when it does not show the answer at once
+//   fake next    the multiple-choice answer step; close-question steps write it into entries
+//   fake review  close-answer steps write it into rewritten entries
+//   next review  the summaries' review buttons and the answer steps; also written into entries
+//   next / previous alternate, previous bad / good  flash-card rows written into entries
+//   closing      the multiple-choice and final-exam begin-review steps
+//   done         the review notes' page-forward step, past the last note
 #define JRV_SUITE_COMMAND_IDENTITIES(X) \
     X(ABOUT, "about")                   \
     X(HELP, "help")                     \

@@ -79,7 +79,8 @@ struct JRVSuiteStudyApp {
     const CommandIdentity* quitCommand = nullptr;
     // The filter of the study that begins with the session: the final exam draws its exam at once.
     const JRVSuiteQuestionStateIdentity* studyAtStart = nullptr;
-    // The launch, help and about states, built only where the app runs alone, then the states
+    // The states of the app's own launch screen and its help and about (the suite's app
+    // selection too), built only where the app runs alone, then the states
     // that only make sense inside a study session; in the order they are defined.
     QList<StateScreen> launchStates = {};
     QList<StateScreen> sessionStates = {};

@@ -109,7 +109,6 @@ JRVSuite::DriverFactory JRVSuite::bindDriverFactory(DriverFactory factory)
 JRVSuite::JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigator, QObject* parent)
     : QObject(parent), _appId(appId), _navigator(navigator)
 {
-    // Our navigators have no default transitions: a change without one is immediate.
     createCommonStateMachineParts();
     createSuiteStateMachineParts();
     createRNStateMachineParts();
