@@ -12,9 +12,9 @@
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/AnswerOrderData.h"
 
-const QuizCardView::Quiz& QuizCardView::multipleChoice()
+const QuizCardView::Cards& QuizCardView::multipleChoice()
 {
-    static const Quiz quiz{
+    static const Cards cards{
         .app = JRVSuiteStudyApp::multipleChoice(),
         .kind = QuizCardHtml::Kind::MultipleChoice,
         .questionState = TS::MC_QUESTION,
@@ -25,12 +25,12 @@ const QuizCardView::Quiz& QuizCardView::multipleChoice()
         .examToolbar = false,
         .leftOutGreenOnlyInReview = false,
     };
-    return quiz;
+    return cards;
 }
 
-const QuizCardView::Quiz& QuizCardView::finalExam()
+const QuizCardView::Cards& QuizCardView::finalExam()
 {
-    static const Quiz quiz{
+    static const Cards cards{
         .app = JRVSuiteStudyApp::finalExam(),
         .kind = QuizCardHtml::Kind::FinalExam,
         .questionState = TS::FE_QUESTION,
@@ -41,23 +41,23 @@ const QuizCardView::Quiz& QuizCardView::finalExam()
         .examToolbar = true,
         .leftOutGreenOnlyInReview = true,
     };
-    return quiz;
+    return cards;
 }
 
-QuizCardView::QuizCardView(IInputSink* data, const Quiz& quiz, const JRVSuiteToolbarStateIdentity* state,
+QuizCardView::QuizCardView(IInputSink* data, const Cards& cards, const JRVSuiteToolbarStateIdentity* state,
                            const QString& directionsArtwork, QWidget* parent)
-    : StudyPageView(data, state, directionsArtwork, QStringLiteral("questionText"), parent), _quiz(quiz)
+    : StudyPageView(data, state, directionsArtwork, QStringLiteral("questionText"), parent), _cards(cards)
 {
 }
 
 CommonModel& QuizCardView::model() const
 {
-    return _quiz.app.model();
+    return _cards.app.model();
 }
 
 bool QuizCardView::isInReview() const
 {
-    return _quiz.app.quiz->isInReview();
+    return _cards.app.quiz->isInReview();
 }
 
 QList<int> QuizCardView::answerOrder(int questionId)
@@ -80,7 +80,7 @@ QuestionData QuizCardView::showQuestion(bool withAcronyms, bool withCorrectAnswe
     QuizCardHtml::Card card{question.questionText(), {}, answerOrder(question.questionId()), question.solutionId()};
     for (const AnswerData& answer : question.distractors())
         card.answers.append({answer.answerId(), answer.answer()});
-    const QString html = QuizCardHtml::build(_quiz.kind, card, withCorrectAnswerLine);
+    const QString html = QuizCardHtml::build(_cards.kind, card, withCorrectAnswerLine);
     // The list font first, so that the letters' indent suits the text.
     applyTextFormat(true);
     pageText()->setHtmlText(html);

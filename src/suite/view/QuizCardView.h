@@ -7,13 +7,13 @@ struct JRVSuiteStudyApp;
 
 // A question or answer card of multiple choice or of the final exam: the question with its
 // answers lettered in the session's stored order, the chapter and page lines, or one of the
-// instructions pages. The apps' cards differ only by their row in Quiz.
+// instructions pages. Multiple-choice and final-exam cards differ only by their Cards.
 class QuizCardView : public StudyPageView {
     Q_OBJECT
 public:
     // The screen's part of the app's row: the row gives the model, the review mode, the
     // instruction settings and whether the question card may show its study instructions.
-    struct Quiz {
+    struct Cards {
         const JRVSuiteStudyApp& app;
         QuizCardHtml::Kind kind;
         const JRVSuiteToolbarStateIdentity* questionState;
@@ -30,11 +30,11 @@ public:
         // the correct answer is always blue.
         bool leftOutGreenOnlyInReview;
     };
-    static const Quiz& multipleChoice();
-    static const Quiz& finalExam();
+    static const Cards& multipleChoice();
+    static const Cards& finalExam();
 
     CommonModel& model() const override;
-    const Quiz& quiz() const { return _quiz; }
+    const Cards& cards() const { return _cards; }
     // Whether the app's session is in review, read now.
     bool isInReview() const;
 
@@ -43,7 +43,7 @@ public:
     static QList<int> answerOrder(int questionId);
 
 protected:
-    QuizCardView(IInputSink* data, const Quiz& quiz, const JRVSuiteToolbarStateIdentity* state,
+    QuizCardView(IInputSink* data, const Cards& cards, const JRVSuiteToolbarStateIdentity* state,
                  const QString& directionsArtwork, QWidget* parent);
 
     // The question page: the card HTML in the setup's format with the list font to match.
@@ -61,5 +61,5 @@ protected:
     bool _instructionsShown = false;
 
 private:
-    const Quiz& _quiz;
+    const Cards& _cards;
 };

@@ -7,22 +7,22 @@
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/content/QuestionData.h"
 
-QuizQuestionView::QuizQuestionView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork,
+QuizQuestionView::QuizQuestionView(IInputSink* data, const Cards& cards, const QString& directionsArtwork,
                                    QWidget* parent)
-    : QuizCardView(data, quiz, quiz.questionState, directionsArtwork, parent)
+    : QuizCardView(data, cards, cards.questionState, directionsArtwork, parent)
 {
 }
 
 const JRVSuiteToolbarStateIdentity* QuizQuestionView::toolbarState() const
 {
-    return showsInstructions() ? quiz().reviewState : quiz().questionState;
+    return showsInstructions() ? cards().reviewState : cards().questionState;
 }
 
 bool QuizQuestionView::isButtonVisible(const JRVSuiteButtonIdentity* button) const
 {
     if (button == B::PREVIOUS)
         return false;
-    if (quiz().examToolbar)
+    if (cards().examToolbar)
         return examButtonVisible(button);
     return button != B::SUBMIT;
 }
@@ -35,9 +35,9 @@ bool QuizQuestionView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity*
 void QuizQuestionView::onWillAppear()
 {
     QuizCardView::onWillAppear();
-    _instructionsShown = isSettingTrue(quiz().app.studyInstructionsShown);
+    _instructionsShown = isSettingTrue(cards().app.studyInstructionsShown);
     // The answering step dismisses the instructions and brings the same question back.
-    if (!_instructionsShown && quiz().app.quiz->showsAnswer()) {
+    if (!_instructionsShown && cards().app.quiz->showsAnswer()) {
         showInstructions(JRVSuiteInstructionsIdentity::MC_STUDY);
         return;
     }

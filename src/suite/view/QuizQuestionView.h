@@ -12,7 +12,7 @@ public:
     bool includeHiddenButtonInLayout(const JRVSuiteButtonIdentity* button) const override;
 
 protected:
-    QuizQuestionView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork, QWidget* parent);
+    QuizQuestionView(IInputSink* data, const Cards& cards, const QString& directionsArtwork, QWidget* parent);
 
     void onWillAppear() override;
 };

@@ -16,9 +16,9 @@
 
 using Mark = QuizCardHtml::Mark;
 
-ReviewAnswerView::ReviewAnswerView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork,
+ReviewAnswerView::ReviewAnswerView(IInputSink* data, const Cards& cards, const QString& directionsArtwork,
                                    QWidget* parent)
-    : QuizCardView(data, quiz, quiz.answerState, directionsArtwork, parent)
+    : QuizCardView(data, cards, cards.answerState, directionsArtwork, parent)
 {
     connect(pageText(), &TvxTextField::rebuilt, this,
             [this] { ErrorBoundary::run(location("markAnswers"), [this] { markAnswers(); }); });
@@ -26,13 +26,13 @@ ReviewAnswerView::ReviewAnswerView(IInputSink* data, const Quiz& quiz, const QSt
 
 const JRVSuiteToolbarStateIdentity* ReviewAnswerView::toolbarState() const
 {
-    return isInReview() ? quiz().reviewState : quiz().answerState;
+    return isInReview() ? cards().reviewState : cards().answerState;
 }
 
 void ReviewAnswerView::onWillAppear()
 {
     QuizCardView::onWillAppear();
-    _instructionsShown = isSettingTrue(quiz().app.reviewInstructionsShown);
+    _instructionsShown = isSettingTrue(cards().app.reviewInstructionsShown);
     if (!_instructionsShown && isInReview()) {
         // Tells the controller that the next Next leaves the instructions for the same card.
         model().setShowingInstructions(true);
@@ -44,7 +44,7 @@ void ReviewAnswerView::onWillAppear()
     const int selected = model().selectedAnswerId();
     const QuestionData question = showQuestion(false, false);
     _questionId = question.questionId();
-    Log::it().normal(quiz().answerLogLocation, QString::number(selected));
+    Log::it().normal(cards().answerLogLocation, QString::number(selected));
     setQuestionLines(question);
 }
 
@@ -56,7 +56,7 @@ void ReviewAnswerView::markAnswers()
         return;
     const QuestionData question = m.currentQuestion();
     const int selected = m.selectedAnswerId();
-    const bool unanswered = quiz().leftOutGreenOnlyInReview ? selected == 0 && isInReview() : selected <= 0;
+    const bool unanswered = cards().leftOutGreenOnlyInReview ? selected == 0 && isInReview() : selected <= 0;
     for (const QuizCardHtml::Marked& marked :
          QuizCardHtml::marks(answerOrder(question.questionId()), selected, question.solutionId(), unanswered)) {
         if (marked.mark == Mark::Incorrect)
@@ -89,7 +89,7 @@ bool ReviewAnswerView::isButtonVisible(const JRVSuiteButtonIdentity* button) con
             return m.currentReviewIncorrectIndex() > 1;
         return m.currentQuestionIndex() > 0;
     }
-    if (quiz().examToolbar)
+    if (cards().examToolbar)
         return examButtonVisible(button);
     return button != B::SUBMIT;
 }
@@ -101,7 +101,7 @@ bool ReviewAnswerView::includeHiddenButtonInLayout(const JRVSuiteButtonIdentity*
 
 QString ReviewAnswerView::getLabelText(const QString& labelId) const
 {
-    if (quiz().hasCounters) {
+    if (cards().hasCounters) {
         if (labelId == QLatin1String("lblCorrectCounter"))
             return stateTotal(QStringLiteral("C"));
         if (labelId == QLatin1String("lblIncorrectCounter"))
@@ -125,6 +125,6 @@ bool ReviewAnswerView::isOKToProcess(const JRVSuiteToolbarStateIdentity* state, 
     JRVSuite* c = controller();
     if (c && c->stateMachine().isInProgress())
         return false;
-    AppModel::it().saveAppSetting(quiz().app.reviewInstructionsShown, QStringLiteral("true"));
+    AppModel::it().saveAppSetting(cards().app.reviewInstructionsShown, QStringLiteral("true"));
     return true;
 }

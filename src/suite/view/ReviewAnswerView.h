@@ -15,7 +15,7 @@ public:
     QString getLabelText(const QString& labelId) const override;
 
 protected:
-    ReviewAnswerView(IInputSink* data, const Quiz& quiz, const QString& directionsArtwork, QWidget* parent);
+    ReviewAnswerView(IInputSink* data, const Cards& cards, const QString& directionsArtwork, QWidget* parent);
 
     void onWillAppear() override;
     void onUpdateComplete() override;
