@@ -8,6 +8,7 @@
 #include "gui/CardMarks.h"
 #include "gui/FastAnimationClock.h"
 #include "gui/PixelProbe.h"
+#include "gui/ToolbarGeometry.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -269,6 +270,38 @@ TEST_F(QuizCards, MultipleChoiceStudyAndReviewRunToTheSummary)
     }
     ASSERT_TRUE(live.waitFor("MCSummaryView", TS::BLANK));
     EXPECT_EQ(live.historyNames(), onSummary);
+}
+
+// The last question of the exam, with its three-digit counter, on a phone, on a small
+// screen, in landscape and at the design size: Setup and Submit whole, the answer buttons
+// whole, the title between them and not under either.
+TEST_F(QuizCards, TheLastExamQuestionFitsEveryWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(startExam(live, false));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
+    const int count = model(live).sessionQuestionCount();
+    ASSERT_GE(count, 100);
+    for (int shown = 1; shown < count; ++shown) {
+        ASSERT_NO_FATAL_FAILURE(choose(live, "FE", solutionOf(live)));
+        const QString next = QStringLiteral("%1 of %2").arg(shown + 1).arg(count);
+        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return live.labelText("topLabel") == next; }, 5000)) << shown;
+        ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
+    }
+    const struct {
+        QSize size;
+        double k;
+    } windows[] = {{{320, 480}, 0.6}, {{336, 560}, 0.7}, {{480, 800}, 1.0}, {{800, 480}, 1.0}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.size.width());
+        live.resize(w.size);
+        live.save(QStringLiteral("fe-last-question-%1x%2").arg(w.size.width()).arg(w.size.height()));
+        EXPECT_TRUE(live.isShown("btnTopSetup") && live.isShown("btnTopSubmit"));
+        EXPECT_FALSE(live.isShown("btnTopClose"));
+        ToolbarGeometry::expectWholeAndApart(*live.app->toolbars(), live.app.get(), w.k);
+        const ToolbarTitle* title = ToolbarGeometry::title(*live.app->toolbars());
+        EXPECT_EQ(title->shownText(), QStringLiteral("%1 of %1").arg(count));
+    }
 }
 
 // The exam without immediate answers: no instructions, Submit and no Close, one question card
