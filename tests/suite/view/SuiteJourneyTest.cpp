@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "TestPaths.h"
 #include "controller/StateMachine.h"
+#include "gui/LiveApp.h"
 #include "gui/PixelProbe.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/JRVSuiteButtonIdentity.h"
@@ -35,65 +36,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-class SuiteJourney : public ::testing::Test {
+// The suite in this process, through LiveApp's taps and waits.
+class SuiteJourney : public ::testing::Test, protected LiveApp {
 protected:
     void SetUp() override
     {
-        app = ScreenTest::startApp(QStringLiteral("jrvsuite"));
-        ASSERT_NE(app, nullptr);
+        ASSERT_NO_FATAL_FAILURE(start(QStringLiteral("jrvsuite")));
         ASSERT_TRUE(waitFor("SuiteSplashView", TS::SPLASH));
-    }
-
-    SuiteView* screen() const { return app->viewNavigator()->activeScreen(); }
-
-    template <typename T = SuiteView>
-    T* settled(const char* className)
-    {
-        SuiteView* s = screen();
-        if (!s || !s->isActiveScreen() || QLatin1String(s->metaObject()->className()) != QLatin1String(className))
-            return nullptr;
-        return qobject_cast<T*>(s);
-    }
-
-    // The screen of that class is active, its toolbars are up and no change is running.
-    bool waitFor(const char* className, const JRVSuiteToolbarStateIdentity* toolbar)
-    {
-        const bool ok = ScreenTest::pumpUntil(
-            [&] {
-                return settled(className) && app->toolbars()->currentToolbar() == toolbar
-                       && !app->controller()->stateMachine().isInProgress() && !app->viewNavigator()->isChanging();
-            },
-            5000);
-        if (!ok)
-            ADD_FAILURE() << "waiting for " << className << "; log:\n"
-                          << log.lines().join(QLatin1Char('\n')).toStdString();
-        ScreenTest::pump(20);
-        return ok;
-    }
-
-    void tap(const char* id)
-    {
-        auto* b = qobject_cast<QAbstractButton*>(app->toolbars()->component(QLatin1String(id)));
-        ASSERT_NE(b, nullptr) << id;
-        ASSERT_TRUE(b->isVisible()) << id;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-
-    StudyOuterView* outer() { return qobject_cast<StudyOuterView*>(screen()); }
-
-    // The page inside the study screen, once it is in place.
-    bool waitForPage(const char* className, const JRVSuiteToolbarStateIdentity* toolbar)
-    {
-        return ScreenTest::pumpUntil(
-            [&] {
-                StudyOuterView* o = outer();
-                SuiteView* page = o ? o->activePage() : nullptr;
-                return page && page->isActiveScreen()
-                       && QLatin1String(page->metaObject()->className()) == QLatin1String(className)
-                       && app->toolbars()->currentToolbar() == toolbar
-                       && !app->controller()->stateMachine().isInProgress();
-            },
-            5000);
     }
 
     // From the launch screen to the breakdown of an app, with its first chapter selected.
@@ -114,14 +63,7 @@ protected:
         ASSERT_TRUE(waitFor(breakdownClass, TS::BREAKDOWN));
     }
 
-    void save(const char* name)
-    {
-        ASSERT_TRUE(app->grab().save(
-            QDir(TestPaths::outputDir()).filePath(QStringLiteral("journey-%1.png").arg(QLatin1String(name)))));
-    }
-
-    LogCapture log;
-    std::unique_ptr<App> app;
+    void save(const char* name) { LiveApp::save(QStringLiteral("journey-") + QLatin1String(name)); }
 };
 }  // namespace
 
