@@ -18,6 +18,7 @@
 
 #include "ConsoleTool.h"
 
+#include "BenchFolders.h"
 #include "MedianReporter.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -230,18 +231,17 @@ int main(int argc, char** argv)
 
     initializeWithRepetitions(argc, argv);
 
-    QTemporaryDir storage;
-    QTemporaryDir install;
+    BenchFolders folders;
     QTemporaryDir plain;
-    if (!storage.isValid() || !install.isValid() || !plain.isValid()) {
+    if (!folders.use())
+        return 2;
+    if (!plain.isValid()) {
         std::fprintf(stderr, "cannot create temporary folders\n");
         return 2;
     }
-    AppPaths::setStorageFolder(storage.path());
-    AppPaths::setInstallFolder(install.path());
     try {
         const auto guide = SyntheticGuide::make(20, 500);
-        g_encryptedContent = QDir(install.path()).filePath(ContentDB::fileNameOnDisk());
+        g_encryptedContent = QDir(folders.install.path()).filePath(ContentDB::fileNameOnDisk());
         g_plainContent = QDir(plain.path()).filePath(QStringLiteral("content.db"));
         ContentWriter::write(guide, g_encryptedContent, SKU, APP, true);
         ContentWriter::write(guide, g_plainContent, SKU, APP, false);

@@ -6,6 +6,7 @@
 // question card's first display, which establishes and writes the order, is reported on its own.
 //
 //   bench_pages [--benchmark_repetitions=N]   (15 by default; QT_QPA_PLATFORM defaults to offscreen)
+#include "BenchFolders.h"
 #include "ConsoleTool.h"
 #include "ContentSource.h"
 #include "ContentWriter.h"
@@ -226,18 +227,13 @@ int main(int argc, char** argv)
     SuiteScreens::bindAll();
     initializeWithRepetitions(argc, argv);
 
-    QTemporaryDir storage;
-    QTemporaryDir install;
-    if (!storage.isValid() || !install.isValid()) {
-        std::fprintf(stderr, "cannot create temporary folders\n");
+    BenchFolders folders;
+    if (!folders.use())
         return 2;
-    }
-    AppPaths::setStorageFolder(storage.path());
-    AppPaths::setInstallFolder(install.path());
     try {
         Config::setBuiltInDefaults(QStringLiteral("jrvsuite"), QString::fromLatin1(SKU));
         const Guide::StudyGuide guide = ContentSource::read(QStringLiteral(JRV_GUIDE_DIR));
-        ContentWriter::write(guide, QDir(install.path()).filePath(ContentDB::fileNameOnDisk()), SKU, APP);
+        ContentWriter::write(guide, QDir(folders.install.path()).filePath(ContentDB::fileNameOnDisk()), SKU, APP);
         UserDB::it().install(QString::fromLatin1(SKU), QString::fromLatin1(APP));
         defineKinds();
         for (const Kind& kind : g_kinds)

@@ -20,6 +20,7 @@
 #include "suite/model/user/SessionData.h"
 #include "suite/model/user/UserDB.h"
 
+#include "BenchFolders.h"
 #include "MedianReporter.h"
 #include <QCoreApplication>
 #include <QDateTime>
@@ -219,17 +220,12 @@ int main(int argc, char** argv)
 
     initializeWithRepetitions(argc, argv);
 
-    QTemporaryDir storage;
-    QTemporaryDir install;
-    if (!storage.isValid() || !install.isValid()) {
-        std::fprintf(stderr, "cannot create temporary folders\n");
+    BenchFolders folders;
+    if (!folders.use())
         return 2;
-    }
-    AppPaths::setStorageFolder(storage.path());
-    AppPaths::setInstallFolder(install.path());
     try {
         ContentWriter::write(SyntheticGuide::make(CHAPTERS, PER_CHAPTER),
-                             QDir(install.path()).filePath(ContentDB::fileNameOnDisk()), SKU, APP);
+                             QDir(folders.install.path()).filePath(ContentDB::fileNameOnDisk()), SKU, APP);
         UserDB::it().install(SKU, APP);
         ContentDB::it().open(SKU, APP);
         QuestionReference::refresh();

@@ -5,6 +5,7 @@
 // in the encrypted content.db, is reported on its own.
 //
 //   bench_textfield [--benchmark_repetitions=N]   (15 by default; QT_QPA_PLATFORM defaults to offscreen)
+#include "BenchFolders.h"
 #include "ConsoleTool.h"
 #include "ContentSource.h"
 #include "ContentWriter.h"
@@ -199,17 +200,12 @@ int main(int argc, char** argv)
     startConsoleTool();
     initializeWithRepetitions(argc, argv);
 
-    QTemporaryDir storage;
-    QTemporaryDir install;
-    if (!storage.isValid() || !install.isValid()) {
-        std::fprintf(stderr, "cannot create temporary folders\n");
+    BenchFolders folders;
+    if (!folders.use())
         return 2;
-    }
-    AppPaths::setStorageFolder(storage.path());
-    AppPaths::setInstallFolder(install.path());
     try {
         const Guide::StudyGuide guide = ContentSource::read(QStringLiteral(JRV_GUIDE_DIR));
-        ContentWriter::write(guide, QDir(install.path()).filePath(ContentDB::fileNameOnDisk()), SKU, APP);
+        ContentWriter::write(guide, QDir(folders.install.path()).filePath(ContentDB::fileNameOnDisk()), SKU, APP);
         ContentDB::it().open(SKU, APP);
         g_acros = AcronymSet::it().acroMap();
         // The longest note, and the card that names the most acronyms.
