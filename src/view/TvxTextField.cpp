@@ -204,7 +204,8 @@ void TvxTextField::setText(const QString& html)
     }
     font.setPixelSize(qRound(size));
     doc->setDefaultFont(font);
-    // A broken text shows the error text; the stored text stays for the next rebuild.
+    // A text that cannot be shown shows the error text; the stored text stays for the next
+    // rebuild.
     if (!importFromHtml(*doc, _htmlText))
         importFromHtml(*doc, ERROR_TEXT);
 
@@ -249,14 +250,15 @@ bool TvxTextField::importFromHtml(QTextDocument& doc, const QString& html)
 QString TvxTextField::cleanHtml(const QString& html)
 {
     static const QRegularExpression bullets(QStringLiteral("[\\x{2022}\\x{0095}] *"));
-    // Nothing takes the line feed's place: the words on either side join.
-    static const QRegularExpression lineFeeds(QStringLiteral("\\n *"));
+    // A line break of any file's endings, with the blanks that indent the next line, is one
+    // blank: "safety\nofficer" must not read "safetyofficer".
+    static const QRegularExpression lineBreaks(QStringLiteral("(?:\\r\\n|\\r|\\n) *"));
     static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\r\\f]{2,}"));
     static const QRegularExpression scripts(QStringLiteral("<(/?)(sup|sub)>"),
                                             QRegularExpression::CaseInsensitiveOption);
     QString s = html;
     s.remove(bullets);
-    s.remove(lineFeeds);
+    s.replace(lineBreaks, QStringLiteral(" "));
     s.replace(blanks, QStringLiteral(" "));
     QString out;
     out.reserve(s.size() + 64);

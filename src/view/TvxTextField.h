@@ -93,8 +93,9 @@ public:
     // The elements with a class or an id of the current text.
     const QList<TvxTextFieldHtmlImporter::Element>& elements() const { return _elements; }
 
-    // The text as it goes to the import: bullets, line feeds and runs of blanks taken out,
-    // superscript and subscript tags as spans of class "sup" and "sub".
+    // The text as it goes to the import: bullets taken out, each line break with the blanks
+    // after it and each run of white space one blank, superscript and subscript tags as spans
+    // of class "sup" and "sub".
     static QString cleanHtml(const QString& html);
 
 signals:

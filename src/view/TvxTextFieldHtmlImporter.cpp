@@ -32,19 +32,6 @@ bool isVoid(const QString& name)
     return tags.contains(name);
 }
 
-// The HTML that Qt reads and the texts use: a closing tag of one of these must close
-// something. Closing tags of other names are dropped by Qt and checked by nobody.
-bool isKnown(const QString& name)
-{
-    static const QSet<QString> tags = {
-        "a",     "address", "b",    "big",    "blockquote", "body", "center", "cite",  "code", "dd",    "dfn",
-        "div",   "dl",      "dt",   "em",     "font",       "h1",   "h2",     "h3",    "h4",   "h5",    "h6",
-        "head",  "html",    "i",    "kbd",    "li",         "nobr", "ol",     "p",     "pre",  "q",     "s",
-        "samp",  "small",   "span", "strong", "sub",        "sup",  "table",  "tbody", "td",   "tfoot", "th",
-        "thead", "title",   "tr",   "tt",     "u",          "ul",   "var",    "del",   "ins",  "style"};
-    return tags.contains(name);
-}
-
 struct Attribute {
     QString name;  // lower case
     QString value;
@@ -147,13 +134,33 @@ QString percent(const QString& s)
     return QString::fromLatin1(QUrl::toPercentEncoding(s));
 }
 
+// Whether the "<" at `at` can open a tag: a letter, "/" and a letter, or "!" follows it, as
+// in a browser. Any other "<" ("x < 5", "3 <4") is text.
+bool opensTag(const QString& s, qsizetype at)
+{
+    auto isAsciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const qsizetype n = s.size();
+    if (at + 1 >= n)
+        return false;
+    const QChar next = s[at + 1];
+    if (next == u'!' || isAsciiLetter(next))
+        return true;
+    return next == u'/' && at + 2 < n && isAsciiLetter(s[at + 2]);
+}
+
 // Qt keeps neither class nor id, but it keeps a title on every character of its element
 // (the innermost title wins). So each element with a class or an id gets a title that
 // names it and every element around it: "serial:class:id" per element, outermost first,
 // blank-separated, the parts percent-encoded. The texts' own titles go: the field shows
 // no tooltips, and they would hide an enclosing element's classes.
-// False when the text is broken.
-bool writeTitles(const QString& html, QString* out)
+//
+// The same pass makes the text one that Qt reads as a browser would show it: a "<" that
+// opens no tag, or whose tag never ends, is written as "&lt;" (Qt would swallow the words
+// after it); a closing tag that closes nothing is dropped. The cleaning turns every
+// "</sup>" and "</sub>" into "</span>", also those of a <sup> or <sub> with attributes, which
+// stays as it is; so a "</span>" closes the innermost open span, sup or sub, and is given
+// back its name for Qt when that is a sup or a sub.
+QString writeTitles(const QString& html)
 {
     struct Open {
         QString name;
@@ -161,26 +168,42 @@ bool writeTitles(const QString& html, QString* out)
     };
     QList<Open> open;
     int serial = 0;
-    out->clear();
-    out->reserve(html.size() + html.size() / 4);
+    QString out;
+    out.reserve(html.size() + html.size() / 4);
     qsizetype copied = 0;
     qsizetype pos = 0;
+    auto copyUpTo = [&](qsizetype at) {
+        out.append(QStringView(html).mid(copied, at - copied));
+        copied = at;
+    };
     while (true) {
         const qsizetype lt = html.indexOf(u'<', pos);
         if (lt < 0)
             break;
-        const std::optional<Tag> tag = readTag(html, lt);
-        if (!tag)
-            return false;
+        const std::optional<Tag> tag = opensTag(html, lt) ? readTag(html, lt) : std::nullopt;
+        if (!tag) {
+            copyUpTo(lt);
+            out.append(QStringLiteral("&lt;"));
+            copied = pos = lt + 1;
+            continue;
+        }
         pos = tag->end;
         if (tag->name.isEmpty())
             continue;
         if (tag->closing) {
-            auto it = std::find_if(open.rbegin(), open.rend(), [&](const Open& o) { return o.name == tag->name; });
+            const bool span = tag->name == u"span";
+            auto it = std::find_if(open.rbegin(), open.rend(), [&](const Open& o) {
+                return o.name == tag->name || (span && (o.name == u"sup" || o.name == u"sub"));
+            });
             if (it == open.rend()) {
-                if (isKnown(tag->name))
-                    return false;
+                copyUpTo(tag->begin);
+                copied = tag->end;
                 continue;
+            }
+            if (it->name != tag->name) {
+                copyUpTo(tag->begin);
+                out.append(QStringLiteral("</") + it->name + u'>');
+                copied = tag->end;
             }
             open.erase(std::next(it).base(), open.end());
             continue;
@@ -204,24 +227,24 @@ bool writeTitles(const QString& html, QString* out)
             chain += QString::number(serial++) + u':' + percent(className) + u':' + percent(id);
         }
         if (named || hasTitle) {
-            out->append(QStringView(html).mid(copied, tag->begin - copied));
+            copyUpTo(tag->begin);
             qsizetype from = tag->begin;
             for (const Attribute& a : tag->attributes) {
                 if (a.name != u"title")
                     continue;
-                out->append(QStringView(html).mid(from, a.begin - from));
+                out.append(QStringView(html).mid(from, a.begin - from));
                 from = a.end;
             }
-            out->append(QStringView(html).mid(from, tag->bodyEnd - from));
+            out.append(QStringView(html).mid(from, tag->bodyEnd - from));
             if (named)
-                out->append(QStringLiteral(" title=\"") + chain + u'"');
+                out.append(QStringLiteral(" title=\"") + chain + u'"');
             copied = tag->bodyEnd;
         }
         if (!tag->selfClosing && !isVoid(tag->name))
             open.append({tag->name, chain});
     }
-    out->append(QStringView(html).mid(copied));
-    return true;
+    out.append(QStringView(html).mid(copied));
+    return out;
 }
 
 // Reads the titles back into elements and takes them off the text.
@@ -296,6 +319,13 @@ void dropBreaksEndingBlocks(QTextDocument& doc)
     }
 }
 
+// A text whose bytes were not UTF-8 arrives with replacement characters (or, from
+// elsewhere, with lone surrogates): what it said is lost, so it is not shown in part.
+bool isShowable(const QString& html)
+{
+    return html.isValidUtf16() && !html.contains(QChar::ReplacementCharacter);
+}
+
 qreal markerRoom(const QFont& font)
 {
     const QFontMetricsF m(font);
@@ -338,11 +368,12 @@ qreal TvxTextFieldHtmlImporter::listIndent()
 
 bool TvxTextFieldHtmlImporter::import(QTextDocument& doc, const QString& html, QList<Element>* elements)
 {
-    QString titled;
-    if (!writeTitles(html, &titled))
+    if (!isShowable(html))
         return false;
-    doc.setHtml(titled);
+    doc.setHtml(writeTitles(html));
     dropBreaksEndingBlocks(doc);
+    if (doc.toPlainText().trimmed().isEmpty() && !html.trimmed().isEmpty())
+        return false;
     QList<Element> found = readTitles(doc);
     letterLists(doc);
     if (elements)

@@ -36,9 +36,11 @@ public:
     // by family.
     static qreal listIndent();
 
-    // Imports html into doc, whose default font must be set already. False, with doc left
-    // as it was, when the text is broken: a "<" that is never closed, or a closing tag of
-    // the HTML Qt reads that closes no open element. An element left open is no fault.
+    // Imports html into doc, whose default font must be set already, showing what a browser
+    // would: a closing tag that closes nothing is ignored, a "<" that opens no tag is text and
+    // an element left open is no fault. False, with doc to be imported again, only when the
+    // text cannot be shown: it holds a replacement character or a lone surrogate (its bytes
+    // were not UTF-8), or it is not blank and its import holds no character.
     // A <br/> that ends a block ends its line only, as in a browser.
     static bool import(QTextDocument& doc, const QString& html, QList<Element>* elements);
 

@@ -51,6 +51,19 @@ Guide loadGuide()
     return guide;
 }
 
+// A text as a reader compares it: no tags, one case, words only. A list reads the same
+// with or without its "and".
+QString comparable(QString html)
+{
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression nonWords(QStringLiteral("[^\\w]+"));
+    html.replace(tags, QStringLiteral(" ")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    QStringList words = html.toLower().split(nonWords, Qt::SkipEmptyParts);
+    words.removeAll(QStringLiteral("and"));
+    // Blank-padded, so that a contained text is contained as whole words.
+    return words.isEmpty() ? QString() : QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char(' ');
+}
+
 int gradeMask(const QJsonArray& grades)
 {
     int mask = 0;
@@ -150,6 +163,72 @@ TEST(SampleGuide, EveryAcronymIsUsedAndMeansOneThing)
             EXPECT_TRUE(word.match(all).hasMatch()) << "never used: " << acro.toStdString();
         }
     }
+}
+
+// A tap on a marked acronym shows its definitions, so "What does SITREP stand for?" was
+// answered by the question itself. The marking finds an acronym of the whole guide as a
+// word (with an "'s" or "s" ending) in the text as written, letter case kept.
+TEST(SampleGuide, NoCorrectAnswerIsTheDefinitionOfAnAcronymInItsQuestion)
+{
+    const Guide guide = loadGuide();
+    struct Acronym {
+        QRegularExpression marked;
+        QString name;
+        QStringList meanings;
+    };
+    QList<Acronym> acronyms;
+    for (const QJsonObject& chapter : guide.chapters) {
+        for (const QJsonValue& value : chapter.value(QStringLiteral("acronyms")).toArray()) {
+            const QString name = value.toObject().value(QStringLiteral("acro")).toString();
+            QString html = name;
+            html.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+            QStringList meanings;
+            for (const QString& meaning :
+                 value.toObject().value(QStringLiteral("definition")).toString().split(QLatin1Char(';'))) {
+                if (!comparable(meaning).isEmpty())
+                    meanings << comparable(meaning);
+            }
+            acronyms.append({QRegularExpression(QStringLiteral("\\b%1'?s?\\b").arg(QRegularExpression::escape(html))),
+                             name, meanings});
+        }
+    }
+    struct Asked {
+        std::string where;
+        QString question;
+        QString answer;  // the correct one
+    };
+    QList<Asked> asked;
+    for (const QJsonObject& chapter : guide.chapters) {
+        const std::string cnum = chapter.value(QStringLiteral("cnum")).toString().toStdString();
+        for (const QJsonValue& value : chapter.value(QStringLiteral("flashCards")).toArray()) {
+            const QJsonObject card = value.toObject();
+            asked.append({cnum + "/flashCards/" + card.value(QStringLiteral("qnum")).toString().toStdString(),
+                          card.value(QStringLiteral("question")).toString(),
+                          card.value(QStringLiteral("answer")).toString()});
+        }
+        for (const QJsonValue& value : chapter.value(QStringLiteral("multipleChoice")).toArray()) {
+            const QJsonObject item = value.toObject();
+            asked.append(
+                {cnum + "/multipleChoice/" + item.value(QStringLiteral("qnum")).toString().toStdString(),
+                 item.value(QStringLiteral("question")).toString(),
+                 item.value(QStringLiteral("answers"))[item.value(QStringLiteral("solution")).toInt()].toString()});
+        }
+    }
+    int checked = 0;
+    for (const Asked& a : std::as_const(asked)) {
+        const QString answer = comparable(a.answer);
+        for (const Acronym& acronym : std::as_const(acronyms)) {
+            if (!acronym.marked.match(a.question).hasMatch())
+                continue;
+            ++checked;
+            for (const QString& meaning : acronym.meanings) {
+                EXPECT_FALSE(answer.contains(meaning) || meaning.contains(answer))
+                    << a.where << ": " << acronym.name.toStdString() << " shows the answer '" << a.answer.toStdString()
+                    << "'";
+            }
+        }
+    }
+    EXPECT_GE(checked, 50);  // the questions do name acronyms
 }
 
 TEST(SampleGuide, GradesAreValidAndEachEditionDrawsFromFourChapters)

@@ -35,33 +35,39 @@ QString plain(const TvxTextField& field)
 }
 }  // namespace
 
-TEST(TvxTextField, CleaningRemovesBulletsLineFeedsAndBlankRunsThenRewritesScriptTags)
+TEST(TvxTextField, CleaningRemovesBulletsMakesLineBreaksAndBlankRunsOneBlankThenRewritesScriptTags)
 {
     struct Case {
         QString in;
         QString out;
     };
     const QList<Case> cases = {
-        {"word1\n   word2", "word1word2"},  // no blank takes the line feed's place
-        {"a\n\nb", "ab"},
+        // A line break took its indent with it and joined the words: "safetyofficer".
+        {"word1\n   word2", "word1 word2"},
+        {"safety\r\nofficer", "safety officer"},
+        {"safety\r  officer", "safety officer"},
+        {"a\n\nb", "a b"},
+        {"a\r\n\r\n  b", "a b"},
         {"two  blanks", "two blanks"},
-        {"tab\t\tand\r\n form\f\ffeed", "tab and\rform feed"},
+        {"tab\t\tand\r\n form\f\ffeed", "tab and form feed"},
         {"one\tblank stays", "one\tblank stays"},
         {QString::fromUtf8("\xE2\x80\xA2 first \xE2\x80\xA2second"), "first second"},
         {QString(QChar(0x95)) + "  item", "item"},
         {"x<SUP>2</SUP> H<sub>2</Sub>O", "x<span class='sup'>2</span> H<span class='sub'>2</span>O"},
         {"x<sup class='n'>2</sup>", "x<sup class='n'>2</span>"},  // with an attribute the tag stays
-        {"<p>a</p>\n  <p>b</p>", "<p>a</p><p>b</p>"},
+        {"<p>a</p>\n  <p>b</p>", "<p>a</p> <p>b</p>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TvxTextField::cleanHtml(c.in), c.out) << c.in.toStdString();
 }
 
-TEST(TvxTextField, ABrokenTextShowsTheErrorTextAndIsKeptForTheNextRebuild)
+// Loose tags, a stray "<" or a superscript with an attribute failed the whole text, which
+// then read "Error displaying question.": each shows its words as a browser would.
+TEST(TvxTextField, TextsABrowserShowsAreShownWithTheirWords)
 {
     struct Case {
         const char* html;
-        const char* shown;  // nullptr: the error text
+        const char* shown;
     };
     const Case cases[] = {
         {"<p>fine</p>", "fine"},
@@ -70,23 +76,73 @@ TEST(TvxTextField, ABrokenTextShowsTheErrorTextAndIsKeptForTheNextRebuild)
         {"<p title=\"a>b\">quoted</p>", "quoted"},
         {"<!-- a < b -->comment", "comment"},
         {"<p>x<sup>2</sup> and <br/>y</p>", "x2 and \ny"},
-        {"<p>a < b</p>", nullptr},
-        {"<p>never closed <b", nullptr},
-        {"<p>text</span></p>", nullptr},
-        {"<p>a</p></div>", nullptr},
-        {"<p>x<sup class='n'>2</sup></p>", nullptr},  // its </sup> became a </span> that closes nothing
+        {"<p>E=mc<sup class='n'>2</sup> energy</p>", "E=mc2 energy"},
+        {"<p>stray close</b> here</p>", "stray close here"},
+        {"<p>Tom &amp; Jerry</p></div>", "Tom & Jerry"},
+        {"<p>text</span> and more</p>", "text and more"},
+        {"<p>x < 5 and y</p>", "x < 5 and y"},
+        {"<p>3 <4 items</p>", "3 <4 items"},
+        {"<p>a <= b, c<>d, e< /b></p>", "a <= b, c<>d, e< /b>"},
+        {"<p>never closed <b", "never closed <b"},
+        {"<p>x <y and z</p> after", "x <y and z\nafter"},
+        {"<p>safety\nofficer</p>", "safety officer"},
+        {"<p>safety\r\n    officer</p>", "safety officer"},
+        {"<p>safety\rofficer</p>", "safety officer"},
+        {"<p>a</p>\r\n  <p>b</p>", "a\nb"},  // between blocks the blank changes nothing
+        {"", ""},
     };
     ShownField shown(QSize(300, 200));
     LogCapture log;
     for (const Case& c : cases) {
         shown.field->setHtmlText(QString::fromUtf8(c.html));
-        EXPECT_EQ(plain(*shown.field), c.shown ? QString::fromUtf8(c.shown) : TvxTextField::ERROR_TEXT) << c.html;
+        EXPECT_EQ(plain(*shown.field), QString::fromUtf8(c.shown)) << c.html;
         EXPECT_EQ(shown.field->htmlText(), QString::fromUtf8(c.html));
+    }
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+}
+
+// The "</span>" that the cleaning made of a "</sup>" closed the answer's span around the
+// superscript, or nothing: the words after it were raised or left out of the answer.
+TEST(TvxTextField, TheSpanTheCleaningMadeOfASupWithAttributesClosesThatSup)
+{
+    ShownField shown(QSize(400, 200));
+    shown.field->setHtmlText("<p><span class='answerA'>E=mc<sup class='n'>2</sup> energy</span> after</p>");
+    const QTextDocument* doc = shown.field->document();
+    ASSERT_EQ(doc->toPlainText(), "E=mc2 energy after");
+    auto alignmentAt = [&](int position) {
+        QTextCursor c(const_cast<QTextDocument*>(doc));
+        c.setPosition(position + 1);
+        return c.charFormat().verticalAlignment();
+    };
+    EXPECT_EQ(alignmentAt(4), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(alignmentAt(6), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(alignmentAt(13), QTextCharFormat::AlignNormal);
+    QStringList spans;
+    for (const TvxTextFieldHtmlImporter::Element& e : shown.field->elements())
+        spans << e.styleName + ':' + doc->toPlainText().mid(e.start, e.length);
+    EXPECT_EQ(spans, QStringList({"answerA:E=mc2 energy", "n:2"}));
+}
+
+TEST(TvxTextField, OnlyATextThatCannotBeShownShowsTheErrorTextAndIsKeptForTheNextRebuild)
+{
+    const QString cases[] = {
+        "<p></p>",                            // not blank, but nothing to show
+        "<p> </p><br/><!-- a comment -->",    //
+        "&nbsp;",                             //
+        QString::fromUtf8("<p>caf\xC3</p>"),  // its bytes were not UTF-8
+        QString("<p>half ") + QChar(0xD800) + " a pair</p>",
+    };
+    ShownField shown(QSize(300, 200));
+    LogCapture log;
+    for (const QString& html : cases) {
+        shown.field->setHtmlText(html);
+        EXPECT_EQ(plain(*shown.field), TvxTextField::ERROR_TEXT) << html.toStdString();
+        EXPECT_EQ(shown.field->htmlText(), html);
     }
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
 
     // The next rebuild imports the stored text again.
-    shown.field->setHtmlText("<p>a < b</p>");
+    shown.field->setHtmlText("<p></p>");
     shown.window.resize(320, 200);
     shown.field->resize(320, 200);
     EXPECT_EQ(plain(*shown.field), TvxTextField::ERROR_TEXT);
