@@ -27,8 +27,8 @@ Presenter setPresenter(Presenter p)
 
 namespace {
 // The location names the hook that caught the error; the context, when the raiser gave one,
-// names where it failed ("Class:method"). The alert goes under the context, and the log line
-// names both.
+// names where it failed ("Class:method"). The alert goes under the context; the log line goes
+// under the hook and names the context.
 void show(const QString& location, const QString& text, const QString& context, const QString& detail)
 {
     try {
@@ -38,19 +38,19 @@ void show(const QString& location, const QString& text, const QString& context, 
         const QString where = context.isEmpty() ? location : context;
         QStringList notes;
         if (where != location)
-            notes << QStringLiteral("caught in ") + location;
+            notes << QStringLiteral("raised in ") + where;
         // What the raiser named (a record's kind and key) goes to the log only.
         if (!detail.isEmpty())
             notes << detail;
         if (!notes.isEmpty())
-            Log::it().error(where,
+            Log::it().error(location,
                             message + QStringLiteral(" [") + notes.join(QStringLiteral("; ")) + QLatin1Char(']'));
         if (presenter()) {
             if (notes.isEmpty())
-                Log::it().error(where, message);
+                Log::it().error(location, message);
             presenter()(message, where);
         } else {
-            // Logs at error level under the location and opens the alert without waiting.
+            // Logs at error level under the context and opens the alert without waiting.
             Tell::it().error(message, where);
         }
     } catch (...) {

@@ -29,8 +29,8 @@ TEST(ErrorBoundary, WhatEscapesIsLoggedAndShownWithAWordForAnEmptyMessage)
 }
 
 // An error that names where it was raised was shown and logged under the hook alone, which
-// hid the failing call: the alert goes under the raiser's "Class:method" and the log line
-// names both, with the raiser's detail.
+// hid the failing call: the alert goes under the raiser's "Class:method", and the hook's log
+// line names it, with the raiser's detail.
 TEST(ErrorBoundary, AnErrorIsShownUnderItsRaisersContextAndLoggedWithTheHook)
 {
     QStringList shown;
@@ -46,7 +46,7 @@ TEST(ErrorBoundary, AnErrorIsShownUnderItsRaisersContextAndLoggedWithTheHook)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], "ChapterSetData:establish: " + error.message());
     EXPECT_TRUE(shown[1].startsWith("Screen:fill: ")) << shown[1].toStdString();
-    EXPECT_TRUE(log.contains("[ChapterSetData:establish] " + error.message() + " [caught in Screen:tap; "
+    EXPECT_TRUE(log.contains("[Screen:tap] " + error.message() + " [raised in ChapterSetData:establish; "
                              + error.detail() + "]"))
         << log.lines().join('\n').toStdString();
 }
