@@ -21,4 +21,7 @@ bool allowsPlainLoopback();
 // primaryBaseURL() at a web server of the test on the loopback host, over plain http.
 // Call it before the configuration is first used.
 void useLoopbackWebServer(quint16 port);
+// The tests' copy only: primaryBaseURL() gives this address as the build would have it (an
+// empty one gives the build's own again). Call it before the configuration is first used.
+void usePrimaryBaseURL(const QString& base);
 }

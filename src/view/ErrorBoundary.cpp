@@ -6,6 +6,7 @@
 #include "Resource.h"
 #include "Tell.h"
 
+#include <QStringList>
 #include <exception>
 #include <utility>
 
@@ -25,22 +26,32 @@ Presenter setPresenter(Presenter p)
 }
 
 namespace {
-void show(const QString& location, const QString& text, const QString& detail)
+// The location names the hook that caught the error; the context, when the raiser gave one,
+// names where it failed ("Class:method"). The alert goes under the context; the log line goes
+// under the hook and names the context.
+void show(const QString& location, const QString& text, const QString& context, const QString& detail)
 {
     try {
         // The models' plain error says nothing of its own.
         const QString message = text.isEmpty() ? Resource::it().getString(QStringLiteral("error.problemsEncountered"))
                                                : text;
+        const QString where = context.isEmpty() ? location : context;
+        QStringList notes;
+        if (where != location)
+            notes << QStringLiteral("raised in ") + where;
         // What the raiser named (a record's kind and key) goes to the log only.
         if (!detail.isEmpty())
-            Log::it().error(location, message + QStringLiteral(" [") + detail + QLatin1Char(']'));
+            notes << detail;
+        if (!notes.isEmpty())
+            Log::it().error(location,
+                            message + QStringLiteral(" [") + notes.join(QStringLiteral("; ")) + QLatin1Char(']'));
         if (presenter()) {
-            if (detail.isEmpty())
+            if (notes.isEmpty())
                 Log::it().error(location, message);
-            presenter()(message, location);
+            presenter()(message, where);
         } else {
-            // Logs at error level under the location and opens the alert without waiting.
-            Tell::it().error(message, location);
+            // Logs at error level under the context and opens the alert without waiting.
+            Tell::it().error(message, where);
         }
     } catch (...) {
         Log::it().error(location, QStringLiteral("The error could not be shown."));
@@ -50,7 +61,7 @@ void show(const QString& location, const QString& text, const QString& detail)
 
 void report(const QString& location, const QString& text)
 {
-    show(location, text, QString());
+    show(location, text, QString(), QString());
 }
 
 bool run(const QString& location, const std::function<void()>& fn)
@@ -59,7 +70,7 @@ bool run(const QString& location, const std::function<void()>& fn)
         fn();
         return true;
     } catch (const AppError& error) {
-        show(location, error.message(), error.detail());
+        show(location, error.message(), error.context(), error.detail());
     } catch (const std::exception& error) {
         report(location, QString::fromUtf8(error.what()));
     } catch (...) {

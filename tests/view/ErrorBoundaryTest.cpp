@@ -27,3 +27,26 @@ TEST(ErrorBoundary, WhatEscapesIsLoggedAndShownWithAWordForAnEmptyMessage)
     EXPECT_TRUE(log.contains("[Screen:tap] " + problems));
     EXPECT_TRUE(log.contains("[Screen:fill] Broken"));
 }
+
+// An error that names where it was raised was shown and logged under the hook alone, which
+// hid the failing call: the alert goes under the raiser's "Class:method", and the hook's log
+// line names it, with the raiser's detail.
+TEST(ErrorBoundary, AnErrorIsShownUnderItsRaisersContextAndLoggedWithTheHook)
+{
+    QStringList shown;
+    LogCapture log;
+    const AppError error("ChapterSetData:establish", AppErrorIdentity::FAILED_DATABASE_INSERT, {"chapter_set"});
+    {
+        ScopedHook presenter(&ErrorBoundary::setPresenter,
+                             [&](const QString& message, const QString& where) { shown << where + ": " + message; });
+        EXPECT_FALSE(ErrorBoundary::run("Screen:tap", [&] { throw error; }));
+        EXPECT_FALSE(
+            ErrorBoundary::run("Screen:fill", [] { throw AppError("", AppErrorIdentity::FAILED_DATABASE_INSERT); }));
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "ChapterSetData:establish: " + error.message());
+    EXPECT_TRUE(shown[1].startsWith("Screen:fill: ")) << shown[1].toStdString();
+    EXPECT_TRUE(log.contains("[Screen:tap] " + error.message() + " [raised in ChapterSetData:establish; "
+                             + error.detail() + "]"))
+        << log.lines().join('\n').toStdString();
+}

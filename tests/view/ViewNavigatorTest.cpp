@@ -215,8 +215,9 @@ TEST(ViewNavigator, AnErrorInAHookIsCaughtLoggedAndShownAndTheScreenGoesOn)
     pump();
     EXPECT_EQ(log, QStringList({"A.onWillAppear", "A.onHasAppeared"}));
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("RecordingScreen:onWillAppear ")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Model:load ")) << shown[0].toStdString();
     EXPECT_TRUE(capture.contains("[RecordingScreen:onWillAppear]"));
+    EXPECT_TRUE(capture.contains("raised in Model:load"));
 
     // A class without a factory gives no screen and an error line, and nothing crashes.
     TestViewKey unbound("Unbound");

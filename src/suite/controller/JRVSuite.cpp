@@ -424,9 +424,10 @@ void JRVSuite::recoverFromFailedSave(const QString& location)
 
 bool JRVSuite::isInternetConnection() const
 {
+    // Any active interface but the loopback: on a desktop the connection is as often wired
+    // as wireless, and a phone's is wifi or mobile.
     for (const NetworkInterfaces::Interface& nic : NetworkInterfaces::list()) {
-        const QString name = nic.name.toLower();
-        if ((name == QLatin1String("wifi") || name == QLatin1String("mobile")) && nic.active)
+        if (nic.active && nic.name.toLower() != QLatin1String("loopback"))
             return true;
     }
     return false;

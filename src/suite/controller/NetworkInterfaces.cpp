@@ -1,6 +1,7 @@
 #include "NetworkInterfaces.h"
 
 #include <QNetworkInterface>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -38,13 +39,25 @@ QString kindName(QNetworkInterface::InterfaceType type)
     }
 }
 
+// An address another host can answer: a link-local one is there without any network.
+bool hasRoutableAddress(const QNetworkInterface& nic)
+{
+    const QList<QNetworkAddressEntry> entries = nic.addressEntries();
+    return std::any_of(entries.begin(), entries.end(), [](const QNetworkAddressEntry& entry) {
+        const QHostAddress ip = entry.ip();
+        return !ip.isNull() && !ip.isLoopback() && !ip.isLinkLocal();
+    });
+}
+
 QList<NetworkInterfaces::Interface> platformList()
 {
     QList<NetworkInterfaces::Interface> result;
     for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
         const auto flags = nic.flags();
-        result.append({kindName(nic.type()),
-                       flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)});
+        const bool loopback = flags.testFlag(QNetworkInterface::IsLoopBack);
+        result.append({loopback ? QStringLiteral("loopback") : kindName(nic.type()),
+                       flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
+                           && hasRoutableAddress(nic)});
     }
     return result;
 }

@@ -4,8 +4,10 @@
 #include <functional>
 
 // The device's network interfaces as the controller's connection test sees them: a name and
-// whether the interface is active. Wireless interfaces are named "wifi", cellular ones
-// (point-to-point, phonet, WiMAX) "mobile", any other by its kind. Tests replace the list.
+// whether the interface is active (up, running and holding an address that is neither
+// loopback nor link-local). Wireless interfaces are named "wifi", cellular ones
+// (point-to-point, phonet, WiMAX) "mobile", the loopback "loopback", any other by its kind.
+// Tests replace the list.
 namespace NetworkInterfaces {
 
 struct Interface {

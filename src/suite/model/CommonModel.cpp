@@ -305,16 +305,26 @@ bool CommonModel::isAnsweredCorrectly(int position) const
     return entry.answerId() == QuestionData::fetchById(entry.questionId()).solutionId();
 }
 
+int CommonModel::firstReviewPosition(const JRVSuiteQuestionStateIdentity* reviewType) const
+{
+    int position = 0;
+    if (reviewType == Q::INCORRECT) {
+        while (isInsideSet(position) && isAnsweredCorrectly(position))
+            ++position;
+    }
+    return position;
+}
+
 void CommonModel::startReview(const JRVSuiteQuestionStateIdentity* reviewType)
 {
-    _questionIndex = 0;
+    const int first = firstReviewPosition(reviewType);
+    // Nothing to review: the position stays where the study left it.
+    if (reviewType == Q::INCORRECT && !isInsideSet(first))
+        missingState();
+    _questionIndex = first;
     _currentReviewIncorrectIndex = 1;
     _reviewType = reviewType;
     _showingInstructions = false;
-    if (reviewType == Q::INCORRECT) {
-        while (isInsideSet(_questionIndex) && isAnsweredCorrectly(_questionIndex))
-            ++_questionIndex;
-    }
 }
 
 void CommonModel::clearAppState()

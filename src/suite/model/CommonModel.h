@@ -83,7 +83,8 @@ public:
     // only once that transaction has committed, so a failed reset changes nothing.
     void reset(const QuestionTypeIdentity* questionType, const std::function<void()>& alongside = {});
 
-    // ALL or INCORRECT; the incorrect-only review starts at the first question not answered correctly.
+    // ALL or INCORRECT; the incorrect-only review starts at the first question not answered
+    // correctly, and raises the plain error, changing nothing, when there is none.
     void startReview(const JRVSuiteQuestionStateIdentity* reviewType);
     const JRVSuiteQuestionStateIdentity* reviewType() const { return _reviewType; }
     int currentReviewIncorrectIndex() const { return _currentReviewIncorrectIndex; }
@@ -105,6 +106,8 @@ protected:
     // The set's entry at that position has its question's solution as recorded answer.
     bool isAnsweredCorrectly(int position) const;
     bool isInsideSet(int position) const;
+    // Where a review of the type starts; one past the set when no question qualifies.
+    int firstReviewPosition(const JRVSuiteQuestionStateIdentity* reviewType) const;
     // The chapter set's questions that pass the filter become the question set, and the
     // position its first question; the plain error when it comes out empty.
     void buildQuestionSet(const JRVSuiteQuestionStateIdentity* filter, bool shuffled);

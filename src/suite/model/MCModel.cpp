@@ -43,6 +43,14 @@ int MCModel::moveToPreviousQuestion()
 
 void MCModel::resetSessionStates()
 {
+    if (_isInReview && _reviewType) {
+        // The answers and the set's states stay, so the review starts over: its first card,
+        // its title and its end agree again.
+        const int first = firstReviewPosition(_reviewType);
+        _questionIndex = isInsideSet(first) ? first : 0;
+        _currentReviewIncorrectIndex = 1;
+        return;
+    }
     if (_questionSet && !_isInReview)
         _questionSet->resetAllStates();
     _questionIndex = 0;

@@ -20,7 +20,8 @@ public:
     void saveAppState() override;
 
 protected:
-    // During a review the states inside the set (and with them the counts) stay.
+    // During a review the states inside the set (and with them the counts) stay, and the
+    // review starts over.
     void resetSessionStates() override;
 
 private:

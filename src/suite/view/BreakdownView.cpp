@@ -1,5 +1,7 @@
 #include "BreakdownView.h"
 
+#include "AppError.h"
+#include "Log.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
@@ -7,6 +9,7 @@
 #include "suite/model/CommonModel.h"
 #include "suite/model/user/ChapterSetData.h"
 #include "suite/model/user/QuestionSetData.h"
+#include "suite/model/user/UserDB.h"
 #include "suite/view/ScreenButton.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
@@ -54,8 +57,21 @@ void BreakdownView::onWillAppear()
     CommonModel* m = model();
     // Back from a study: it ends and a new session on the same chapters begins, as one step.
     // When that fails the error shows, nothing is counted and the next appearance tries again.
-    if (m->sessionQuestionCount() > 0)
-        m->restartSession();
+    if (m->sessionQuestionCount() > 0) {
+        try {
+            m->restartSession();
+        } catch (const std::exception& error) {
+            // A write of the app's step failed: the controller tells that the step was not
+            // saved, with its cause, and goes back to the last save. One alert for one fault.
+            if (!UserDB::it().stepWriteFailed())
+                throw;
+            const auto* appError = dynamic_cast<const AppError*>(&error);
+            const QString why = appError ? QStringLiteral("[%1] %2").arg(appError->context(), appError->logText())
+                                         : QString::fromUtf8(error.what());
+            Log::it().warning(location("onWillAppear"), QStringLiteral("No new session: ") + why);
+            return;
+        }
+    }
     const ChapterSetData chapters = ChapterSetData::fetch(AppModel::it().sessionId());
     showCounts(QuestionSetData::getStateTotals(chapters));
 }

@@ -97,11 +97,7 @@ void ContactView::onWillDisappear()
 
 void ContactView::initializeWebView()
 {
-    IScreenData* controller = screenData();
-    if (!controller || !controller->isInternetConnection()) {
-        showMessage(QStringLiteral("error.noInternetConnection"));
-        return;
-    }
+    // A refused address never loads, online or not: that is what the screen says.
     Config& config = Config::it();
     QString reason;
     const std::optional<QUrl> address = contactAddress(
@@ -112,6 +108,11 @@ void ContactView::initializeWebView()
             Log::it().error(location("initializeWebView"),
                             QStringLiteral("The contact page is not asked for: ") + reason);
         }
+        showMessage(QStringLiteral("error.contactAddressRefused"));
+        return;
+    }
+    IScreenData* controller = screenData();
+    if (!controller || !controller->isInternetConnection()) {
         showMessage(QStringLiteral("error.noInternetConnection"));
         return;
     }

@@ -262,7 +262,9 @@ TEST(ControllerFlow, AnEscapedErrorIsLoggedWithItsKindInputAndStateAndShownWithA
     EXPECT_EQ(harness.stateName(), "Suite Help");
 }
 
-TEST(ControllerFlow, InternetConnectionNeedsAnActiveWifiOrMobileInterface)
+// A desktop on a working wired connection was told it had none, for its interface is neither
+// wifi nor mobile: any active interface counts but the loopback.
+TEST(ControllerFlow, InternetConnectionNeedsAnActiveInterfaceOtherThanTheLoopback)
 {
     ControllerHarness harness("jrvsuite");
     JRVSuite& controller = harness.controller();
@@ -272,7 +274,9 @@ TEST(ControllerFlow, InternetConnectionNeedsAnActiveWifiOrMobileInterface)
         bool expected;
     } cases[] = {
         {{{"WiFi", false}, {"mobile", true}}, true},
-        {{{"ethernet", true}}, false},
+        {{{"ethernet", true}}, true},
+        {{{"loopback", true}, {"ethernet", false}}, false},
+        {{{"Loopback", true}}, false},
         {{}, false},
         {{{"wifi", true}}, true},
     };

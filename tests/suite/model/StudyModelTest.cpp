@@ -270,7 +270,7 @@ TEST_F(StudyModelTest, AProgressResetDuringAReviewKeepsTheSetsStates)
     EXPECT_EQ(setStates(m), "ICUCI");
     EXPECT_EQ(m.currentQuestionIndex(), 0);
     EXPECT_TRUE(m.isInReview());
-    EXPECT_EQ(m.currentReviewIncorrectIndex(), 2);
+    EXPECT_EQ(m.currentReviewIncorrectIndex(), 1);
     EXPECT_EQ(m.selectedAnswerId(), 1010);
 
     // Outside a review the set's states are reset too.
@@ -278,6 +278,72 @@ TEST_F(StudyModelTest, AProgressResetDuringAReviewKeepsTheSetsStates)
     m.reset(QuestionTypeIdentity::MULTIPLE_CHOICE);
     EXPECT_EQ(setStates(m), "UUUUU");
     EXPECT_EQ(m.selectedAnswerId(), 1010);
+}
+
+// A reset in the middle of an incorrect-only review put the position on the first question
+// but kept the review position, so the card, its "k of n" and the review's end disagreed:
+// the review now starts over.
+TEST_F(StudyModelTest, AProgressResetDuringAnIncorrectReviewStartsItOver)
+{
+    MCModel& m = MCModel::it();
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
+    m.selectChapter(2);
+    m.selectChapter(3);
+    m.beginStudy(Q::ALL);
+    answer(m, "wcww");  // 201 wrong, 202 correct, 203 wrong, 301 wrong
+    m.startReview(Q::INCORRECT);
+    m.setInReview(true);
+    struct Step {
+        const char* move;
+        int card;
+        const char* title;
+    };
+    const std::vector<Step> steps = {
+        {"start", 201, "1 of 3"}, {"next", 203, "2 of 3"}, {"reset", 201, "1 of 3"}, {"next", 203, "2 of 3"},
+        {"next", 301, "3 of 3"},  {"next", 301, "3 of 3"}, {"prev", 203, "2 of 3"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.move);
+        const QString move = QLatin1String(s.move);
+        if (move == "next")
+            m.moveToNextQuestion();
+        else if (move == "prev")
+            m.moveToPreviousQuestion();
+        else if (move == "reset")
+            m.reset(QuestionTypeIdentity::MULTIPLE_CHOICE);
+        const auto totals = m.sessionQuestionStateTotals();
+        EXPECT_EQ(m.currentQuestionId(), s.card);
+        EXPECT_EQ(QStringLiteral("%1 of %2").arg(m.currentReviewIncorrectIndex()).arg(totals["I"] + totals["U"]),
+                  QLatin1String(s.title));
+    }
+    EXPECT_TRUE(m.isInReview());
+    EXPECT_EQ(m.reviewType(), Q::INCORRECT);
+    EXPECT_EQ(storedState(201), "U");
+
+    // Reviewing all starts over on the first question.
+    m.startReview(Q::ALL);
+    m.moveToNextQuestion();
+    m.moveToNextQuestion();
+    m.reset(QuestionTypeIdentity::MULTIPLE_CHOICE);
+    EXPECT_EQ(m.currentQuestionId(), 201);
+    EXPECT_EQ(m.reviewType(), Q::ALL);
+}
+
+// With every question answered correctly the incorrect-only review has nothing to show: the
+// plain error, and the position and the review stay as they were.
+TEST_F(StudyModelTest, AnIncorrectReviewWithNothingToShowRaisesAndMovesNothing)
+{
+    MCModel& m = MCModel::it();
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
+    m.selectChapter(2);
+    m.beginStudy(Q::ALL);
+    answer(m, "ccc");
+    ASSERT_EQ(m.moveToPreviousQuestion(), 203);
+    const int reviewIndex = m.currentReviewIncorrectIndex();
+    expectPlainError([&] { m.startReview(Q::INCORRECT); }, "");
+    EXPECT_EQ(m.currentQuestionId(), 203);
+    EXPECT_EQ(m.reviewType(), nullptr);
+    EXPECT_EQ(m.currentReviewIncorrectIndex(), reviewIndex);
 }
 
 // The setup screen's flags and the stored states go in one transaction: a refused state

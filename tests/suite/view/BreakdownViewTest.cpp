@@ -12,6 +12,7 @@
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/CommonModel.h"
+#include "suite/model/user/UserDB.h"
 #include "suite/view/FCBreakdownView.h"
 #include "suite/view/MCBreakdownView.h"
 #include "suite/view/RNBreakdownView.h"
@@ -204,7 +205,7 @@ TEST(Breakdown, AnEmptyStudyIsRefusedAndShown)
     EXPECT_FALSE(view->vertButton(0)->isEnabled());
     view->btnGood_clickHandler();
     ASSERT_EQ(errors.shown.size(), 1);
-    EXPECT_TRUE(errors.shown[0].startsWith("MCBreakdownView:filterTapped: ")) << errors.shown[0].toStdString();
+    EXPECT_TRUE(errors.shown[0].startsWith("QuestionSetData:initialize: ")) << errors.shown[0].toStdString();
     EXPECT_EQ(model().sessionQuestionCount(), 0);
     EXPECT_TRUE(controller.log.isEmpty());
 }
@@ -230,13 +231,28 @@ TEST(Breakdown, BackFromAStudyANewSessionOnTheSameChapters)
         "CREATE TRIGGER refuse BEFORE INSERT ON chapter_set BEGIN SELECT RAISE(ABORT, 'refused'); END");
     auto failed = show<FCBreakdownView>(controller);
     ASSERT_EQ(errors.shown.size(), 1);
-    EXPECT_TRUE(errors.shown[0].startsWith("FCBreakdownView:onWillAppear: ")) << errors.shown[0].toStdString();
+    EXPECT_TRUE(errors.shown[0].startsWith("ChapterSetData:establish: ")) << errors.shown[0].toStdString();
     EXPECT_EQ(ModelFixture::rowsOf("SELECT id, finish_time FROM session ORDER BY id"), sessions);
     EXPECT_EQ(AppModel::it().sessionId(), studied);
     EXPECT_GT(m.sessionQuestionCount(), 0);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(failed->vertButton(i)->isEnabled()) << i;
     failed.reset();
+    // Inside a step of the app the same fault showed here and again as the controller's
+    // "step not saved": the controller tells it, with its cause, and goes back to the last
+    // save, so the breakdown only logs it.
+    {
+        LogCapture log;
+        UserDB::it().beginStep();
+        auto inStep = show<FCBreakdownView>(controller);
+        EXPECT_TRUE(UserDB::it().stepWriteFailed());
+        UserDB::it().endStep();
+        EXPECT_EQ(errors.shown.size(), 1);
+        EXPECT_TRUE(log.contains("[FCBreakdownView:onWillAppear] No new session: [ChapterSetData:establish]"))
+            << log.lines().join('\n').toStdString();
+        EXPECT_EQ(AppModel::it().sessionId(), studied);
+        EXPECT_FALSE(inStep->vertButton(3)->isEnabled());
+    }
 
     ModelFixture::runSql("DROP TRIGGER refuse");
     auto view = show<FCBreakdownView>(controller);

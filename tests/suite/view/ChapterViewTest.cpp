@@ -160,8 +160,7 @@ TEST(ChapterListTaps, ARefusedSelectionIsShownAndChangesNothing)
         "CREATE TRIGGER refuse BEFORE INSERT ON chapter_set BEGIN SELECT RAISE(ABORT, 'refused'); END");
     tapRow(*view, 0);
     ASSERT_EQ(errors.shown.size(), 1);
-    EXPECT_TRUE(errors.shown[0].startsWith("RNChapterView:chapterList_itemClickHandler: "))
-        << errors.shown[0].toStdString();
+    EXPECT_TRUE(errors.shown[0].startsWith("ChapterSetData:establish: ")) << errors.shown[0].toStdString();
     EXPECT_TRUE(controller.log.isEmpty());
     EXPECT_FALSE(view->chListData().rows().at(0).selected);
     EXPECT_FALSE(model().selectedChapters().has_value());

@@ -2,8 +2,11 @@
 // tests/web): the message while offline, the page asked for once per visit at the first
 // appearance or at the first resize that finds a connection, the view fitted at every resize
 // and gone when the screen starts to leave; and the page's address.
+#include "BuildSettings.h"
+#include "LogCapture.h"
 #include "QtPrinters.h"
 #include "Resource.h"
+#include "SingleInstanceReset.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
@@ -142,6 +145,39 @@ TEST_F(ContactScreen, AMissingWebViewShowsWhyInsteadOfThePage)
     auto s = show();
     EXPECT_EQ(s->messageLabel()->text(), Resource::it().getString(QStringLiteral("error.webViewUnavailable")));
     EXPECT_FALSE(s->pageRequested());
+}
+
+// An address the screen refuses to ask for can never load, online or not, yet it was shown
+// as "No Internet connection": the screen says that the address is refused.
+TEST_F(ContactScreen, ARefusedAddressIsShownAsThatOnlineOrNot)
+{
+    struct BuildBase {
+        explicit BuildBase(const QString& base)
+        {
+            BuildSettings::usePrimaryBaseURL(base);
+            SingleInstanceReset<Config>::drop();
+        }
+        ~BuildBase()
+        {
+            BuildSettings::usePrimaryBaseURL(QString());
+            SingleInstanceReset<Config>::drop();
+        }
+    };
+    const QString refused = Resource::it().getString(QStringLiteral("error.contactAddressRefused"));
+    for (const char* base : {"http://www.example.com/", "https:///", "https://www.example.com/?x=1"})
+        for (const bool online : {true, false}) {
+            SCOPED_TRACE(std::string(base) + (online ? " online" : " offline"));
+            BuildBase build(QString::fromUtf8(base));
+            controller.online = online;
+            LogCapture log;
+            auto s = show();
+            s->resize(800, 370);
+            ScreenTest::pump(10);
+            EXPECT_EQ(s->messageLabel()->text(), refused);
+            EXPECT_EQ(made, 0);
+            EXPECT_FALSE(s->pageRequested());
+            EXPECT_EQ(log.matching(QStringLiteral("The contact page is not asked for")).size(), 1);
+        }
 }
 
 // The address is the base, "mobile/contact.php", and the app and edition as query values,

@@ -11,6 +11,7 @@
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
+#include "suite/QuestionTypeIdentity.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/MCModel.h"
@@ -243,6 +244,67 @@ TEST(MCFlow, TheLastNextOfAStudyAndOfAReviewFadesToTheSummary)
     EXPECT_EQ(flow.played(), (QStringList{"fade back", "slide out to left fwd"}));
     EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
     EXPECT_TRUE(MCModel::it().isInReview());
+}
+
+// A progress reset from the setup screen in the middle of an incorrect-only review showed a
+// correctly answered card titled with the review position it had reached, and the review
+// then ended early. The review now starts over: each card agrees with its "k of n", and the
+// review shows every incorrect and unanswered question before it closes.
+TEST(MCFlow, AResetDuringAnIncorrectReviewStartsItOver)
+{
+    ControllerHarness harness("jrvosket");
+    install();
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
+    AppModel::it().saveAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, "true");
+    Flow flow(harness);
+    toFirstQuestion(flow, harness);
+    MCModel& m = MCModel::it();
+    QList<int> ids;
+    for (const QuestionInfo& info : m.questionSet()->question())
+        ids << info.questionId();
+    ASSERT_GE(ids.size(), 6);
+    for (const bool right : {false, true, false, false}) {
+        flow.step(answer(right));
+        flow.step(next());
+    }
+    flow.step(press("close", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary"));
+    // The wrong answers and the questions left unanswered.
+    const QString n = QString::number(ids.size() - 1);
+    const auto title = [&] { return QStringLiteral("%1 of %2").arg(m.currentReviewIncorrectIndex()).arg(n); };
+
+    flow.step(review(Q::INCORRECT));
+    EXPECT_EQ(m.currentQuestionId(), ids[0]);
+    flow.step(next("MC Answer", ANSWER));
+    EXPECT_EQ(m.currentQuestionId(), ids[2]);
+    EXPECT_EQ(title(), "2 of " + n);
+
+    flow.step(press("setup", C::SETUP, B::SETUP, "MC Setup", "MC Setup"));
+    m.reset(QType::MULTIPLE_CHOICE, [] {
+        AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "false");
+        AppModel::it().saveAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, "false");
+    });
+    flow.step(press("apply", C::CLOSE, B::APPLY, "MC Answer", ANSWER));
+    // The review instructions come back with the reset, over the review's first card.
+    EXPECT_TRUE(m.showingInstructions());
+    flow.step(next("MC Answer", ANSWER));
+    const struct {
+        int card;
+        const char* title;
+    } steps[] = {{ids[0], "1 of "}, {ids[2], "2 of "}, {ids[3], "3 of "}, {ids[4], "4 of "}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.title);
+        EXPECT_EQ(m.currentQuestionId(), step.card);
+        EXPECT_EQ(title(), step.title + n);
+        flow.step(next("MC Answer", ANSWER));
+    }
+    // On to the last card, then the summary: every one of the n cards shown.
+    int shown = 5;
+    for (; harness.stateName() == "MC Answer" && shown < 100; ++shown) {
+        EXPECT_EQ(title(), QStringLiteral("%1 of %2").arg(shown).arg(n));
+        EXPECT_TRUE(harness.press(C::NEXT, B::NEXT));
+    }
+    EXPECT_EQ(harness.stateName(), "MC Summary");
+    EXPECT_EQ(QString::number(shown - 1), n);
 }
 
 namespace {
