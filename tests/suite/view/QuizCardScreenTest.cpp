@@ -416,6 +416,104 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
 
 namespace {
 
+// The card's text field band of an answer's line lies whole inside the field.
+bool lineShows(const LiveApp& live, int position)
+{
+    const QRectF line = CardMarks::answerLine(*card(live), QuizCardHtml::answerClass(position));
+    return !line.isEmpty() && line.top() >= -0.5 && line.bottom() <= card(live)->pageText()->height() + 0.5;
+}
+
+// Every answer of the card shows, or the scroll hint shows and a drag brings it whole into
+// view. The hint lies inside the card, clear of the text.
+void expectEveryLetterReachable(LiveApp& live)
+{
+    QuizCardView* c = card(live);
+    const bool hint = c->scrollArrow()->isVisible();
+    EXPECT_EQ(hint, c->pageText()->contentHeight() > c->pageText()->height());
+    if (hint) {
+        const QRect arrow = c->scrollArrow()->geometry();
+        EXPECT_TRUE(c->rect().contains(arrow));
+        EXPECT_FALSE(arrow.intersects(c->pageText()->geometry().translated(c->noteContents()->pos())));
+    }
+    for (int i = 0; i < storedOrder(live).size(); ++i) {
+        SCOPED_TRACE(QuizCardHtml::letterAt(i).toStdString());
+        if (lineShows(live, i))
+            continue;
+        EXPECT_TRUE(hint) << "cut off without the hint";
+        CardMarks::dragIntoView(*c, QuizCardHtml::answerClass(i));
+        EXPECT_TRUE(lineShows(live, i)) << "out of reach";
+    }
+}
+
+// On an answer card the chosen and the correct answer show without a drag, where both fit in
+// the field; else the first of them.
+void expectMarksInView(LiveApp& live, int chosen)
+{
+    const QList<int> order = storedOrder(live);
+    const int first = std::min(order.indexOf(chosen), order.indexOf(solutionOf(live)));
+    const int last = std::max(order.indexOf(chosen), order.indexOf(solutionOf(live)));
+    ASSERT_GE(first, 0);
+    const QRectF top = CardMarks::answerLine(*card(live), QuizCardHtml::answerClass(first));
+    const QRectF bottom = CardMarks::answerLine(*card(live), QuizCardHtml::answerClass(last));
+    EXPECT_TRUE(lineShows(live, first));
+    if (bottom.bottom() - top.top() <= card(live)->pageText()->height())
+        EXPECT_TRUE(lineShows(live, last));
+}
+
+// The cards of one app at the four window sizes: a question card, then a wrong answer's card.
+void cardsFitEveryWindow(LiveApp& live, const char* app, const JRVSuiteToolbarStateIdentity* questionState,
+                         const JRVSuiteToolbarStateIdentity* answerState)
+{
+    const QByteArray question = QByteArray(app) + "QuestionView";
+    const QByteArray answer = QByteArray(app) + "AnswerView";
+    const QString prefix = QString::fromLatin1(app).toLower();
+    for (const QSize& size : {QSize(480, 800), QSize(800, 480), QSize(320, 480), QSize(336, 560)}) {
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(tag.toStdString());
+        live.resize(size);
+        ASSERT_TRUE(live.waitForPage(question.constData(), questionState));
+        live.save(prefix + QStringLiteral("-fit-question-") + tag);
+        expectEveryLetterReachable(live);
+
+        const int wrong = wrongAnswerOf(live);
+        ASSERT_NO_FATAL_FAILURE(choose(live, app, wrong));
+        ASSERT_TRUE(live.waitForPage(answer.constData(), answerState));
+        live.save(prefix + QStringLiteral("-fit-answer-") + tag);
+        expectMarksInView(live, wrong);
+        // A turn of the device lays the text out again, from the marks.
+        live.resize(size.transposed());
+        live.resize(size);
+        expectMarksInView(live, wrong);
+        expectEveryLetterReachable(live);
+        EXPECT_EQ(CardMarks::marksOn(*live.app, *card(live)), expectedMarks(live, wrong, false));
+        live.tap(qPrintable(QStringLiteral("btn%1Next").arg(QLatin1String(app))));
+    }
+}
+
+}  // namespace
+
+// On a phone, in landscape, on a small screen and at the design size every answer letter of
+// the question and answer cards shows or is in reach with the hint showing, and the answer
+// card opens with the wrong and the correct answer in view.
+TEST_F(QuizCards, EveryAnswerShowsOrIsInReachAtEveryWindowSize)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    ASSERT_NO_FATAL_FAILURE(cardsFitEveryWindow(live, "MC", TS::MC_QUESTION, TS::MC_ANSWER));
+}
+
+TEST_F(QuizCards, EveryExamAnswerShowsOrIsInReachAtEveryWindowSize)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(startExam(live, true));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_ANSWER_REVIEW));
+    live.tap("btnFEReviewNext");
+    ASSERT_NO_FATAL_FAILURE(cardsFitEveryWindow(live, "FE", TS::FE_QUESTION, TS::FE_ANSWER));
+}
+
+namespace {
+
 // Where a restart scenario stops: the app, and the study up to the card it ends on.
 struct RestartCase {
     const char* name;
