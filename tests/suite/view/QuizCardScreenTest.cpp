@@ -167,10 +167,14 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     EXPECT_FALSE(live.isShown("btnTopSubmit"));
     EXPECT_TRUE(live.isShown("btnTopClose"));
     live.save(QStringLiteral("mc-instructions-portrait"));
-    live.resize(QSize(800, 480));
-    live.save(QStringLiteral("mc-instructions-landscape"));
-    live.resize(QSize(320, 480));
-    live.save(QStringLiteral("mc-instructions-small"));
+    // Cut off in landscape and on a small screen, the instructions show the scroll hint.
+    for (const auto& [size, name] : {std::pair{QSize(800, 480), "landscape"}, std::pair{QSize(320, 480), "small"}}) {
+        live.resize(size);
+        live.save(QStringLiteral("mc-instructions-") + name);
+        const TvxTextField* instructions = card(live)->instructionsText();
+        EXPECT_GT(instructions->contentHeight(), instructions->height()) << name;
+        EXPECT_TRUE(card(live)->scrollArrow()->isVisible()) << name;
+    }
     live.resize(QSize(480, 800));
     live.tap("btnMCReviewNext");
 
