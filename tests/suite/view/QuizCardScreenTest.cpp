@@ -21,6 +21,8 @@
 #include "suite/view/BreakdownView.h"
 #include "suite/view/ChapterView.h"
 #include "suite/view/QuizCardView.h"
+#include "suite/view/ScoreSummaryView.h"
+#include "suite/view/SummaryButtonSet.h"
 #include "suite/view/SummaryView.h"
 #include "view/TvxTextField.h"
 #include "view/TvxTextFieldHtmlImporter.h"
@@ -514,6 +516,90 @@ TEST_F(QuizCards, EveryExamAnswerShowsOrIsInReachAtEveryWindowSize)
     ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_ANSWER_REVIEW));
     live.tap("btnFEReviewNext");
     ASSERT_NO_FATAL_FAILURE(cardsFitEveryWindow(live, "FE", TS::FE_QUESTION, TS::FE_ANSWER));
+}
+
+namespace {
+
+// The buttons of the summary at each window size: at least the share of the standard size
+// times the screen's scale, a fingertip high, inside the window and clear of one another and
+// of the picture's drawing. A square window is filled by the picture, which leaves room for
+// no more than about four fifths of the buttons' width beside it.
+void expectSummaryButtonsFit(LiveApp& live, const char* summaryClass, int count)
+{
+    const struct {
+        QSize size;
+        double share;
+    } windows[] = {{{480, 800}, 0.9}, {{800, 480}, 0.9}, {{600, 600}, 0.75}, {{320, 480}, 0.9}, {{1280, 720}, 0.9}};
+    for (const auto& w : windows) {
+        const QString tag = QStringLiteral("%1x%2").arg(w.size.width()).arg(w.size.height());
+        SCOPED_TRACE(tag.toStdString());
+        live.resize(w.size);
+        auto* summary = live.settled<ScoreSummaryView>(summaryClass);
+        ASSERT_NE(summary, nullptr);
+        live.save(QString::fromLatin1(summaryClass).toLower() + QStringLiteral("-buttons-") + tag);
+        const bool portrait = w.size.width() < w.size.height();
+        const double m = portrait ? std::min(w.size.width(), w.size.height()) - 40
+                                  : std::min(w.size.width(), w.size.height()) + 100;
+        const QSizeF standard = QSizeF(220, 50) * (m / 480);
+        SummaryButtonSet* set = portrait ? summary->vertButtons() : summary->horizButtons();
+        ASSERT_TRUE(set->isVisible());
+        ASSERT_EQ(set->buttons().size(), count);
+        QList<QRect> placed;
+        for (QWidget* b : set->buttons()) {
+            SCOPED_TRACE(qobject_cast<QAbstractButton*>(b)->text().toStdString());
+            const QRect r(b->mapTo(live.app.get(), QPoint(0, 0)), b->size());
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_GE(r.width(), w.share * standard.width() - 1) << r.width() << " of " << standard.width();
+            EXPECT_GE(r.height(), w.share * standard.height() - 1) << r.height() << " of " << standard.height();
+            EXPECT_GE(r.height(), 44);
+            EXPECT_TRUE(QRect(QPoint(0, 0), w.size).contains(r));
+            for (const QRectF& part : set->drawing())
+                EXPECT_FALSE(QRectF(set->mapTo(live.app.get(), part.topLeft().toPoint()), part.size()).intersects(r));
+            for (const QRect& other : placed)
+                EXPECT_FALSE(other.intersects(r));
+            placed << r;
+            // The caption whole on its button.
+            const auto* button = qobject_cast<QAbstractButton*>(b);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), r.width());
+            EXPECT_GE(button->font().pixelSize(), 11);
+        }
+        // The drawing the buttons keep clear of covers the figures on it.
+        for (int i = 0; i < 4; ++i) {
+            const QRect figure(summary->statLabel(i)->mapTo(live.app.get(), QPoint(0, 0)),
+                               summary->statLabel(i)->size());
+            bool covered = false;
+            for (const QRectF& part : set->drawing())
+                covered |= QRectF(set->mapTo(live.app.get(), part.topLeft().toPoint()), part.size()).contains(figure);
+            EXPECT_TRUE(covered) << i;
+        }
+    }
+}
+
+}  // namespace
+
+// The summaries' buttons at the screen's scale on a phone, in landscape, in a square window,
+// on a small screen and on a wide one, none over another, the drawing or the window's edge.
+TEST_F(QuizCards, TheSummaryButtonsKeepTheirSizeClearOfThePicture)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
+    ASSERT_NO_FATAL_FAILURE(choose(live, "MC", wrongAnswerOf(live)));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER));
+    live.tap("btnTopClose");
+    ASSERT_TRUE(live.waitFor("MCSummaryView", TS::BLANK));
+    ASSERT_NO_FATAL_FAILURE(expectSummaryButtonsFit(live, "MCSummaryView", 4));
+}
+
+TEST_F(QuizCards, TheExamSummaryButtonsKeepTheirSizeClearOfThePicture)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(startExam(live, false));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
+    live.tap("btnTopSubmit");
+    ASSERT_TRUE(live.waitFor("FESummaryView", TS::BLANK));
+    ASSERT_NO_FATAL_FAILURE(expectSummaryButtonsFit(live, "FESummaryView", 3));
 }
 
 namespace {

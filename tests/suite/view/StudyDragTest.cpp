@@ -78,8 +78,8 @@ TEST(StudyDrag, ADragFromTheLinesOrTheMarginsScrollsTheNote)
     // On to a note longer than its field.
     for (int i = 0; i < 4 && !page(live)->scrollArrow()->isVisible(); ++i) {
         live.tap("RN_btnNext");
-        ASSERT_TRUE(ScreenTest::pumpUntil([&] { return page(live) && page(live)->isActiveScreen() && live.idle(); },
-                                          5000));
+        ASSERT_TRUE(
+            ScreenTest::pumpUntil([&] { return page(live) && page(live)->isActiveScreen() && live.idle(); }, 5000));
         ScreenTest::pump(30);
     }
     ASSERT_TRUE(page(live)->scrollArrow()->isVisible());

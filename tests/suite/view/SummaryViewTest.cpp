@@ -18,6 +18,7 @@
 #include "suite/view/FESummaryView.h"
 #include "suite/view/MCSummaryView.h"
 #include "suite/view/RNSummaryView.h"
+#include "suite/view/SummaryButtonSet.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
 
@@ -106,7 +107,6 @@ TEST(ScoreSummary, MultipleChoiceFiguresSitOnThePictureInTheEditionsColour)
     EXPECT_DOUBLE_EQ(view->scale(), (480 - 40) / 480.0);
     EXPECT_TRUE(view->vertButtons()->isVisible());
     EXPECT_FALSE(view->horizButtons()->isVisible());
-    EXPECT_EQ(view->vertButtons()->appliedColumns(), 1);
 
     // 480 x 800: the picture at 0.6, 480 square, from y 160.
     const double k = 0.6;
