@@ -59,7 +59,7 @@ QList<QRectF> block(const QRectF& in, const QSizeF& size, int count, int towards
         const int inRow = row == usedRows - 1 ? count - row * usedColumns : usedColumns;
         const double rowLeft = left + (blockWidth - (inRow * size.width() + (inRow - 1) * GAP)) / 2;
         places << QRectF(QPointF(rowLeft + (i % usedColumns) * (size.width() + GAP), top + row * (size.height() + GAP)),
-                        size);
+                         size);
     }
     return places;
 }
@@ -137,9 +137,9 @@ QList<QRectF> SummaryButtonSet::blockBelow(const QRectF& room, const QSizeF& siz
     const QRectF band(room.left(), drawingBottom, room.width(), room.bottom() - drawingBottom);
     if (band.width() < need.width() || band.height() < need.height())
         return {};
-    QList<QRectF> places = block(QRectF(QPointF(band.center().x() - need.width() / 2, band.top()),
-                                       QSizeF(need.width(), band.height())),
-                                size, count, 0);
+    QList<QRectF> places = block(
+        QRectF(QPointF(band.center().x() - need.width() / 2, band.top()), QSizeF(need.width(), band.height())), size,
+        count, 0);
     sortReading(places);
     return places;
 }
@@ -204,7 +204,8 @@ void SummaryButtonSet::arrange()
     QSizeF bestSize;
     for (const bool fingerHigh : {true, false}) {
         const auto sizeAt = [&](double f) {
-            return QSizeF(full.width() * f, fingerHigh ? std::max(full.height() * f, FINGER_HEIGHT) : full.height() * f);
+            return QSizeF(full.width() * f,
+                          fingerHigh ? std::max(full.height() * f, FINGER_HEIGHT) : full.height() * f);
         };
         for (const QRectF& room : {_preferred, window}) {
             if (room.isEmpty())

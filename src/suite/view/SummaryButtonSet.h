@@ -15,7 +15,7 @@ public:
     // The least height a button is given where the room allows it.
     static constexpr double FINGER_HEIGHT = 44;
 
-    SummaryButtonSet(const QSizeF& unit, QWidget* parent = nullptr);
+    explicit SummaryButtonSet(const QSizeF& unit, QWidget* parent = nullptr);
 
     void addButton(QWidget* button);
     const QList<QWidget*>& buttons() const { return _buttons; }
