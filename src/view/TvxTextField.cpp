@@ -341,6 +341,31 @@ void TvxTextField::scrollTo(qreal position)
     update();
 }
 
+void TvxTextField::scrollIntoView(qreal top, qreal bottom)
+{
+    qreal position = _scroll;
+    if (bottom > position + height())
+        position = bottom - height();
+    if (top < position)
+        position = top;
+    scrollTo(position);
+}
+
+QRectF TvxTextField::elementBand(const QString& className) const
+{
+    if (!_textFlow)
+        return {};
+    for (const TvxTextFieldHtmlImporter::Element& e : _elements) {
+        if (e.styleName.compare(className, Qt::CaseInsensitive) != 0)
+            continue;
+        QAbstractTextDocumentLayout* layout = _textFlow->documentLayout();
+        const QRectF first = layout->blockBoundingRect(_textFlow->findBlock(e.start));
+        const QRectF last = layout->blockBoundingRect(_textFlow->findBlock(std::max(e.start, e.start + e.length - 1)));
+        return first.united(last);
+    }
+    return {};
+}
+
 void TvxTextField::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -429,6 +454,7 @@ void TvxTextField::mouseDownHandler(const QPointF& globalPosition)
     if (_dragging)
         return;
     _dragging = true;
+    _leaveEndsDrag = QRectF(rect()).contains(mapFromGlobal(globalPosition));
     _touchPosition = globalPosition.y();
 }
 
@@ -436,8 +462,8 @@ void TvxTextField::mouseMoveHandler(const QPointF& globalPosition)
 {
     if (!_dragging)
         return;
-    // Leaving the field ends the drag, as a release would.
-    if (!QRectF(rect()).contains(mapFromGlobal(globalPosition))) {
+    // Leaving the field ends a drag begun on it, as a release would.
+    if (_leaveEndsDrag && !QRectF(rect()).contains(mapFromGlobal(globalPosition))) {
         _dragging = false;
         return;
     }

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QMarginsF>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -70,6 +71,12 @@ public:
     // Height of the laid-out text with its margins; 0 before the first rebuild.
     qreal contentHeight() const;
     qreal scrollPosition() const { return _scroll; }
+    // Scrolls as little as brings the band from top to bottom (content coordinates) into view;
+    // its top where the band is taller than the field.
+    void scrollIntoView(qreal top, qreal bottom);
+    // The band (content coordinates) of the paragraphs that hold the first element of class
+    // className (any case); empty when the text has none.
+    QRectF elementBand(const QString& className) const;
 
     // Field coordinates. The index of the line at height y counting every line from the
     // first (a height between two lines gives the lower one), or -1; a y outside the
@@ -83,7 +90,8 @@ public:
     // or release the field received (its own or forwarded). Nothing without a map.
     void tapHandler();
 
-    // Drag scrolling, on global positions.
+    // Drag scrolling, on global positions. A drag that starts on the field ends where the
+    // pointer leaves it; one forwarded from elsewhere on the screen runs until the release.
     void mouseDownHandler(const QPointF& globalPosition);
     void mouseMoveHandler(const QPointF& globalPosition);
     void mouseUpHandler(const QPointF& globalPosition);
@@ -135,6 +143,7 @@ private:
     bool _acrosChecked = false;
     qreal _scroll = 0;
     bool _dragging = false;
+    bool _leaveEndsDrag = false;
     qreal _touchPosition = 0;
     std::optional<QPointF> _lastPointer;  // global
 };

@@ -435,9 +435,23 @@ TEST(TvxTextField, DragMovesTheTextWithTheFingerWithinTheTextOnly)
     field.mouseMoveHandler(global(60));
     EXPECT_EQ(field.scrollPosition(), end - 50);
 
-    // Leaving the field ends the drag as a release would.
+    // Leaving the field ends a drag begun on it as a release would.
     field.mouseMoveHandler(global(-5));
     field.mouseMoveHandler(global(100));
+    EXPECT_EQ(field.scrollPosition(), end - 50);
+
+    // A drag forwarded from a press beside the field runs on outside it until the release.
+    field.mouseDownHandler(global(-30));
+    field.mouseMoveHandler(global(-10));
+    EXPECT_EQ(field.scrollPosition(), end - 70);
+    field.mouseMoveHandler(global(-40));
+    EXPECT_EQ(field.scrollPosition(), end - 40);
+    field.mouseUpHandler(global(-40));
+    field.mouseMoveHandler(global(-70));
+    EXPECT_EQ(field.scrollPosition(), end - 40) << "no drag after the release";
+    field.mouseDownHandler(global(-30));
+    field.mouseMoveHandler(global(-20));
+    field.mouseUpHandler(global(-20));
     EXPECT_EQ(field.scrollPosition(), end - 50);
 
     // The field's own events drag it too, and a forwarded copy of one moves nothing more.

@@ -20,8 +20,11 @@ ReviewAnswerView::ReviewAnswerView(IInputSink* data, const Cards& cards, const Q
                                    QWidget* parent)
     : QuizCardView(data, cards, cards.answerState, directionsArtwork, parent)
 {
-    connect(pageText(), &TvxTextField::rebuilt, this,
-            [this] { ErrorBoundary::run(location("markAnswers"), [this] { markAnswers(); }); });
+    connect(pageText(), &TvxTextField::rebuilt, this, [this] {
+        // A new layout starts at the top: the marks are brought into view once more.
+        _marksToView = true;
+        ErrorBoundary::run(location("markAnswers"), [this] { markAnswers(); });
+    });
 }
 
 const JRVSuiteToolbarStateIdentity* ReviewAnswerView::toolbarState() const
@@ -57,6 +60,7 @@ void ReviewAnswerView::markAnswers()
     const QuestionData question = m.currentQuestion();
     const int selected = m.selectedAnswerId();
     const bool unanswered = cards().leftOutGreenOnlyInReview ? selected == 0 && isInReview() : selected <= 0;
+    QRectF band;
     for (const QuizCardHtml::Marked& marked :
          QuizCardHtml::marks(answerOrder(question.questionId()), selected, question.solutionId(), unanswered)) {
         if (marked.mark == Mark::Incorrect)
@@ -65,6 +69,12 @@ void ReviewAnswerView::markAnswers()
             pageText()->setCorrect(marked.className);
         else
             pageText()->setUnanswered(marked.className);
+        band |= pageText()->elementBand(marked.className);
+    }
+    // Only after a rebuild: a drag of the person's own is never undone.
+    if (_marksToView && !band.isEmpty()) {
+        _marksToView = false;
+        pageText()->scrollIntoView(band.top(), band.bottom());
     }
 }
 

@@ -23,8 +23,11 @@ protected:
 
 private:
     // The text field rebuilds from its stored HTML at every change of size, which drops the
-    // marks: they are set again after every rebuild until the card has left.
+    // marks: they are set again after every rebuild until the card has left. After a rebuild
+    // the marked answers are scrolled into view, as far as they fit together.
     void markAnswers();
 
     int _questionId = 0;
+    // The next marking scrolls the marked answers into view.
+    bool _marksToView = false;
 };

@@ -6,18 +6,18 @@
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/model/CommonModel.h"
-#include "suite/view/ButtonSet.h"
+#include "suite/view/SummaryButtonSet.h"
 #include "view/ScaleModeIdentity.h"
 #include "view/UILayout.h"
 #include "view/ViewAspect.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
 namespace {
-const double GAP = 8;
 const LayoutAlignment CENTRED{0.5, 0.5, 0.5, 0.5};
 // Where the figures go in the summary picture's own 800 by 800: the top left corners of the
 // answered, correct, incorrect and score boxes; each figure sits in the white part of its
@@ -27,13 +27,16 @@ const QSizeF BOX(290, 215);
 const double LABEL_BAND = 60;
 // A figure's centre below its box's top.
 const double FIGURE_CENTRE_Y = 125;
-// The extent of the picture's drawing, which the buttons leave free.
-const double PICTURE_LEFT = 55;
-const double PICTURE_RIGHT = 745;
-const double PICTURE_BOTTOM = 700;
+// The parts of the picture's drawing, shadows and strokes included, which the buttons leave
+// free: the medal, the ribbon under it and the board.
+const QRectF DRAWING[] = {{QPointF(343, 11), QPointF(459, 129)},
+                          {QPointF(218.4, 134.9), QPointF(581.6, 186.9)},
+                          {QPointF(55.5, 159.5), QPointF(744.5, 696)}};
 // The frame picture and the width of its border, in its own units.
 const QSizeF FRAME_SIZE(612, 792);
 const double FRAME_BORDER = 30;
+// Room left and right of a caption inside its button.
+const int CAPTION_MARGIN = 6;
 
 QString percent(int numerator, int denominator)
 {
@@ -75,14 +78,13 @@ ScoreSummaryView::ScoreSummaryView(IInputSink* data, const JRVSuiteApplicationId
         label->setAlignment(Qt::AlignCenter);
         _statLabels.append(label);
     }
-    // Portrait: one column; landscape: one row.
-    _vertButtons = buttonSet(QStringLiteral("vertButtons"), QString(), {1});
-    _horizButtons = buttonSet(QStringLiteral("horizButtons"), QStringLiteral("Horiz"), {finalExam ? 3 : 4});
+    _vertButtons = buttonSet(QStringLiteral("vertButtons"), QString());
+    _horizButtons = buttonSet(QStringLiteral("horizButtons"), QStringLiteral("Horiz"));
 }
 
-ButtonSet* ScoreSummaryView::buttonSet(const QString& name, const QString& suffix, const QList<int>& columns)
+SummaryButtonSet* ScoreSummaryView::buttonSet(const QString& name, const QString& suffix)
 {
-    auto* set = new ButtonSet(QSizeF(STANDARD_BTN_WIDTH, STANDARD_BTN_HEIGHT), GAP, columns, this);
+    auto* set = new SummaryButtonSet(QSizeF(STANDARD_BTN_WIDTH, STANDARD_BTN_HEIGHT), this);
     set->setObjectName(name);
     const auto add = [&](const char* id, const std::function<void()>& onTap, QList<SkinnedButton*>& copies) {
         SkinnedButton* b = button(QLatin1String(id) + suffix, onTap);
@@ -186,22 +188,30 @@ void ScoreSummaryView::onHasRotated()
         _statsGroup, QRectF((W - stats.width()) / 2, (H - stats.height()) / 2, stats.width(), stats.height()));
     placeStats();
 
-    // The buttons keep clear of the drawing: below it, or beside it where that
-    // shows them larger; at their scale where the room allows, smaller where not. All of it
-    // inside the frame, which is stretched over the screen.
+    // The buttons keep clear of the drawing, inside the frame (stretched over the screen) where
+    // that shows them as large, at their scale where the room allows.
     const double insetX = W * FRAME_BORDER / FRAME_SIZE.width();
     const double insetY = H * FRAME_BORDER / FRAME_SIZE.height();
     const QRectF inside(insetX, insetY, std::max(0.0, W - 2 * insetX), std::max(0.0, H - 2 * insetY));
-    const QRectF drawing(_statsGroup->x() + PICTURE_LEFT * k, 0, (PICTURE_RIGHT - PICTURE_LEFT) * k,
-                         _statsGroup->y() + PICTURE_BOTTOM * k);
-    ButtonSet* set = portrait ? _vertButtons : _horizButtons;
-    for (QWidget* b : set->buttons())
-        scaleCaption(static_cast<SkinnedButton*>(b), _scale);
+    QList<QRectF> drawing;
+    for (const QRectF& part : DRAWING)
+        drawing << QRectF(_statsGroup->pos() + part.topLeft() * k, part.size() * k);
+    SummaryButtonSet* set = portrait ? _vertButtons : _horizButtons;
+    UILayout::setExactGeometry(set, QRectF(0, 0, W, H));
     set->setScale(_scale);
-    UILayout::setExactGeometry(set, inside);
-    set->setHole(drawing.translated(-inside.topLeft()));
-    for (QWidget* b : set->buttons())
-        scaleCaption(static_cast<SkinnedButton*>(b), set->appliedScale());
+    set->setRoom(drawing, inside);
+    const QSizeF size = set->appliedSize();
+    const double captionScale = std::min(size.width() / STANDARD_BTN_WIDTH, size.height() / STANDARD_BTN_HEIGHT);
+    for (QWidget* b : set->buttons()) {
+        auto* button = static_cast<SkinnedButton*>(b);
+        scaleCaption(button, captionScale);
+        // A long caption on a narrow button comes down to the button's width.
+        QFont f = button->font();
+        while (f.pixelSize() > 6
+               && QFontMetrics(f).horizontalAdvance(button->text()) > size.width() - 2 * CAPTION_MARGIN)
+            f.setPixelSize(f.pixelSize() - 1);
+        button->setFont(f);
+    }
 }
 
 void ScoreSummaryView::placeStats()

@@ -3,13 +3,13 @@
 
 #include <QMap>
 
-class ButtonSet;
+class SummaryButtonSet;
 class QLabel;
 
 // The summary of multiple choice and of the final exam: the session's answered, correct and
 // incorrect questions and the score over the summary picture, and the way into the review of
-// the incorrect or of all answers. Each orientation has its own set of buttons: a column in
-// portrait, a row in landscape.
+// the incorrect or of all answers. Each orientation has its own set of buttons, set out clear
+// of the picture's drawing.
 class ScoreSummaryView : public SummaryView {
     Q_OBJECT
 public:
@@ -45,8 +45,8 @@ public:
     QWidget* statsGroup() const { return _statsGroup; }
     // 0 answered, 1 correct, 2 incorrect, 3 score.
     QLabel* statLabel(int figure) const { return _statLabels.value(figure); }
-    ButtonSet* vertButtons() const { return _vertButtons; }
-    ButtonSet* horizButtons() const { return _horizButtons; }
+    SummaryButtonSet* vertButtons() const { return _vertButtons; }
+    SummaryButtonSet* horizButtons() const { return _horizButtons; }
 
     void btnReviewIncorrect_clickHandler();
     void btnReviewAll_clickHandler();
@@ -65,7 +65,7 @@ protected:
 private:
     // One orientation's buttons: review incorrect, review all, then quit and continue (multiple
     // choice) or the button that leaves (final exam).
-    ButtonSet* buttonSet(const QString& name, const QString& suffix, const QList<int>& columns);
+    SummaryButtonSet* buttonSet(const QString& name, const QString& suffix);
     void placeStats();
 
     bool _finalExam;
@@ -77,8 +77,8 @@ private:
     Artwork* _summary;
     QWidget* _statsGroup;
     QList<QLabel*> _statLabels;
-    ButtonSet* _vertButtons;
-    ButtonSet* _horizButtons;
+    SummaryButtonSet* _vertButtons;
+    SummaryButtonSet* _horizButtons;
     QList<SkinnedButton*> _reviewIncorrect;
     QList<SkinnedButton*> _reviewAll;
     QList<SkinnedButton*> _quit;

@@ -22,6 +22,11 @@
 
 namespace {
 constexpr int LABEL_PIXEL_SIZE = 20;
+// On a short page the lines give the text more of its height.
+constexpr int SMALL_LABEL_PIXEL_SIZE = 16;
+constexpr qreal SHORT_PAGE = 600;
+// Between the chapter line and the page line where both go on one row.
+constexpr qreal LINE_GAP = 24;
 constexpr qreal MAX_PADDING = 24;
 // The text field's own size, for a stored size that names none.
 constexpr qreal DEFAULT_FONT_SIZE = 32;
@@ -48,7 +53,7 @@ StudyPageView::StudyPageView(IInputSink* data, const JRVSuiteToolbarStateIdentit
       _directionsGraphic(new Artwork(directionsArtwork, _directions)), _instructionsText(new TvxTextField(_directions)),
       _noteContents(new QWidget(this)), _pageText(new TvxTextField(_noteContents)),
       _chapterLabel(newLine(QStringLiteral("chapterLabel"), _noteContents)),
-      _pageLabel(newLine(QStringLiteral("pageLabel"), _noteContents)), _scrollArrow(new ScrollArrow(_noteContents))
+      _pageLabel(newLine(QStringLiteral("pageLabel"), _noteContents)), _scrollArrow(new ScrollArrow(this))
 {
     // The face is painted here, not filled with the screens' colour.
     setAutoFillBackground(false);
@@ -156,16 +161,39 @@ void StudyPageView::applyAcronyms()
 void StudyPageView::setChapterLine(int chapterId)
 {
     _chapterLabel->setText(QStringLiteral("Chapter: ") + ChapterData::fetchById(chapterId).chapterNum());
+    relayout();
 }
 
 void StudyPageView::setPageLine(const QString& pageRef)
 {
     _pageLabel->setText(QStringLiteral("Page: ") + pageRef);
+    relayout();
+}
+
+void StudyPageView::relayout()
+{
+    // Whether the two lines share a row depends on their text.
+    if (_laidOut) {
+        layoutGroups(_area, _pictureRoom);
+        updateScrollHint();
+    }
 }
 
 void StudyPageView::updateScrollHint()
 {
-    _scrollArrow->setVisible(_pageText->contentHeight() > _pageText->height());
+    // The text the page shows: on the instructions page that is the instructions.
+    const TvxTextField* shown = StudyPageView::tvxTextField();
+    _scrollArrow->setVisible(shown->contentHeight() > shown->height());
+    const QRect field = shown->geometry().translated(shown->parentWidget()->pos());
+    if (_showsInstructions) {
+        // Over the field's lower edge, at its right end.
+        _scrollArrow->move(field.right() + 1 - ScrollArrow::SIZE, field.bottom() + 1 - ScrollArrow::SIZE / 2);
+    } else {
+        // Beside the lines, under the text's right edge, so that it covers no word.
+        const QRect lines = _pageLabel->geometry().united(_chapterLabel->geometry()).translated(_noteContents->pos());
+        _scrollArrow->move(field.right() + 1 - ScrollArrow::SIZE, lines.center().y() - ScrollArrow::SIZE / 2);
+    }
+    _scrollArrow->raise();
 }
 
 bool StudyPageView::isShownPastTheFirst(const JRVSuiteButtonIdentity* button) const
@@ -234,17 +262,36 @@ void StudyPageView::layoutGroups(const QRectF& area, const QSizeF& pictureRoom)
     const qreal textTop = _directionsGraphic->geometry().bottom() + pad;
     _instructionsText->setGeometry(QRectF(pad, textTop, w - 2 * pad, qMax<qreal>(0, h - textTop - pad)).toRect());
 
-    // The text above the two lines; the hint beside the lines, under the text's right edge,
-    // so that it covers no word.
-    const int lineHeight = _chapterLabel->fontMetrics().height() + 4;
-    const qreal linesTop = h - pad / 2 - 2 * lineHeight;
+    // The text above the chapter and page lines, which share a row where both fit beside the
+    // hint, smaller on a short page; the hint goes beside them (updateScrollHint).
+    const int pixelSize = h < SHORT_PAGE ? SMALL_LABEL_PIXEL_SIZE : LABEL_PIXEL_SIZE;
+    for (QLabel* label : {_chapterLabel, _pageLabel}) {
+        QFont font = label->font();
+        font.setPixelSize(pixelSize);
+        label->setFont(font);
+    }
+    const QFontMetrics metrics = _chapterLabel->fontMetrics();
+    const int lineHeight = metrics.height() + 4;
+    const qreal lineWidth = qMax<qreal>(0, w - 2 * pad - ScrollArrow::SIZE);
+    const qreal chapterWidth = metrics.horizontalAdvance(_chapterLabel->text()) + 2;
+    const bool oneRow = chapterWidth + LINE_GAP + metrics.horizontalAdvance(_pageLabel->text()) + 2 <= lineWidth;
+    // A row of lines is shorter than the hint, which reaches half its excess into the gaps.
+    const qreal rowsHeight = oneRow ? qMax<qreal>(lineHeight, ScrollArrow::SIZE - pad) : 2 * lineHeight;
+    const qreal linesTop = h - pad / 2 - rowsHeight;
     const QRectF text(pad, pad, w - 2 * pad, qMax<qreal>(0, linesTop - pad - pad / 2));
     _pageText->setGeometry(text.toRect());
-    const qreal lineWidth = qMax<qreal>(0, w - 2 * pad - ScrollArrow::SIZE);
-    _chapterLabel->setGeometry(QRectF(pad, linesTop, lineWidth, lineHeight).toRect());
-    _pageLabel->setGeometry(QRectF(pad, linesTop + lineHeight, lineWidth, lineHeight).toRect());
-    _scrollArrow->move(
-        QPointF(text.right() - ScrollArrow::SIZE, linesTop + lineHeight - ScrollArrow::SIZE / 2.0).toPoint());
+    if (oneRow) {
+        const qreal top = linesTop + (rowsHeight - lineHeight) / 2;
+        _chapterLabel->setGeometry(QRectF(pad, top, chapterWidth, lineHeight).toRect());
+        const qreal pageLeft = pad + chapterWidth + LINE_GAP;
+        _pageLabel->setGeometry(QRectF(pageLeft, top, qMax<qreal>(0, pad + lineWidth - pageLeft), lineHeight).toRect());
+    } else {
+        _chapterLabel->setGeometry(QRectF(pad, linesTop, lineWidth, lineHeight).toRect());
+        _pageLabel->setGeometry(QRectF(pad, linesTop + lineHeight, lineWidth, lineHeight).toRect());
+    }
+    _area = area;
+    _pictureRoom = pictureRoom;
+    _laidOut = true;
 }
 
 void StudyPageView::paintEvent(QPaintEvent*)

@@ -2,6 +2,9 @@
 #include "suite/view/TitledView.h"
 #include "view/TvxTextField.h"
 
+#include <QRectF>
+#include <QSizeF>
+
 class Artwork;
 class CommonModel;
 class JRVSuiteAppSettingIdentity;
@@ -13,7 +16,7 @@ class ScrollArrow;
 //
 // Every page has the same parts: the instructions group `directions` (a picture over the
 // instructions text) and the content group `noteContents` (the page's own text field, the
-// chapter line and the page line, with the scroll hint beside the lines). Exactly
+// chapter line and the page line), and the scroll hint over them. Exactly
 // one of the groups shows, chosen once when the page fills itself in onWillAppear: by
 // showInstructions(key) or showContent(). Its title is then the instructions' title, or the
 // page's place in the study (studyTitle).
@@ -74,7 +77,8 @@ protected:
     void setChapterLine(int chapterId);
     // "Page: " and the question's page reference in the guide.
     void setPageLine(const QString& pageRef);
-    // The scroll hint shows exactly while the page's text is taller than its field.
+    // The scroll hint shows exactly while the text the page shows (the instructions on the
+    // instructions page) is taller than its field.
     void updateScrollHint();
 
     // The flag alone, for pages whose instructions end before they leave.
@@ -112,4 +116,10 @@ private:
     QLabel* _chapterLabel;
     QLabel* _pageLabel;
     ScrollArrow* _scrollArrow;
+    // The last layout's arguments, to lay out again when the lines change.
+    QRectF _area;
+    QSizeF _pictureRoom;
+    bool _laidOut = false;
+
+    void relayout();
 };

@@ -21,6 +21,8 @@
 #include "suite/view/BreakdownView.h"
 #include "suite/view/ChapterView.h"
 #include "suite/view/QuizCardView.h"
+#include "suite/view/ScoreSummaryView.h"
+#include "suite/view/SummaryButtonSet.h"
 #include "suite/view/SummaryView.h"
 #include "view/TvxTextField.h"
 #include "view/TvxTextFieldHtmlImporter.h"
@@ -167,10 +169,14 @@ TEST_F(QuizCards, MultipleChoiceMarksSurviveResizesWithTheCounters)
     EXPECT_FALSE(live.isShown("btnTopSubmit"));
     EXPECT_TRUE(live.isShown("btnTopClose"));
     live.save(QStringLiteral("mc-instructions-portrait"));
-    live.resize(QSize(800, 480));
-    live.save(QStringLiteral("mc-instructions-landscape"));
-    live.resize(QSize(320, 480));
-    live.save(QStringLiteral("mc-instructions-small"));
+    // Cut off in landscape and on a small screen, the instructions show the scroll hint.
+    for (const auto& [size, name] : {std::pair{QSize(800, 480), "landscape"}, std::pair{QSize(320, 480), "small"}}) {
+        live.resize(size);
+        live.save(QStringLiteral("mc-instructions-") + name);
+        const TvxTextField* instructions = card(live)->instructionsText();
+        EXPECT_GT(instructions->contentHeight(), instructions->height()) << name;
+        EXPECT_TRUE(card(live)->scrollArrow()->isVisible()) << name;
+    }
     live.resize(QSize(480, 800));
     live.tap("btnMCReviewNext");
 
@@ -412,6 +418,188 @@ TEST_F(QuizCards, TheExamWithImmediateAnswersShowsEachAnswerToTheSummary)
     ASSERT_TRUE(live.waitFor("FESummaryView", TS::BLANK));
     EXPECT_EQ(live.historyNames(),
               (QStringList{"FE Splash|<start>", "FE Splash to Card|start FE", "FE Summary|close"}));
+}
+
+namespace {
+
+// The card's text field band of an answer's line lies whole inside the field.
+bool lineShows(const LiveApp& live, int position)
+{
+    const QRectF line = CardMarks::answerLine(*card(live), QuizCardHtml::answerClass(position));
+    return !line.isEmpty() && line.top() >= -0.5 && line.bottom() <= card(live)->pageText()->height() + 0.5;
+}
+
+// Every answer of the card shows, or the scroll hint shows and a drag brings it whole into
+// view. The hint lies inside the card, clear of the text.
+void expectEveryLetterReachable(LiveApp& live)
+{
+    QuizCardView* c = card(live);
+    const bool hint = c->scrollArrow()->isVisible();
+    EXPECT_EQ(hint, c->pageText()->contentHeight() > c->pageText()->height());
+    if (hint) {
+        const QRect arrow = c->scrollArrow()->geometry();
+        EXPECT_TRUE(c->rect().contains(arrow));
+        EXPECT_FALSE(arrow.intersects(c->pageText()->geometry().translated(c->noteContents()->pos())));
+    }
+    for (int i = 0; i < storedOrder(live).size(); ++i) {
+        SCOPED_TRACE(QuizCardHtml::letterAt(i).toStdString());
+        if (lineShows(live, i))
+            continue;
+        EXPECT_TRUE(hint) << "cut off without the hint";
+        CardMarks::dragIntoView(*c, QuizCardHtml::answerClass(i));
+        EXPECT_TRUE(lineShows(live, i)) << "out of reach";
+    }
+}
+
+// On an answer card the chosen and the correct answer show without a drag, where both fit in
+// the field; else the first of them.
+void expectMarksInView(LiveApp& live, int chosen)
+{
+    const QList<int> order = storedOrder(live);
+    const int first = std::min(order.indexOf(chosen), order.indexOf(solutionOf(live)));
+    const int last = std::max(order.indexOf(chosen), order.indexOf(solutionOf(live)));
+    ASSERT_GE(first, 0);
+    const QRectF top = CardMarks::answerLine(*card(live), QuizCardHtml::answerClass(first));
+    const QRectF bottom = CardMarks::answerLine(*card(live), QuizCardHtml::answerClass(last));
+    EXPECT_TRUE(lineShows(live, first));
+    if (bottom.bottom() - top.top() <= card(live)->pageText()->height())
+        EXPECT_TRUE(lineShows(live, last));
+}
+
+// The cards of one app at the four window sizes: a question card, then a wrong answer's card.
+void cardsFitEveryWindow(LiveApp& live, const char* app, const JRVSuiteToolbarStateIdentity* questionState,
+                         const JRVSuiteToolbarStateIdentity* answerState)
+{
+    const QByteArray question = QByteArray(app) + "QuestionView";
+    const QByteArray answer = QByteArray(app) + "AnswerView";
+    const QString prefix = QString::fromLatin1(app).toLower();
+    for (const QSize& size : {QSize(480, 800), QSize(800, 480), QSize(320, 480), QSize(336, 560)}) {
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(tag.toStdString());
+        live.resize(size);
+        ASSERT_TRUE(live.waitForPage(question.constData(), questionState));
+        live.save(prefix + QStringLiteral("-fit-question-") + tag);
+        expectEveryLetterReachable(live);
+
+        const int wrong = wrongAnswerOf(live);
+        ASSERT_NO_FATAL_FAILURE(choose(live, app, wrong));
+        ASSERT_TRUE(live.waitForPage(answer.constData(), answerState));
+        live.save(prefix + QStringLiteral("-fit-answer-") + tag);
+        expectMarksInView(live, wrong);
+        // A turn of the device lays the text out again, from the marks.
+        live.resize(size.transposed());
+        live.resize(size);
+        expectMarksInView(live, wrong);
+        expectEveryLetterReachable(live);
+        EXPECT_EQ(CardMarks::marksOn(*live.app, *card(live)), expectedMarks(live, wrong, false));
+        live.tap(qPrintable(QStringLiteral("btn%1Next").arg(QLatin1String(app))));
+    }
+}
+
+}  // namespace
+
+// On a phone, in landscape, on a small screen and at the design size every answer letter of
+// the question and answer cards shows or is in reach with the hint showing, and the answer
+// card opens with the wrong and the correct answer in view.
+TEST_F(QuizCards, EveryAnswerShowsOrIsInReachAtEveryWindowSize)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    ASSERT_NO_FATAL_FAILURE(cardsFitEveryWindow(live, "MC", TS::MC_QUESTION, TS::MC_ANSWER));
+}
+
+TEST_F(QuizCards, EveryExamAnswerShowsOrIsInReachAtEveryWindowSize)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(startExam(live, true));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_ANSWER_REVIEW));
+    live.tap("btnFEReviewNext");
+    ASSERT_NO_FATAL_FAILURE(cardsFitEveryWindow(live, "FE", TS::FE_QUESTION, TS::FE_ANSWER));
+}
+
+namespace {
+
+// The buttons of the summary at each window size: at least the share of the standard size
+// times the screen's scale, a fingertip high, inside the window and clear of one another and
+// of the picture's drawing. A square window is filled by the picture, which leaves room for
+// no more than about four fifths of the buttons' width beside it.
+void expectSummaryButtonsFit(LiveApp& live, const char* summaryClass, int count)
+{
+    const struct {
+        QSize size;
+        double share;
+    } windows[] = {{{480, 800}, 0.9}, {{800, 480}, 0.9}, {{600, 600}, 0.75}, {{320, 480}, 0.9}, {{1280, 720}, 0.9}};
+    for (const auto& w : windows) {
+        const QString tag = QStringLiteral("%1x%2").arg(w.size.width()).arg(w.size.height());
+        SCOPED_TRACE(tag.toStdString());
+        live.resize(w.size);
+        auto* summary = live.settled<ScoreSummaryView>(summaryClass);
+        ASSERT_NE(summary, nullptr);
+        live.save(QString::fromLatin1(summaryClass).toLower() + QStringLiteral("-buttons-") + tag);
+        const bool portrait = w.size.width() < w.size.height();
+        const double m = portrait ? std::min(w.size.width(), w.size.height()) - 40
+                                  : std::min(w.size.width(), w.size.height()) + 100;
+        const QSizeF standard = QSizeF(220, 50) * (m / 480);
+        SummaryButtonSet* set = portrait ? summary->vertButtons() : summary->horizButtons();
+        ASSERT_TRUE(set->isVisible());
+        ASSERT_EQ(set->buttons().size(), count);
+        QList<QRect> placed;
+        for (QWidget* b : set->buttons()) {
+            SCOPED_TRACE(qobject_cast<QAbstractButton*>(b)->text().toStdString());
+            const QRect r(b->mapTo(live.app.get(), QPoint(0, 0)), b->size());
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_GE(r.width(), w.share * standard.width() - 1) << r.width() << " of " << standard.width();
+            EXPECT_GE(r.height(), w.share * standard.height() - 1) << r.height() << " of " << standard.height();
+            EXPECT_GE(r.height(), 44);
+            EXPECT_TRUE(QRect(QPoint(0, 0), w.size).contains(r));
+            for (const QRectF& part : set->drawing())
+                EXPECT_FALSE(QRectF(set->mapTo(live.app.get(), part.topLeft().toPoint()), part.size()).intersects(r));
+            for (const QRect& other : placed)
+                EXPECT_FALSE(other.intersects(r));
+            placed << r;
+            // The caption whole on its button.
+            const auto* button = qobject_cast<QAbstractButton*>(b);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), r.width());
+            EXPECT_GE(button->font().pixelSize(), 11);
+        }
+        // The drawing the buttons keep clear of covers the figures on it.
+        for (int i = 0; i < 4; ++i) {
+            const QRect figure(summary->statLabel(i)->mapTo(live.app.get(), QPoint(0, 0)),
+                               summary->statLabel(i)->size());
+            bool covered = false;
+            for (const QRectF& part : set->drawing())
+                covered |= QRectF(set->mapTo(live.app.get(), part.topLeft().toPoint()), part.size()).contains(figure);
+            EXPECT_TRUE(covered) << i;
+        }
+    }
+}
+
+}  // namespace
+
+// The summaries' buttons at the screen's scale on a phone, in landscape, in a square window,
+// on a small screen and on a wide one, none over another, the drawing or the window's edge.
+TEST_F(QuizCards, TheSummaryButtonsKeepTheirSizeClearOfThePicture)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
+    ASSERT_NO_FATAL_FAILURE(choose(live, "MC", wrongAnswerOf(live)));
+    ASSERT_TRUE(live.waitForPage("MCAnswerView", TS::MC_ANSWER));
+    live.tap("btnTopClose");
+    ASSERT_TRUE(live.waitFor("MCSummaryView", TS::BLANK));
+    ASSERT_NO_FATAL_FAILURE(expectSummaryButtonsFit(live, "MCSummaryView", 4));
+}
+
+TEST_F(QuizCards, TheExamSummaryButtonsKeepTheirSizeClearOfThePicture)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvtemric")));
+    ASSERT_NO_FATAL_FAILURE(startExam(live, false));
+    ASSERT_TRUE(live.waitForPage("FEQuestionView", TS::FE_QUESTION));
+    live.tap("btnTopSubmit");
+    ASSERT_TRUE(live.waitFor("FESummaryView", TS::BLANK));
+    ASSERT_NO_FATAL_FAILURE(expectSummaryButtonsFit(live, "FESummaryView", 3));
 }
 
 namespace {

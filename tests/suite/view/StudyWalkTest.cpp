@@ -54,7 +54,7 @@ void expectCurrentContent(const StudyPageView* page, const CommonModel& model, c
     EXPECT_EQ(shownText(page), plain(text));
 }
 // Landscape and a small phone: the page fills the card area, its lines stay inside it, and the
-// scroll hint follows the text's new height.
+// scroll hint follows the new height of the text it shows, the instructions included.
 void turnAndSave(LiveApp& study, const QString& name)
 {
     const QSize start = study.app->size();
@@ -64,7 +64,9 @@ void turnAndSave(LiveApp& study, const QString& name)
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         EXPECT_EQ(page->size(), study.outer()->innerNavigator()->size());
         EXPECT_TRUE(page->rect().contains(page->pageLabel()->geometry().translated(page->noteContents()->pos())));
-        EXPECT_EQ(page->scrollArrow()->isVisible(), page->pageText()->contentHeight() > page->pageText()->height());
+        // The text shown: on an instructions page, the instructions.
+        const TvxTextField* shown = page->scrollTextField();
+        EXPECT_EQ(page->scrollArrow()->isVisible(), shown->contentHeight() > shown->height());
         if (size != start)
             study.save(name + QStringLiteral("-%1x%2").arg(size.width()).arg(size.height()));
     }

@@ -18,6 +18,7 @@
 #include "suite/view/FESummaryView.h"
 #include "suite/view/MCSummaryView.h"
 #include "suite/view/RNSummaryView.h"
+#include "suite/view/SummaryButtonSet.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
 
@@ -87,7 +88,8 @@ QPointF centreOf(QWidget* w, QWidget* in)
 
 // The figures of a real session over the picture: each centred in the white part of its box,
 // in the controller's colour, at size 40 in the picture's own units; review incorrect enabled
-// while something was answered wrongly; a column of buttons in portrait, a row in landscape.
+// while something was answered wrongly; the portrait buttons in portrait, the landscape ones
+// in landscape.
 TEST(ScoreSummary, MultipleChoiceFiguresSitOnThePictureInTheEditionsColour)
 {
     startSession("jrvosket");
@@ -106,7 +108,6 @@ TEST(ScoreSummary, MultipleChoiceFiguresSitOnThePictureInTheEditionsColour)
     EXPECT_DOUBLE_EQ(view->scale(), (480 - 40) / 480.0);
     EXPECT_TRUE(view->vertButtons()->isVisible());
     EXPECT_FALSE(view->horizButtons()->isVisible());
-    EXPECT_EQ(view->vertButtons()->appliedColumns(), 1);
 
     // 480 x 800: the picture at 0.6, 480 square, from y 160.
     const double k = 0.6;
@@ -137,6 +138,34 @@ TEST(ScoreSummary, MultipleChoiceFiguresSitOnThePictureInTheEditionsColour)
     ScreenTest::pump(20);
     EXPECT_TRUE(view->horizButtons()->isVisible());
     grab(*view, "summary-mc-square");
+}
+
+// The room the summary buttons can take: the largest rectangles that meet no part of the
+// drawing (kept 3 clear), none inside another.
+TEST(SummaryButtonSet, FreeRoomIsTheLargestRectanglesBesideTheDrawing)
+{
+    const QRectF room(0, 0, 100, 100);
+    const struct {
+        const char* what;
+        QList<QRectF> drawing;
+        QList<QRectF> free;
+    } cases[] = {
+        {"nothing drawn", {}, {room}},
+        {"a block in the middle",
+         {QRectF(40, 40, 20, 20)},
+         {QRectF(0, 0, 37, 100), QRectF(63, 0, 37, 100), QRectF(0, 0, 100, 37), QRectF(0, 63, 100, 37)}},
+        {"a band across the top", {QRectF(-10, -10, 120, 30)}, {QRectF(0, 23, 100, 77)}},
+        {"a post on a bar",
+         {QRectF(45, 0, 10, 50), QRectF(0, 50, 100, 10)},
+         {QRectF(0, 0, 42, 47), QRectF(58, 0, 42, 47), QRectF(0, 63, 100, 37)}},
+    };
+    for (const auto& t : cases) {
+        QList<QRectF> free = SummaryButtonSet::freeRects(room, t.drawing);
+        EXPECT_EQ(free.size(), t.free.size()) << t.what;
+        for (const QRectF& r : t.free)
+            EXPECT_TRUE(free.contains(r))
+                << t.what << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
 }
 
 // The buttons: the model first, then the command alone; Review incorrect starts at the first
