@@ -240,7 +240,8 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
     if (!_outgoingRect.isEmpty() && _outgoingRect != area) {
         // The geometry puts the outgoing picture over the whole area: move it to its own place.
         const QTransform place = QTransform::fromTranslate(_outgoingRect.x(), _outgoingRect.y())
-                                     .scale(_outgoingRect.width() / size.width(), _outgoingRect.height() / size.height());
+                                     .scale(_outgoingRect.width() / size.width(),
+                                            _outgoingRect.height() / size.height());
         for (Layer& layer : f.layers)
             if (layer.source == Source::Outgoing)
                 layer.quad = place.map(layer.quad);
