@@ -192,7 +192,8 @@ public:
             ++telling;
             if (!(error < gap / 4)) {
                 const QDir out(TestPaths::outputDir());
-                const QString base = QStringLiteral("frames-%1-%2-p%3").arg(_prefix).arg(n).arg(qRound(h.progress * 100));
+                const QString base =
+                    QStringLiteral("frames-%1-%2-p%3").arg(_prefix).arg(n).arg(qRound(h.progress * 100));
                 shown.save(out.filePath(base + QStringLiteral("-shown.png")));
                 expected.save(out.filePath(base + QStringLiteral("-expected.png")));
             }

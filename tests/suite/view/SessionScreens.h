@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMap>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 namespace SessionScreens {
@@ -37,6 +38,8 @@ std::unique_ptr<Screen> show(ScreenTest::FakeController& controller, const QSize
     auto screen = std::make_unique<Screen>(&controller);
     screen->resize(size);
     screen->show();
+    // On an X display a tap reaches a window only once it is mapped.
+    (void)QTest::qWaitForWindowExposed(screen.get(), 2000);
     screen->notifyAdded();
     screen->notifyActivated();
     ScreenTest::pump(20);
