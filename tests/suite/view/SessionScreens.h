@@ -38,10 +38,10 @@ std::unique_ptr<Screen> show(ScreenTest::FakeController& controller, const QSize
     auto screen = std::make_unique<Screen>(&controller);
     screen->resize(size);
     screen->show();
-    // On an X display a tap reaches a window only once it is mapped.
-    (void)QTest::qWaitForWindowExposed(screen.get(), 2000);
     screen->notifyAdded();
     screen->notifyActivated();
+    // On an X display a tap reaches a window only once it is mapped.
+    (void)QTest::qWaitForWindowExposed(screen.get(), 2000);
     ScreenTest::pump(20);
     // What the screen does from here on.
     controller.log.clear();
