@@ -238,13 +238,20 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
 
     bool fill = f.backdrop || _translucent;
     if (!_outgoingRect.isEmpty() && _outgoingRect != area) {
-        // The geometry puts the outgoing picture over the whole area: move it to its own place.
+        // The geometry puts the outgoing picture over the whole area: it goes to its own place,
+        // moved as far as the geometry moves it (a turned one is fitted to its place).
         const QTransform place = QTransform::fromTranslate(_outgoingRect.x(), _outgoingRect.y())
                                      .scale(_outgoingRect.width() / size.width(),
                                             _outgoingRect.height() / size.height());
-        for (Layer& layer : f.layers)
-            if (layer.source == Source::Outgoing)
+        for (Layer& layer : f.layers) {
+            if (layer.source != Source::Outgoing)
+                continue;
+            QRectF moved;
+            if (uprightRect(layer.quad, &moved))
+                layer.quad = rectQuad(_outgoingRect.size(), _outgoingRect.topLeft() + moved.topLeft());
+            else
                 layer.quad = place.map(layer.quad);
+        }
         if (!_outgoingRect.contains(area))
             fill = true;
     }
