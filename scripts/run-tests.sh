@@ -13,8 +13,14 @@ cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
 # Windows of two tests on one display disturb each other's taps: each of the parallel runs has
 # an Xvfb of its own and takes every n-th screen test.
+count=$(QT_QPA_PLATFORM=offscreen ctest -N -L screens "$@" | grep -c '^ *Test *#' || true)
+[ "$count" -gt 0 ] || exit 0
+# Never more runs than tests: ctest ignores a start past the last one and would run them all.
 slots=$(nproc)
+[ "$slots" -le "$count" ] || slots=$count
 echo "The screen tests on X displays (Xvfb, $slots at once):"
+mkdir -p Testing
+rm -f Testing/xcb-*.log
 pids=()
 for k in $(seq 1 "$slots"); do
   xvfb-run -a -n $((100 + 10 * k)) -s "-screen 0 2200x2200x24" env QT_QPA_PLATFORM=xcb \
