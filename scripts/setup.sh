@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   e2fsprogs clang-format
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

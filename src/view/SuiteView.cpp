@@ -144,6 +144,17 @@ void SuiteView::onHasAppeared()
         dispatchToolbarEvent(JRVSuiteToolbarEvent(state));
 }
 
+const JRVSuiteToolbarStateIdentity* SuiteView::arrivingToolbarState() const
+{
+    if (const JRVSuiteToolbarStateIdentity* state = toolbarState())
+        return state;
+    for (ViewNavigator* inner : findChildren<ViewNavigator*>())
+        if (inner->hostScreen() == this)
+            if (SuiteView* page = inner->activeScreen())
+                return page->arrivingToolbarState();
+    return nullptr;
+}
+
 IScreenData* SuiteView::screenData() const
 {
     return dynamic_cast<IScreenData*>(_data);
@@ -216,9 +227,15 @@ void SuiteView::scheduleUpdateComplete()
     _updatePending = true;
     QPointer<SuiteView> self(this);
     QTimer::singleShot(0, this, [self] {
-        if (self)
+        if (self && self->_updatePending)
             self->runUpdateComplete();
     });
+}
+
+void SuiteView::completePendingUpdate()
+{
+    if (_updatePending)
+        runUpdateComplete();
 }
 
 void SuiteView::runUpdateComplete()

@@ -63,6 +63,9 @@ public:
     virtual QString getViewTitle() const { return _title; }
     virtual QString getLabelText(const QString& labelId) const;
     virtual const JRVSuiteToolbarStateIdentity* toolbarState() const { return nullptr; }
+    // The state the screen will announce once it has appeared: its own, or for a screen that
+    // shows pages, that of the page on top of its inner navigator.
+    const JRVSuiteToolbarStateIdentity* arrivingToolbarState() const;
 
     // --- notifications from the navigator ----------------------------------------
     void notifyAdded();
@@ -73,6 +76,9 @@ public:
     // Activated and not yet being removed.
     bool isActiveScreen() const { return _gotHasAppeared && !_gotWillDisappear; }
     bool isListening() const { return !_gotHasDisappeared; }
+    // Runs an update-complete notice that is still waiting for its turn now, so that a picture
+    // of the screen taken next shows what the notice does.
+    void completePendingUpdate();
 
     // --- touches, from the pointer router (screen coordinates) ---------------------
     // Screens that pass the pointer on (outer study screens) extend these.

@@ -191,6 +191,17 @@ void ViewNavigator::apply(const Pending& change)
     emit changeApplied();
 
     if (change.transition && transitionRunner()) {
+        if (incoming) {
+            makeReady(incoming);
+            if (!hostScreen()) {
+                _leaving = outgoing;
+                const QPoint before = mapTo(window(), QPoint());
+                emit screenArriving(incoming);
+                if (outgoing)
+                    outgoing->move(before - mapTo(window(), QPoint()));
+                makeReady(incoming);
+            }
+        }
         _transitionRunning = true;
         QPointer<ViewNavigator> self(this);
         QPointer<SuiteView> out(outgoing), in(incoming);
@@ -210,10 +221,32 @@ void ViewNavigator::apply(const Pending& change)
     finish(outgoing, outgoingLeaves, incoming, false);
 }
 
+void ViewNavigator::makeReady(SuiteView* screen)
+{
+    // Pages pushed while the screen was made (nested ones too), then the notices, pages first.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool carried = false;
+        for (ViewNavigator* inner : screen->findChildren<ViewNavigator*>())
+            if (!inner->_pending.isEmpty() && !inner->_transitionRunning) {
+                inner->processPending();
+                carried = true;
+            }
+        if (!carried)
+            break;
+    }
+    const QList<SuiteView*> pages = screen->findChildren<SuiteView*>();
+    for (auto it = pages.crbegin(); it != pages.crend(); ++it)
+        (*it)->completePendingUpdate();
+    screen->completePendingUpdate();
+}
+
 void ViewNavigator::finish(SuiteView* outgoing, bool outgoingLeaves, SuiteView* incoming, bool withTransition)
 {
     _transitionRunning = false;
+    _leaving = nullptr;
     if (outgoing) {
+        if (!outgoingLeaves)
+            outgoing->setGeometry(rect());
         outgoing->notifyDeactivated();
         outgoing->hide();
         if (outgoingLeaves)
@@ -262,6 +295,6 @@ void ViewNavigator::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     for (const QPointer<SuiteView>& s : _screens)
-        if (s)
+        if (s && s != _leaving)
             s->setGeometry(rect());
 }

@@ -67,6 +67,10 @@ signals:
     void changeApplied();
     // A change with a transition has ended and the incoming screen is active.
     void transitionEnded();
+    // The main navigator is about to play a transition to `screen`, which is built and laid out
+    // with its pages; its picture is taken once the listeners have returned. The shell shows the
+    // screen's toolbars here, so that it is pictured in the room it keeps afterwards.
+    void screenArriving(SuiteView* screen);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -89,10 +93,16 @@ private:
     void apply(const Pending& change);
     void finish(SuiteView* outgoing, bool outgoingLeaves, SuiteView* incoming, bool withTransition);
     SuiteView* build(const ViewClass* viewClass, IInputSink* data);
+    // Carries out now what the screen's inner navigators and its update notices would do on
+    // the next turns, so that a picture of it taken next is the screen as it will show.
+    static void makeReady(SuiteView* screen);
     void settle();
 
     QList<LogicalEntry> _logical;
     QList<QPointer<SuiteView>> _screens;
+    // The screen leaving in a transition keeps its place in the window while the navigator's
+    // room changes under it.
+    QPointer<SuiteView> _leaving;
     QList<Pending> _pending;
     QList<QPair<QPointer<QObject>, std::function<void()>>> _settledCallbacks;
     bool _scheduled = false;

@@ -8,6 +8,8 @@
 #include "view/ErrorBoundary.h"
 
 #include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace ScreenTest;
@@ -194,6 +196,78 @@ TEST(ViewNavigator, PageOfAnInnerNavigatorAppearsOnlyOnceTheOuterScreenIsActive)
     EXPECT_EQ(log, QStringList({"Outer.onWillDisappear", "Page2.onWillDisappear", "Outer.onHasDisappeared",
                                 "Page2.onHasDisappeared"}));
     EXPECT_TRUE(outerScreen.isNull());
+}
+
+// A screen coming in with a transition was pictured before its page had been built and before
+// the shell had given it the room of its toolbars: the transition showed an empty background,
+// and the screen jumped once its toolbars came. Now the runner finds the page in place and the
+// room settled, and the leaving screen where it stood in the window.
+TEST(ViewNavigator, TheArrivingScreenIsReadyInItsRoomBeforeItsPictureIsTaken)
+{
+    Keys k;
+    QStringList log;
+    FakeController app;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QWidget(&window);
+    bar->setFixedHeight(55);
+    auto* main = new ViewNavigator(&window);
+    column->addWidget(bar);
+    column->addWidget(main, 1);
+    window.resize(480, 800);
+    window.show();
+    pump();
+
+    const ViewClass* a = recordingClass(&k.a, &log, JRVSuiteToolbarStateIdentity::SPLASH);
+    const ViewClass* page1 = recordingClass(&k.page1, &log, JRVSuiteToolbarStateIdentity::RN_STUDY);
+    ViewNavigator* inner = nullptr;
+    const ViewClass* outer = recordingClass(&k.outer, &log, nullptr, [&](RecordingScreen* s) {
+        inner = new ViewNavigator(s);
+        inner->pushView(page1, s->data());
+    });
+    main->pushView(a, &app);
+    pump();
+    ASSERT_NE(main->activeScreen(), nullptr);
+
+    // The shell's part: the arriving screen's set has no bar, so the navigator grows.
+    const JRVSuiteToolbarStateIdentity* announced = nullptr;
+    QObject::connect(main, &ViewNavigator::screenArriving, main, [&](SuiteView* screen) {
+        announced = screen->arrivingToolbarState();
+        bar->hide();
+        column->activate();
+    });
+    struct Seen {
+        bool called = false;
+        QPoint outgoingInWindow;
+        QSize outgoingSize, incomingSize;
+        bool pageShown = false;
+    } seen;
+    ViewNavigator::TransitionRunner replaced = ViewNavigator::setTransitionRunner(
+        [&](ViewTransition*, QWidget* area, QWidget* outgoing, QWidget* incoming, std::function<void()> done) {
+            seen.called = true;
+            seen.outgoingInWindow = outgoing->mapTo(&window, QPoint());
+            seen.outgoingSize = outgoing->size();
+            seen.incomingSize = incoming->size();
+            if (SuiteView* page = inner ? inner->activeScreen() : nullptr)
+                seen.pageShown = page->isVisible();
+            EXPECT_EQ(area, main);
+            QTimer::singleShot(0, main, done);
+            return true;
+        });
+    main->replaceView(outer, &app, someTransition());
+    pump(20);
+    ViewNavigator::setTransitionRunner(std::move(replaced));
+
+    ASSERT_TRUE(seen.called);
+    EXPECT_EQ(announced, JRVSuiteToolbarStateIdentity::RN_STUDY);  // the page's, the outer has none
+    EXPECT_TRUE(seen.pageShown);
+    EXPECT_EQ(seen.incomingSize, QSize(480, 800));
+    EXPECT_EQ(seen.outgoingInWindow, QPoint(0, 55));
+    EXPECT_EQ(seen.outgoingSize, QSize(480, 745));
+    // The page appears with its outer screen, once the change has ended.
+    EXPECT_EQ(log.filter("Appeared"), QStringList({"A.onHasAppeared", "Outer.onHasAppeared", "Page1.onHasAppeared"}));
 }
 
 TEST(ViewNavigator, AnErrorInAHookIsCaughtLoggedAndShownAndTheScreenGoesOn)

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QResizeEvent>
@@ -112,7 +113,13 @@ void AppToolbars::setColors(const QColor& dark, const QColor& light)
 
 void AppToolbars::setNavigator(ViewNavigator* navigator)
 {
+    if (_navigator)
+        disconnect(_navigator, &ViewNavigator::screenArriving, this, nullptr);
     _navigator = navigator;
+    if (navigator)
+        connect(navigator, &ViewNavigator::screenArriving, this, [this](SuiteView* screen) {
+            ErrorBoundary::run(QStringLiteral("AppToolbars:screenArriving"), [&] { showArrivingToolbars(screen); });
+        });
     placeContainers();
 }
 
@@ -623,15 +630,31 @@ void AppToolbars::toolbarEvent(const JRVSuiteToolbarEvent& event)
 
 void AppToolbars::changeToolbar(const JRVSuiteToolbarEvent& event)
 {
-    if (const ViewToolbarSet* set = toolbarSet(event.toolbar())) {
-        set->showToolbars(activeScreen());
-        // A set without toolbars gives the screen the whole window.
-        const bool bars = !set->toolbarIds().isEmpty();
-        _topToolbar->setVisible(bars);
-        _bottomToolbar->setVisible(bars);
-        arrangeRows();
-    }
+    if (const ViewToolbarSet* set = toolbarSet(event.toolbar()))
+        showSet(set, activeScreen());
     _currentToolbar = event.toolbar();
+}
+
+void AppToolbars::showSet(const ViewToolbarSet* set, SuiteView* screen)
+{
+    set->showToolbars(screen);
+    // A set without toolbars gives the screen the whole window.
+    const bool bars = !set->toolbarIds().isEmpty();
+    _topToolbar->setVisible(bars);
+    _bottomToolbar->setVisible(bars);
+    arrangeRows();
+}
+
+void AppToolbars::showArrivingToolbars(SuiteView* screen)
+{
+    const ViewToolbarSet* set = screen ? toolbarSet(screen->arrivingToolbarState()) : nullptr;
+    if (!set)
+        return;
+    // Shown before the screen's first frame, so that it comes in with the room it keeps; it
+    // becomes the current state only when the screen announces it.
+    showSet(set, screen);
+    if (QLayout* column = _host->layout())
+        column->activate();
 }
 
 void AppToolbars::pressButton(const JRVSuiteToolbarEvent& event)

@@ -12,6 +12,7 @@
 class ButtonSkin;
 class IInputSink;
 class JRVSuiteToolbarEvent;
+class SuiteView;
 class ViewNavigator;
 
 // The toolbar half of the shell: the two toolbar areas with the application's toolbars and
@@ -83,6 +84,9 @@ public:
     // The listeners.
     void changeToolbar(const JRVSuiteToolbarEvent& event);
     void pressButton(const JRVSuiteToolbarEvent& event);
+    // The set of the screen a transition is about to bring in, shown at once with the room it
+    // leaves the screen (the host's column is laid out again now); the current state stays.
+    void showArrivingToolbars(SuiteView* screen);
     // Either of the two, by the event's type.
     void toolbarEvent(const JRVSuiteToolbarEvent& event);
     void onClick(QWidget* component);
@@ -118,6 +122,7 @@ private:
     // How far a bottom element stands out of its area above and below (15 at full size).
     int overhang() const;
     void placeContainers();
+    void showSet(const ViewToolbarSet* set, SuiteView* screen);
     // After the rows changed (set, visibility, size): the title's room, the tap masks, then
     // one caption size for the buttons of a row whose captions are of one size.
     void arrangeRows();

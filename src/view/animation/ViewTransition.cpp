@@ -96,9 +96,14 @@ QImage ViewTransition::snapshot(QWidget* widget)
     if (!widget)
         return {};
     widget->ensurePolished();
-    if (widget->layout())
-        widget->layout()->activate();
-    QCoreApplication::sendPostedEvents(widget, QEvent::LayoutRequest);
+    // Layouts of the children too: a screen shown just now has not had its turn to lay out.
+    QList<QWidget*> laidOut{widget};
+    laidOut += widget->findChildren<QWidget*>();
+    for (QWidget* w : std::as_const(laidOut)) {
+        if (w->layout())
+            w->layout()->activate();
+        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+    }
     // Painted straight into the picture the transition draws from: no pixmap to convert.
     const qreal dpr = widget->devicePixelRatioF();
     QImage image(widget->size() * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -123,6 +128,11 @@ bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* ou
                 break;
             }
     transition->setBackgroundColor(background);
+    // A screen that kept its place while the area's room changed is drawn where it stands.
+    QRectF outgoingRect;
+    if (outgoing && area && outgoing->parentWidget() == area && outgoing->geometry() != area->rect())
+        outgoingRect = QRectF(outgoing->geometry());
+    transition->setOutgoingRect(outgoingRect);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(transition, &ViewTransition::finished, transition, [connection, done = std::move(done)] {
         QObject::disconnect(*connection);
@@ -223,10 +233,28 @@ void ViewTransition::complete()
 
 void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal progress) const
 {
-    const Frame f = frame(size, progress);
+    Frame f = frame(size, progress);
     const QRectF area(QPointF(0, 0), size);
 
     bool fill = f.backdrop || _translucent;
+    if (!_outgoingRect.isEmpty() && _outgoingRect != area) {
+        // The geometry puts the outgoing picture over the whole area: it goes to its own place,
+        // moved as far as the geometry moves it (a turned one is fitted to its place).
+        const QTransform place = QTransform::fromTranslate(_outgoingRect.x(), _outgoingRect.y())
+                                     .scale(_outgoingRect.width() / size.width(),
+                                            _outgoingRect.height() / size.height());
+        for (Layer& layer : f.layers) {
+            if (layer.source != Source::Outgoing)
+                continue;
+            QRectF moved;
+            if (uprightRect(layer.quad, &moved))
+                layer.quad = rectQuad(_outgoingRect.size(), _outgoingRect.topLeft() + moved.topLeft());
+            else
+                layer.quad = place.map(layer.quad);
+        }
+        if (!_outgoingRect.contains(area))
+            fill = true;
+    }
     bool projected = false;
     QRectF ignored;
     for (const Layer& layer : f.layers) {

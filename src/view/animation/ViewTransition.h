@@ -47,6 +47,10 @@ public:
     // The snapshots that renderFrame() draws; start() sets them as well. Pictures handed over
     // (moved) are used as they are, converted at most once and in place.
     void setSnapshots(QImage outgoing, QImage incoming);
+    // Where the outgoing picture lies in the area (0, 0, size): empty for the whole area. A
+    // screen that kept its place in the window while the area's room changed lies elsewhere.
+    void setOutgoingRect(const QRectF& rect) { _outgoingRect = rect; }
+    QRectF outgoingRect() const { return _outgoingRect; }
     // Whether the effect can be shown with these screens; without it the change still ends.
     virtual bool hasEffect(bool hasOutgoing, bool hasIncoming) const = 0;
     virtual TransitionGeometry::Frame frame(const QSizeF& size, qreal progress) const = 0;
@@ -79,6 +83,7 @@ private:
     QColor _background = Qt::black;
     QImage _backdrop;
     QImage _outgoing, _incoming;
+    QRectF _outgoingRect;
     mutable QImage _frame;  // frame buffer of the turning transitions
     bool _translucent = false;
     bool _running = false;

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMap>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 namespace SessionScreens {
@@ -39,6 +40,8 @@ std::unique_ptr<Screen> show(ScreenTest::FakeController& controller, const QSize
     screen->show();
     screen->notifyAdded();
     screen->notifyActivated();
+    // On an X display a tap reaches a window only once it is mapped.
+    (void)QTest::qWaitForWindowExposed(screen.get(), 2000);
     ScreenTest::pump(20);
     // What the screen does from here on.
     controller.log.clear();

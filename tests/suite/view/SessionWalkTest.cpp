@@ -89,6 +89,7 @@ protected:
         app = std::make_unique<App>();
         app->resize(480, 800);
         app->show();
+        (void)QTest::qWaitForWindowExposed(app.get(), 2000);
         app->onInitialize();
         ASSERT_TRUE(settle());
         shot("launch");

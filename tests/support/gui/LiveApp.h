@@ -38,6 +38,8 @@ public:
         app = std::make_unique<App>();
         app->resize(size);
         app->show();
+        // On an X display a tap reaches the window only once it is mapped.
+        (void)QTest::qWaitForWindowExposed(app.get(), 2000);
         app->onInitialize();
         ASSERT_TRUE(ScreenTest::pumpUntil([&] { return screen() && screen()->isActiveScreen() && idle(); }, 5000));
         ScreenTest::pump(20);

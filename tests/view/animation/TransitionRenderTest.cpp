@@ -162,6 +162,39 @@ TEST(TransitionRender, FadeMixesOnlyTheTwoScreensAndTheEditionBackground)
     EXPECT_GT(share(render(fade, 0), EDITION), 0.999);
 }
 
+// The leaving screen keeps its place in the window when the area's room changes as the
+// arriving one's toolbars come or go: its picture is drawn there, at its own size, and what
+// it leaves uncovered is the edition's colour or the screen beneath, in every transition.
+TEST(TransitionRender, TheOutgoingPictureStaysWhereItsScreenStood)
+{
+    const QImage green(QSize(240, 300), QImage::Format_RGB32), red(SIZE, QImage::Format_RGB32);
+    const_cast<QImage&>(green).fill(OUT_COLOR);
+    const_cast<QImage&>(red).fill(IN_COLOR);
+    const QRectF stood(0, 50, 240, 300);  // the toolbars were shown: a strip above and below
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        auto t = c.make();
+        t->setBackgroundColor(EDITION);
+        t->setOutgoingRect(stood);
+        t->setSnapshots(green, red);
+        const QImage first = render(*t, 0);
+        EXPECT_LT(share(first, Qt::magenta, 0), 1e-9);
+        EXPECT_GT(share(first.copy(stood.toRect()), OUT_COLOR), 0.999);
+        // Around it: the edition's colour, or the arriving screen where it lies beneath.
+        for (const QRect& strip : {QRect(0, 0, 240, 50), QRect(0, 350, 240, 50)})
+            EXPECT_GT(share(first.copy(strip), EDITION) + share(first.copy(strip), IN_COLOR), 0.999);
+        EXPECT_TRUE(samePicture(render(*t, 1), red));
+    }
+    // A summary (no toolbars) leaving for a screen with toolbars: the area is smaller than the
+    // picture, which is cut where the toolbars now cover it.
+    CrossFadeViewTransition fade;
+    fade.setBackgroundColor(EDITION);
+    const QImage tall = syntheticPage(QSize(240, 500), OUT_COLOR, "OUT");
+    fade.setOutgoingRect(QRectF(0, -50, 240, 500));
+    fade.setSnapshots(tall, red);
+    EXPECT_TRUE(samePicture(render(fade, 0), tall.copy(0, 50, 240, 400)));
+}
+
 TEST(TransitionRender, FlipShowsTheEditionBackgroundAroundTheTurningCard)
 {
     const QImage outgoing = syntheticPage(SIZE, OUT_COLOR, "Q");
