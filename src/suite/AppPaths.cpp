@@ -83,9 +83,9 @@ AppPaths::StorageState probeWrite(const QString& folder, QString* reason)
     const QString pattern = QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX"));
 #ifdef Q_OS_WIN
     QTemporaryFile probe(pattern);
+    const bool written = probe.open() && probe.write("x", 1) == 1 && probe.flush();
     *reason = probe.errorString();
-    return probe.open() && probe.write("x", 1) == 1 && probe.flush() ? AppPaths::StorageState::Ready
-                                                                     : AppPaths::StorageState::Unusable;
+    return written ? AppPaths::StorageState::Ready : AppPaths::StorageState::Unusable;
 #else
     QByteArray name = QFile::encodeName(pattern);
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -93,8 +93,9 @@ TEST(AppPathsModes, WiderModesAreTightenedAtTheStart)
     ASSERT_TRUE(root.isValid());
     const QString storage = root.path() + "/jrvnalve-DOV";
     ASSERT_TRUE(QDir().mkpath(storage + "/mtx"));
-    const QStringList files{"user.db", "user.db-journal", "config.xml", "user-20240501-153012.db",
-                            "user-20240501-153012.db-journal", "mtx/_1deri.mtx"};
+    const QStringList files{
+        "user.db",       "user.db-journal", "config.xml", "user-20240501-153012.db", "user-20240501-153012.db-journal",
+        "mtx/_1deri.mtx"};
     for (const QString& name : files)
         ASSERT_TRUE(writeFile(storage + "/" + name, "bytes"));
     ASSERT_TRUE(QFile::setPermissions(storage + "/config.xml", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
