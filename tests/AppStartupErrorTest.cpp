@@ -614,46 +614,54 @@ TEST(AppStartupChecks, EachFaultIsToldWithItsCauseAndTheFilesStay)
         const QMap<QString, QByteArray> before = snapshot(storage);
 
         LogCapture log;
-        QString seen;
+        QStringList seen;  // the text of every alert, in order
         bool twoChoices = false;
         bool screenShown = false;
+        int quietTicks = 0;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            Alert* alert = Tell::it().lastPopup();
-            if (alert && alert->isVisible()) {
-                if (!seen.isEmpty())
-                    return;
-                seen = alert->message();
-                twoChoices = alert->rejectButton() != nullptr;
-                QTest::mouseClick(twoChoices ? alert->rejectButton() : alert->closeButton(), Qt::LeftButton);
+            // Every alert is answered as it comes: Quit where it offers a choice, else OK.
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* alert = qobject_cast<Alert*>(w);
+                if (!alert || !alert->isVisible() || alert->property("answered").toBool())
+                    continue;
+                alert->setProperty("answered", true);
+                seen << alert->message();
+                if (seen.size() == 1)
+                    twoChoices = alert->rejectButton() != nullptr;
+                QTest::mouseClick(alert->rejectButton() ? alert->rejectButton() : alert->closeButton(), Qt::LeftButton);
+                quietTicks = 0;
                 return;
             }
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* app = qobject_cast<App*>(w);
                 if (!app || !app->controller() || !app->viewNavigator()->activeScreen())
                     continue;
-                // The first screen is up, and no alert over it: the app went on.
+                // The first screen is up and a while has passed without an alert: the app went on.
                 screenShown = true;
-                QTimer::singleShot(300, app, [app] {
-                    if (!Tell::it().lastPopup())
-                        app->applicationExit();
-                });
-                poll.stop();
+                if (++quietTicks == 15)
+                    app->applicationExit();
             }
         });
         poll.start(20);
+        // A start that never ends fails its case rather than hang the test.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(20000);
         const int code = App::launch(QStringLiteral("jrvnalve"));
         poll.stop();
+        watchdog.stop();
 
         EXPECT_EQ(code, c.exitCode);
         switch (c.shown) {
         case Shown::Nothing:
-            EXPECT_TRUE(seen.isEmpty()) << seen.toStdString();
+            EXPECT_TRUE(seen.isEmpty()) << seen.join('\n').toStdString();
             EXPECT_TRUE(screenShown);
             break;
         case Shown::Fatal:
         case Shown::Choice:
-            EXPECT_EQ(seen, c.message(storage));
+            EXPECT_EQ(seen, QStringList{c.message(storage)});
             EXPECT_EQ(twoChoices, c.shown == Shown::Choice);
             break;
         }
