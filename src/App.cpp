@@ -69,21 +69,29 @@ int App::launch(const QString& appType)
     QApplication::setQuitOnLastWindowClosed(false);
     Config::setBuiltInDefaults(appType, BuildSettings::sku());
 
-    // Without its folder the app has neither a guard nor a place for the person's progress;
-    // that is told, where a second copy is not.
-    if (!AppPaths::prepareStorageFolder()) {
+    auto fatalBeforeStart = [](const AppErrorIdentity* identity, const QString& path) {
         auto* app = new App();
         app->showForDevice();
-        const AppError error(QStringLiteral("App:launch"), AppErrorIdentity::STORAGE_FOLDER_UNUSABLE,
-                             {QDir::toNativeSeparators(AppPaths::storageFolder())});
+        const AppError error(QStringLiteral("App:launch"), identity, {QDir::toNativeSeparators(path)});
         app->showFatalAndExit(error.message(), error.context());
         const int code = QApplication::exec();
         delete app;
         return code;
+    };
+    // Without its folder the app has neither a guard nor a place for the person's progress;
+    // that is told, where a second copy is not.
+    if (const AppPaths::StorageState storage = AppPaths::prepareStorageFolder();
+        storage != AppPaths::StorageState::Ready)
+        return fatalBeforeStart(storage == AppPaths::StorageState::Full ? AppErrorIdentity::STORAGE_FULL
+                                                                        : AppErrorIdentity::STORAGE_FOLDER_UNUSABLE,
+                                AppPaths::storageFolder());
+    // Before any window, the launch image included: a second instance shows nothing. A guard
+    // that cannot be taken for any other reason is told.
+    if (!TvxApplicationMutex::it().capture()) {
+        if (TvxApplicationMutex::it().heldElsewhere())
+            return 0;
+        return fatalBeforeStart(AppErrorIdentity::GUARD_UNUSABLE, TvxApplicationMutex::it().filePath());
     }
-    // Before any window, the launch image included: a second instance shows nothing.
-    if (!TvxApplicationMutex::it().capture())
-        return 0;
 
     auto* splash = new JRVSplashScreen();
     splash->show();

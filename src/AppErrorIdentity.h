@@ -31,7 +31,15 @@
     X(USER_DB_FULL, "error.userDBFull")                                        \
     X(USER_DB_DAMAGED, "error.userDBDamaged")                                  \
     /* the storage folder ({0}) cannot be made or written */                   \
-    X(STORAGE_FOLDER_UNUSABLE, "error.storageFolderUnusable")
+    X(STORAGE_FOLDER_UNUSABLE, "error.storageFolderUnusable")                  \
+    /* its file system ({0}) has no space left */                              \
+    X(STORAGE_FULL, "error.storageFull")                                       \
+    /* the guard file ({0}) cannot be made or opened */                        \
+    X(GUARD_UNUSABLE, "error.guardUnusable")                                   \
+    /* user.db ({0}) is a link to a missing file ({1}) */                      \
+    X(USER_DB_DANGLING_LINK, "error.userDBDanglingLink")                       \
+    /* user.db's journal ({0}) is not a file */                                \
+    X(USER_DB_JOURNAL_BLOCKED, "error.userDBJournalBlocked")
 
 class AppErrorIdentity : public NamedIdentity {
 public:

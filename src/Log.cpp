@@ -107,7 +107,7 @@ void Log::setLogToFile(bool on)
     if (on && !_file) {
         auto file = std::make_unique<QFile>(filePath());
         // Failing to open leaves file output off; nobody expects an error from logging.
-        if (file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (file->open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))
             _file = std::move(file);
     } else if (!on && _file) {
         _file->close();

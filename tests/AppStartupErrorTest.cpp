@@ -7,18 +7,22 @@
 #include "BuildSettings.h"
 #include "IdentityAliases.h"
 #include "LogCapture.h"
+#include "ProcessReset.h"
 #include "Resource.h"
 #include "Tell.h"
 #include "TestPaths.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
+#include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
+#include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/AppModel.h"
+#include "suite/model/RNModel.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/UserDB.h"
 #include "suite/security/TvxApplicationMutex.h"
@@ -27,12 +31,17 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString userDbPath()
@@ -408,4 +417,256 @@ TEST(AppStartupError, DamageFoundWhileRunningEndsTheAppAndTheNextStartOffersTheC
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->message(), Resource::it().getString(QStringLiteral("error.userDBDamagedChoice"), {userDbPath()}));
     EXPECT_NE(offer->rejectButton(), nullptr);
+}
+
+namespace {
+// What stands in a folder, by path inside it: the bytes of each file, where each link points,
+// which entries are folders or something else; links are not followed.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = QDir(folder).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            entries[name] = "link to " + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            entries[name] = "folder";
+        else if (info.isFile())
+            entries[name] = digest(info.filePath()).toHex();
+        else
+            entries[name] = "other";
+    }
+    return entries;
+}
+
+// A tmpfs of a few KiB mounted for the life of the object (root only); empty path when it cannot be.
+class SmallFileSystem {
+public:
+    SmallFileSystem()
+    {
+        if (geteuid() != 0 || !_mountPoint.isValid())
+            return;
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", _mountPoint.path()});
+        if (mount.waitForFinished(5000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0)
+            _mounted = true;
+    }
+    ~SmallFileSystem()
+    {
+        if (_mounted)
+            QProcess::execute(QStringLiteral("umount"), {_mountPoint.path()});
+    }
+    QString path() const { return _mounted ? _mountPoint.path() : QString(); }
+
+private:
+    QTemporaryDir _mountPoint;
+    bool _mounted = false;
+};
+
+// Fills the file system that holds the folder: a file that grows until no byte more fits.
+bool fillUp(const QString& folder)
+{
+    QFile filler(QDir(folder).filePath("filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(1024, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.unsetError();
+    while (filler.write("f", 1) == 1 && filler.flush()) {
+    }
+    return true;
+}
+}  // namespace
+
+// Each fault found at the start is told with its cause and what to do about it (or not at all,
+// where the app can go on), ends with the right exit code, and leaves every file as it was.
+// Before, a full disk was blamed on the folder, a link to nothing on the free space, a journal's
+// place taken by a folder and a file without one of its tables were offered to be set aside or
+// failed every step, a guard that could not be written ended the app in silence, and a config.xml
+// that was a pipe or a link to an endless file hung the start or filled the memory.
+TEST(AppStartupChecks, EachFaultIsToldWithItsCauseAndTheFilesStay)
+{
+    const QString sku = BuildSettings::sku();
+    const QString rn = JRVSuiteDatabaseAppIdentity::ANDROID_RN->name();
+    SmallFileSystem small;
+    enum class Shown { Fatal, Choice, Nothing };
+    const struct {
+        const char* name;
+        std::function<void(const QString& storage)> breakIt;
+        Shown shown;
+        std::function<QString(const QString& storage)> message;  // the alert's text
+        int exitCode;
+        const char* logged;
+        bool needsSmallFileSystem = false;
+    } cases[] = {
+        {"no space left", [](const QString& s) { ASSERT_TRUE(fillUp(s)); }, Shown::Fatal,
+         [](const QString& s) { return Resource::it().getString("error.storageFull", {s}); }, App::EXIT_FAILED,
+         "No space left", true},
+        {"user.db a link to nothing",
+         [](const QString& s) {
+             QFile::remove(s + "/user.db");
+             ASSERT_TRUE(QFile::link(s + "/gone/user.db", s + "/user.db"));
+         },
+         Shown::Fatal,
+         [](const QString& s) {
+             return Resource::it().getString("error.userDBDanglingLink", {s + "/user.db", s + "/gone/user.db"});
+         },
+         App::EXIT_FAILED, "a link to nothing"},
+        {"the journal's place taken by a folder",
+         [](const QString& s) { ASSERT_TRUE(QDir(s).mkpath("user.db-journal/inside")); }, Shown::Fatal,
+         [](const QString& s) {
+             return Resource::it().getString("error.userDBJournalBlocked", {s + "/user.db-journal"});
+         },
+         App::EXIT_FAILED, "not a file"},
+        {"no app_state table",
+         [](const QString&) {
+             UserDB::it().open(BuildSettings::sku(), JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
+             ASSERT_TRUE(UserDB::it().commonPlainQuery("DROP TABLE app_state"));
+             UserDB::it().close();
+         },
+         Shown::Choice,
+         [](const QString& s) { return Resource::it().getString("error.userDBDamagedChoice", {s + "/user.db"}); },
+         App::EXIT_FAILED, "lacks the tables app_state"},
+        {"mtx a file",
+         [](const QString& s) {
+             ASSERT_TRUE(QDir(s + "/mtx").removeRecursively());
+             ASSERT_TRUE(BrokenFiles::writeBytes(s + "/mtx", "not a folder"));
+         },
+         Shown::Fatal,
+         [](const QString& s) { return Resource::it().getString("error.guardUnusable", {s + "/mtx/_1deri.mtx"}); },
+         App::EXIT_FAILED, "Cannot open the guard file"},
+        {"the guard file a folder",
+         [](const QString& s) {
+             ASSERT_TRUE(QFile::remove(s + "/mtx/_1deri.mtx"));
+             ASSERT_TRUE(QDir(s).mkpath("mtx/_1deri.mtx"));
+         },
+         Shown::Fatal,
+         [](const QString& s) { return Resource::it().getString("error.guardUnusable", {s + "/mtx/_1deri.mtx"}); },
+         App::EXIT_FAILED, "Cannot open the guard file"},
+        {"config.xml a named pipe",
+         [](const QString& s) {
+             ASSERT_TRUE(QFile::remove(s + "/config.xml"));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(s + "/config.xml").constData(), 0600), 0);
+         },
+         Shown::Nothing,
+         {},
+         0,
+         "not a regular file"},
+        {"config.xml a link to an endless file",
+         [](const QString& s) {
+             ASSERT_TRUE(QFile::remove(s + "/config.xml"));
+             ASSERT_TRUE(QFile::link("/dev/zero", s + "/config.xml"));
+         },
+         Shown::Nothing,
+         {},
+         0,
+         "not a regular file"},
+        {"config.xml larger than the cap",
+         [](const QString& s) {
+             ASSERT_TRUE(BrokenFiles::writeBytes(
+                 s + "/config.xml", "<config logFile=\"" + QByteArray(Config::MAX_FILE_SIZE, 'x') + "\"/>"));
+         },
+         Shown::Nothing,
+         {},
+         0,
+         "larger than"},
+        {"the saved question index past the end of the set",
+         [](const QString&) {
+             UserDB::it().open(BuildSettings::sku(), JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
+             AppModel::it().startNewSession(JRVSuiteApplicationIdentity::JRV_NALVE);
+             RNModel& m = RNModel::it();
+             m.selectChapter(m.availableChapters().first().chapterId());
+             m.beginStudy(JRVSuiteQuestionStateIdentity::ALL);
+             ASSERT_TRUE(AppModel::it().saveAppState(
+                 {{S::RN_SPLASH, CommandIdentity::START_UP}, {S::RN_ODD_NOTE, JRVSuiteCommandIdentity::NEXT}}));
+             AppModel::it().saveAppSetting(JRVSuiteAppSettingIdentity::MODEL_QUESTION_INDEX, "999");
+             ContentDB::it().close();
+             UserDB::it().close();
+         },
+         Shown::Nothing,
+         {},
+         0,
+         "index 999 is outside the set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root(c.needsSmallFileSystem ? small.path() + "/XXXXXX" : QDir::tempPath() + "/start-XXXXXX");
+        if (c.needsSmallFileSystem && small.path().isEmpty()) {
+            std::cout << "[  SKIPPED ] " << c.name << ": a small file system cannot be mounted here\n";
+            continue;
+        }
+        ASSERT_TRUE(root.isValid());
+        const QString storage = root.path() + "/jrvnalve-" + sku;
+        // A sound first start: user.db, config.xml and the guard file.
+        ProcessReset::resetCore(storage);
+        Config::setBuiltInDefaults(QStringLiteral("jrvnalve"), sku);
+        UserDB::it().install(sku, rn);
+        UserDB::it().close();
+        Config::it().value(Config::SKU);
+        ASSERT_TRUE(TvxApplicationMutex::it().capture());
+        TvxApplicationMutex::it().release();
+        c.breakIt(storage);
+        ProcessReset::resetCore(storage);
+        const QMap<QString, QByteArray> before = snapshot(storage);
+
+        LogCapture log;
+        QStringList seen;  // the text of every alert, in order
+        bool twoChoices = false;
+        bool screenShown = false;
+        int quietTicks = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            // Every alert is answered as it comes: Quit where it offers a choice, else OK.
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* alert = qobject_cast<Alert*>(w);
+                if (!alert || !alert->isVisible() || alert->property("answered").toBool())
+                    continue;
+                alert->setProperty("answered", true);
+                seen << alert->message();
+                if (seen.size() == 1)
+                    twoChoices = alert->rejectButton() != nullptr;
+                QTest::mouseClick(alert->rejectButton() ? alert->rejectButton() : alert->closeButton(), Qt::LeftButton);
+                quietTicks = 0;
+                return;
+            }
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* app = qobject_cast<App*>(w);
+                if (!app || !app->controller() || !app->viewNavigator()->activeScreen())
+                    continue;
+                // The first screen is up and a while has passed without an alert: the app went on.
+                screenShown = true;
+                if (++quietTicks == 15)
+                    app->applicationExit();
+            }
+        });
+        poll.start(20);
+        // A start that never ends fails its case rather than hang the test.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(20000);
+        const int code = App::launch(QStringLiteral("jrvnalve"));
+        poll.stop();
+        watchdog.stop();
+
+        EXPECT_EQ(code, c.exitCode);
+        switch (c.shown) {
+        case Shown::Nothing:
+            EXPECT_TRUE(seen.isEmpty()) << seen.join('\n').toStdString();
+            EXPECT_TRUE(screenShown);
+            break;
+        case Shown::Fatal:
+        case Shown::Choice:
+            EXPECT_EQ(seen, QStringList{c.message(storage)});
+            EXPECT_EQ(twoChoices, c.shown == Shown::Choice);
+            break;
+        }
+        EXPECT_TRUE(log.contains(QLatin1String(c.logged))) << log.lines().join('\n').toStdString();
+        UserDB::it().close();
+        EXPECT_EQ(snapshot(storage), before);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace {
@@ -137,8 +138,8 @@ bool Config::load()
     if (!file.exists()) {
         QFile created(filePath());
         const QByteArray content = firstFileContent();
-        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) || created.write(content) != content.size()
-            || !created.flush()) {
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
+            || created.write(content) != content.size() || !created.flush()) {
             Log::it().error(LOCATION_LOAD, QStringLiteral("Failed creating configuration file. Error code: ")
                                                + QString::number(int(created.error())) + QLatin1Char(' ')
                                                + created.errorString());
@@ -146,14 +147,30 @@ bool Config::load()
         }
         created.close();
     }
+    const QFileInfo info(filePath());
+    if (!info.isFile() || info.size() > MAX_FILE_SIZE) {
+        Log::it().warning(LOCATION_LOAD,
+                          QStringLiteral("Failed loading configuration file: ")
+                              + (info.isFile() ? QStringLiteral("it is larger than %1 bytes").arg(MAX_FILE_SIZE)
+                                               : QStringLiteral("it is not a regular file")));
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         Log::it().error(LOCATION_LOAD, QStringLiteral("Failed loading configuration file. Error code: ")
                                            + QString::number(int(file.error())) + QLatin1Char(' ')
                                            + file.errorString());
         return false;
     }
-    const QString content = QString::fromUtf8(file.readAll());
+    // A file that grows while it is read is cut off at the cap, and refused like a large one.
+    const QByteArray bytes = file.read(MAX_FILE_SIZE + 1);
     file.close();
+    if (bytes.size() > MAX_FILE_SIZE) {
+        Log::it().warning(
+            LOCATION_LOAD,
+            QStringLiteral("Failed loading configuration file: it is larger than %1 bytes").arg(MAX_FILE_SIZE));
+        return false;
+    }
+    const QString content = QString::fromUtf8(bytes);
 
     // The whole document is checked before any attribute counts, so a broken file overrides nothing.
     QList<QPair<QString, QString>> attributes;

@@ -57,6 +57,9 @@ public:
     static constexpr int MAX_EXPANDED_LENGTH = 16384;
 
     static constexpr QLatin1String FILE_NAME{"config.xml"};
+    // config.xml is read only when it is a regular file of at most this many bytes: a pipe,
+    // a device or an endless file in its place would hang the start or fill the memory.
+    static constexpr qint64 MAX_FILE_SIZE = 64 * 1024;
     // The exact first content of a new config.xml.
     static QByteArray firstFileContent();
 

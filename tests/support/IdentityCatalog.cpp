@@ -33,7 +33,7 @@ QList<IdentityClassRow> identityClassRows()
         identityRow<DirectionIdentity>("DirectionIdentity", 9),
         identityRow<TideIdentity>("TideIdentity", 3),
         // Errors and application vocabularies
-        identityRow<AppErrorIdentity>("AppErrorIdentity", 27),
+        identityRow<AppErrorIdentity>("AppErrorIdentity", 31),
         identityRow<JRVSuiteApplicationIdentity>("JRVSuiteApplicationIdentity", 5, true),
         identityRow<JRVSuiteDatabaseAppIdentity>("JRVSuiteDatabaseAppIdentity", 4),
         identityRow<JRVSuiteAppSettingIdentity>("JRVSuiteAppSettingIdentity", 17),

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "IdentityAliases.h"
+#include "Log.h"
 #include "model/Transaction.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteQuestionOrderIdentity.h"
@@ -358,6 +359,19 @@ void CommonModel::loadAppState()
         _questionSet.reset();
     }
     _questionIndex = wholeNumber(appModel.getAppSetting(Setting::MODEL_QUESTION_INDEX));
+    // One past the last question is the end of a study; a place beyond it (or before the
+    // first) was never saved by the app: the study goes on at the nearest question.
+    if (_questionSet && (_questionIndex < 0 || _questionIndex > _questionSet->question().size())) {
+        const int count = int(_questionSet->question().size());
+        const int nearest = _questionIndex < 0 || count == 0 ? 0 : count - 1;
+        Log::it().warning(
+            QStringLiteral("CommonModel:loadAppState"),
+            QStringLiteral("The saved question index %1 is outside the set of %2 questions; going on at %3")
+                .arg(_questionIndex)
+                .arg(count)
+                .arg(nearest));
+        _questionIndex = nearest;
+    }
     const QString review = appModel.getAppSetting(Setting::MODEL_REVIEW_TYPE, QStringLiteral("false"));
     _reviewType = review == QLatin1String("false") ? nullptr : Q::lookup(review);
     _currentReviewIncorrectIndex = wholeNumber(appModel.getAppSetting(Setting::MODEL_REVIEW_INDEX));

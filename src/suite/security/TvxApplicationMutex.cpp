@@ -54,14 +54,17 @@ bool TvxApplicationMutex::capture()
 {
     if (owned())
         return true;
+    _heldElsewhere = false;
     const QString path = filePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    AppPaths::makePrivateFolders(QFileInfo(path).absolutePath());
     // Share mode 0: no other process can open the file while this handle lives.
     HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GENERIC_WRITE, 0, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
+        _heldElsewhere = GetLastError() == ERROR_SHARING_VIOLATION;
         Log::it().warning(QStringLiteral("TvxApplicationMutex:capture"),
-                          QStringLiteral("The guard is held elsewhere."));
+                          _heldElsewhere ? QStringLiteral("The guard is held elsewhere.")
+                                         : QStringLiteral("Cannot open the guard file."));
         return false;
     }
     SetEndOfFile(h);
@@ -81,8 +84,9 @@ bool TvxApplicationMutex::capture()
 {
     if (owned())
         return true;
+    _heldElsewhere = false;
     const QString path = filePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    AppPaths::makePrivateFolders(QFileInfo(path).absolutePath());
     const QByteArray native = QFile::encodeName(path);
     // Opened without truncation: emptying a file that another instance holds would be
     // a write to its guard; the file is emptied only once the lock is ours.
@@ -94,8 +98,12 @@ bool TvxApplicationMutex::capture()
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        _heldElsewhere = error == EWOULDBLOCK;
         Log::it().warning(QStringLiteral("TvxApplicationMutex:capture"),
-                          QStringLiteral("The guard is held elsewhere."));
+                          _heldElsewhere ? QStringLiteral("The guard is held elsewhere.")
+                                         : QStringLiteral("Cannot lock the guard file: ")
+                                               + QString::fromLocal8Bit(std::strerror(error)));
         ::close(fd);
         return false;
     }

@@ -14,6 +14,9 @@ public:
 
     // Takes the guard unless it is held already; true when it is held afterwards.
     bool capture();
+    // After a failed capture: true when another running copy holds the guard, false when the
+    // guard file or its folder could not be made or opened.
+    bool heldElsewhere() const { return _heldElsewhere; }
     // Gives the guard up; nothing happens when it is not held.
     void release();
     bool owned() const;
@@ -27,4 +30,5 @@ private:
     int _fd = -1;
 #endif
     QString _filePath;
+    bool _heldElsewhere = false;
 };

@@ -87,10 +87,33 @@ TEST(TvxApplicationMutex, HeldByAnotherProcessFailsAndAKilledHolderLeavesNoStale
 
     EXPECT_FALSE(guard.capture());
     EXPECT_FALSE(guard.owned());
+    EXPECT_TRUE(guard.heldElsewhere()) << "another copy runs";
 
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(guard.capture());
     EXPECT_TRUE(guard.owned());
+}
+
+// A guard that no other copy holds but that cannot be opened was taken for a second copy, so
+// the app ended in silence; it is told apart now.
+TEST(TvxApplicationMutex, AGuardThatCannotBeOpenedIsNotHeldElsewhere)
+{
+    TvxApplicationMutex& guard = TvxApplicationMutex::it();
+    const QString path = guard.filePath();
+    for (const bool mtxIsAFile : {true, false}) {
+        SCOPED_TRACE(mtxIsAFile ? "mtx a file" : "the guard file a folder");
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        QFile::remove(QFileInfo(path).absolutePath());
+        if (mtxIsAFile) {
+            QFile blocker(QFileInfo(path).absolutePath());
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
+        EXPECT_FALSE(guard.capture());
+        EXPECT_FALSE(guard.owned());
+        EXPECT_FALSE(guard.heldElsewhere());
+    }
 }

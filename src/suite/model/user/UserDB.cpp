@@ -11,9 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 const struct SingletonLock {
@@ -90,6 +95,37 @@ public:
     using DatabaseBase::dispose;
 };
 
+// The tables the schema makes, by name.
+QSet<QString> schemaTables()
+{
+    const QLatin1String create("CREATE TABLE ");
+    QSet<QString> tables;
+    for (const char* sql : SCHEMA) {
+        const QString text = QString::fromLatin1(sql);
+        if (text.startsWith(create))
+            tables.insert(text.mid(create.size()).section(QLatin1Char(' '), 0, 0));
+    }
+    return tables;
+}
+
+// The files made while it lives are their owner's alone (the journal the engine makes later
+// takes the mode of its database file).
+class PrivateFilesScope {
+public:
+#ifdef Q_OS_WIN
+    PrivateFilesScope() = default;
+#else
+    PrivateFilesScope() : _previous(::umask(077)) {}
+    ~PrivateFilesScope()
+    {
+        ::umask(_previous);
+    }
+
+private:
+    mode_t _previous;
+#endif
+};
+
 QString userDbPath()
 {
     return QDir(AppPaths::storageFolder()).filePath(UserDB::fileNameOnDisk());
@@ -114,6 +150,7 @@ std::function<void(int step)> UserDB::setInstallStepHook(std::function<void(int 
 void UserDB::install(const QString& sku, const QString& app)
 {
     const QString location = QStringLiteral("UserDB:install");
+    checkPlaces(location);
     if (!QFileInfo::exists(filePath())) {
         // Left over from an install that was cut short; it never held the user's data.
         const QString building = filePath() + QStringLiteral(".new");
@@ -122,7 +159,12 @@ void UserDB::install(const QString& sku, const QString& app)
             throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
         }
         UserDBBuilder builder(building);
-        if (!builder.createDatabase())
+        bool created = false;
+        {
+            const PrivateFilesScope privateFiles;
+            created = builder.createDatabase();
+        }
+        if (!created)
             throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
         // An unfinished new file is thrown away, never rolled back from disk: its journal can
         // stay in memory. The commit still syncs the file before it is renamed into place.
@@ -167,6 +209,7 @@ void UserDB::open(const QString& sku, const QString& app)
     setOpening(true);
     const std::unique_ptr<UserDB, void (*)(UserDB*)> opened(this, [](UserDB* db) { db->setOpening(false); });
     const QStringList file{QFileInfo(filePath()).absoluteFilePath()};
+    checkPlaces(location);
     const QFileInfo info(filePath());
     // Never made so: an install renames only a complete file into place.
     if (info.isFile() && info.size() == 0) {
@@ -184,6 +227,7 @@ void UserDB::open(const QString& sku, const QString& app)
     }
     try {
         checkWhole(location);
+        checkSchema(location);
         if (isReadOnly()) {
             Log::it().error(location, QStringLiteral("The database can only be read: ") + fileUrl());
             throw AppError(location, AppErrorIdentity::USER_DB_NOT_WRITABLE, file);
@@ -215,6 +259,42 @@ void UserDB::checkWhole(const QString& location)
         findings << row.value(0).toString();
     }
     Log::it().error(location, QStringLiteral("The database is damaged: ") + findings.join(QStringLiteral("; ")));
+    throw AppError(location, AppErrorIdentity::USER_DB_DAMAGED, file);
+}
+
+void UserDB::checkPlaces(const QString& location)
+{
+    // Neither is a fault of the file: it is neither damaged nor set aside, only named.
+    const QFileInfo info(filePath());
+    if (info.isSymLink() && !info.exists()) {
+        Log::it().error(location, QStringLiteral("The database is a link to nothing: ") + info.symLinkTarget());
+        throw AppError(location, AppErrorIdentity::USER_DB_DANGLING_LINK,
+                       {info.absoluteFilePath(), QDir::toNativeSeparators(info.symLinkTarget())});
+    }
+    // The engine would take the file for damaged when it cannot open its journal.
+    const QFileInfo journal(filePath() + QStringLiteral("-journal"));
+    if (journal.exists() && !journal.isFile()) {
+        Log::it().error(location, QStringLiteral("The journal's place is taken by something that is not a file: ")
+                                      + journal.absoluteFilePath());
+        throw AppError(location, AppErrorIdentity::USER_DB_JOURNAL_BLOCKED, {journal.absoluteFilePath()});
+    }
+}
+
+void UserDB::checkSchema(const QString& location)
+{
+    // A file that lacks a table fails every step that needs it: it cannot be used, like a damaged one.
+    const auto tables = commonPlainQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    const QStringList file{QFileInfo(filePath()).absoluteFilePath()};
+    if (!tables)
+        throw failure(location, AppErrorIdentity::OPEN_DATABASE_FAILED, file);
+    QSet<QString> missing = schemaTables();
+    for (const SqlRow& row : tables->rows)
+        missing.remove(row.value(0).toString());
+    if (missing.isEmpty())
+        return;
+    QStringList names(missing.begin(), missing.end());
+    names.sort();
+    Log::it().error(location, QStringLiteral("The database lacks the tables ") + names.join(QStringLiteral(", ")));
     throw AppError(location, AppErrorIdentity::USER_DB_DAMAGED, file);
 }
 

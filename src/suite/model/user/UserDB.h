@@ -19,12 +19,15 @@ public:
 
     static QString fileNameOnDisk() { return QStringLiteral("user.db"); }
 
-    // Creates the file when it is missing, then opens and validates it. Raises AppError:
-    // CREATE_DATABASE_FAILED, FAILED_CREATE_USER_DB, and those of open().
+    // Creates the file when it is missing (readable and writable by its owner alone), then
+    // opens and validates it. Raises AppError: CREATE_DATABASE_FAILED, FAILED_CREATE_USER_DB,
+    // and those of open().
     void install(const QString& sku, const QString& app);
-    // Opens the existing file, checks that it is whole (the engine's quick check) and that
-    // it can be written, and checks its edition and app. Raises AppError: USER_DB_DAMAGED
-    // (an empty file, one that is no database, or pages that fail the check),
+    // Opens the existing file, checks that it is whole (the engine's quick check, every table
+    // of the schema) and that it can be written, and checks its edition and app. Raises
+    // AppError: USER_DB_DANGLING_LINK, USER_DB_JOURNAL_BLOCKED (both before opening),
+    // USER_DB_DAMAGED (an empty file, one that is no database, pages that fail the check, a
+    // missing table),
     // USER_DB_NOT_WRITABLE, OPEN_DATABASE_FAILED, MISSING_SKU, MISMATCHED_SKU, MISSING_APP,
     // MISMATCHED_APP; after a failed check the database is closed and the file unchanged.
     void open(const QString& sku, const QString& app);
@@ -53,6 +56,10 @@ public:
 
 private:
     void checkWhole(const QString& location);
+    // Raises when user.db is a link to nothing or its journal's place is taken by a folder.
+    void checkPlaces(const QString& location);
+    // Raises USER_DB_DAMAGED when a table of the schema is missing.
+    void checkSchema(const QString& location);
     void validateDatabase(const QString& sku, const QString& app);
     void applyPageLimit();
 };

@@ -128,7 +128,10 @@ TEST(UserDB, FailedChecksCloseAndKeepTheFile)
         {nullptr, "DOV", "Android_MC", Err::MISMATCHED_APP},
         {"DELETE FROM app_setting WHERE setting_key = 'App'", "DOV", "android_MC", Err::MISSING_APP},
         {"DELETE FROM app_setting WHERE setting_key = 'SKU'", "DOV", "android_MC", Err::MISSING_SKU},
-        {"DROP TABLE app_setting", "DOV", "android_MC", Err::MISSING_SKU},
+        // A table of the schema missing: the file passes the quick check, but every step that
+        // needs the table would fail; it cannot be used, like a damaged file.
+        {"DROP TABLE app_setting", "DOV", "android_MC", Err::USER_DB_DAMAGED},
+        {"DROP TABLE app_state", "DOV", "android_MC", Err::USER_DB_DAMAGED},
     };
     for (const Case& c : cases) {
         QFile::remove(userPath());
@@ -137,10 +140,11 @@ TEST(UserDB, FailedChecksCloseAndKeepTheFile)
             run(QString::fromLatin1(c.change));
         UserDB::it().close();
         const QByteArray before = checksum(userPath());
-        expectError([&] { UserDB::it().open(c.sku, c.app); }, "UserDB:validateDatabase", c.error, {userPath()});
+        const QString location = c.error == Err::USER_DB_DAMAGED ? "UserDB:open" : "UserDB:validateDatabase";
+        expectError([&] { UserDB::it().open(c.sku, c.app); }, location, c.error, {userPath()});
         EXPECT_FALSE(UserDB::it().isOpen());
         // install() over a file that fails its checks neither rebuilds nor deletes it.
-        expectError([&] { UserDB::it().install(c.sku, c.app); }, "UserDB:validateDatabase", c.error, {userPath()});
+        expectError([&] { UserDB::it().install(c.sku, c.app); }, location, c.error, {userPath()});
         EXPECT_FALSE(UserDB::it().isOpen());
         EXPECT_EQ(checksum(userPath()), before) << c.error->name().toStdString();
     }
