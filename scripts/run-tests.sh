@@ -10,16 +10,24 @@ export BUILD_DIR="${BUILD_DIR:-$root/build-tests}"
 bash "$root/scripts/build.sh" -DJRV_TEST_BUILD=ON
 bash "$root/scripts/check-format.sh"
 cd "$BUILD_DIR"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+mkdir -p Testing
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@" | tee Testing/offscreen.log
 # Windows of two tests on one display disturb each other's taps: each of the parallel runs has
 # an Xvfb of its own and takes every n-th screen test.
 count=$(QT_QPA_PLATFORM=offscreen ctest -N -L screens "$@" | grep -c '^ *Test *#' || true)
-[ "$count" -gt 0 ] || exit 0
+# One closing line over both runs: the counts of ctest's summary lines added up.
+total() {
+  grep -h "tests failed out of" Testing/offscreen.log Testing/xcb-*.log 2>/dev/null |
+    awk '{ failed += $4; all += $NF } END { printf "Tests: %d passed, %d failed\n", all - failed, failed }'
+}
+if [ "$count" -eq 0 ]; then
+  total
+  exit 0
+fi
 # Never more runs than tests: ctest ignores a start past the last one and would run them all.
 slots=$(nproc)
 [ "$slots" -le "$count" ] || slots=$count
 echo "The screen tests on X displays (Xvfb, $slots at once):"
-mkdir -p Testing
 rm -f Testing/xcb-*.log
 pids=()
 for k in $(seq 1 "$slots"); do
@@ -34,5 +42,6 @@ for k in $(seq 1 "$slots"); do
     cat "Testing/xcb-$k.log"
   fi
 done
-grep -h "tests passed" Testing/xcb-*.log
+grep -h "tests passed" Testing/xcb-*.log || true
+total
 exit $status
