@@ -107,6 +107,8 @@ private:
     void reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
                             const CommandIdentity* command, const QVariant& info);
     void recoverFromError();
+    // Commits the step and ends it; a refused commit is recovered as a failed save (false).
+    bool closeStep(const QString& location);
     // A step whose save failed: back to the last saved history and the study model as user.db
     // holds it, that screen shown, and the person told.
     void recoverFromFailedSave(const QString& location);
