@@ -292,7 +292,10 @@ void DatabaseBase::runTransactionStatement(const QString& location, const QStrin
         Log::it().error(location, error);
         // A refused COMMIT or RELEASE is a write that did not reach the file.
         noteFailure(error, sql.startsWith(QLatin1String("COMMIT")) || sql.startsWith(QLatin1String("RELEASE")));
-        throw DatabaseError(error);
+        // What the person may read: the file's fault in plain words when the engine named one
+        // (the engine's own text is in the log line above).
+        const AppErrorIdentity* own = _lastFault == StorageFault::None ? nullptr : faultError(_lastFault);
+        throw DatabaseError(own ? AppError(location, own, {QFileInfo(_filePath).absoluteFilePath()}).message() : error);
     }
 }
 

@@ -428,10 +428,21 @@ void JRVSuite::recoverFromFailedSave(const QString& location)
     // Nothing of the step stays: it is repeated from the last save.
     db.rollbackStep();
     db.endStep();
-    QString message = Resource::it().getString(QStringLiteral("error.stepNotSaved"));
-    if (cause)
-        message += QLatin1Char(' ')
-                   + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message();
+    const QString why = cause ? QLatin1Char(' ')
+                                    + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message()
+                              : QString();
+    // A commit the file refused once its journal was written leaves that journal to be played
+    // back before the file can be read again, which takes a file that can be written: until
+    // then nothing saved can be shown, and a screen without it would not be what the next
+    // start shows. The app closes; started again, it rolls the step back and goes on.
+    if (!db.commonPlainQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        Log::it().warning(location, QStringLiteral("The step was not saved and the saved progress cannot be read"));
+        // Damage found by the read is told on its own, and closes the app as well.
+        if (!db.isDamaged())
+            emit closingError(location, Resource::it().getString(QStringLiteral("error.stepNotSavedClosing")) + why);
+        return;
+    }
+    const QString message = Resource::it().getString(QStringLiteral("error.stepNotSaved")) + why;
     Log::it().warning(location, QStringLiteral("The step was not saved; back to the last saved history"));
     // The models as a restart would find them.
     AppModel::it().restoreSavedSession();

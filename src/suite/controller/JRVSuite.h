@@ -74,6 +74,8 @@ signals:
     void exit();
     // An error escaped a step; the shell shows it. The app stays usable.
     void errorRaised(const QString& location, const QString& message);
+    // A failure the app cannot go on from; the shell shows it and the app closes.
+    void closingError(const QString& location, const QString& message);
 
 private:
     using TransitionMaps = QHash<const StateIdentity*, State::Transitions>;

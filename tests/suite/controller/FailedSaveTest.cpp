@@ -1,6 +1,7 @@
 // A study whose saves start failing halfway: each failed step is told, the study goes back to
 // its last saved screen with the models as user.db holds them, and a restart agrees with what
 // was shown, saved and answered.
+#include "BrokenFiles.h"
 #include "ControllerHarness.h"
 #include "ProcessReset.h"
 #include "StudyScreens.h"
@@ -155,4 +156,51 @@ TEST(FailedSave, AStudyWhoseSavesStartFailingHalfwayAgreesWithItsRestart)
         ProcessReset::resetCore(AppPaths::storageFolder());
         QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
     }
+}
+
+// A commit the database file itself refuses (its journal written, the file not): until the
+// file takes writes again the journal cannot be played back, so nothing saved can be read.
+// Going on from a screen without it (the launch screen, as before) disagreed with the next
+// start; the person is told and the app closes, and started again with the file writable it
+// shows the step before the failed one, with nothing of that step stored.
+TEST(FailedSave, ACommitTheDatabaseFileRefusesClosesTheAppAndTheRestartShowsTheLastSavedStep)
+{
+    Shown before;
+    QStringList told, closing;
+    {
+        ControllerHarness h(QStringLiteral("jrvosket"));
+        install();
+        toStudy(h);
+        QObject::connect(&h.controller(), &JRVSuite::errorRaised,
+                         [&](const QString&, const QString& message) { told << message; });
+        QObject::connect(&h.controller(), &JRVSuite::closingError,
+                         [&](const QString&, const QString& message) { closing << message; });
+        for (int step = 0; step < 3; ++step)
+            stepOn(h, step);
+        ASSERT_EQ(h.stateName(), "MC Answer");
+        before = shown(h);
+        const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
+        {
+            const BrokenFiles::Unwritable refusing(file);
+            if (!refusing.holds())
+                GTEST_SKIP() << "the database file cannot be made to refuse writes here";
+            stepOn(h, 3);  // next: a commit that reaches the file
+        }
+        EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+        ASSERT_EQ(closing.size(), 1);
+        EXPECT_EQ(closing.first(), Resource::it().getString(QStringLiteral("error.stepNotSavedClosing"))
+                                       + QLatin1Char(' ')
+                                       + Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file}));
+    }
+    ProcessReset::resetCore(AppPaths::storageFolder());
+    {
+        ControllerHarness h(QStringLiteral("jrvosket"));
+        install();
+        h.start();
+        EXPECT_EQ(shown(h), before);
+        EXPECT_EQ(h.savedStack(), h.historyNames());
+        expectAnswersAndStatesAgree();
+    }
+    ProcessReset::resetCore(AppPaths::storageFolder());
+    QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
 }
