@@ -154,7 +154,7 @@ void DatabaseBase::rollbackStep()
 void DatabaseBase::endStep()
 {
     // What a step wrote without being committed or rolled back (an input refused, a history
-    // change that saves nothing) is kept, as each write was before steps were transactions.
+    // change that saves nothing) is kept: the screen it stopped on shows it.
     try {
         commitStep();
     } catch (const DatabaseError&) {

@@ -435,7 +435,7 @@ void JRVSuite::recoverFromFailedSave(const QString& location)
     // back before the file can be read again, which takes a file that can be written: until
     // then nothing saved can be shown, and a screen without it would not be what the next
     // start shows. The app closes; started again, it rolls the step back and goes on.
-    if (!db.commonPlainQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    if (db.isOpen() && !db.commonPlainQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         Log::it().warning(location, QStringLiteral("The step was not saved and the saved progress cannot be read"));
         // Damage found by the read is told on its own, and closes the app as well.
         if (!db.isDamaged())
