@@ -4,6 +4,7 @@
 #include "BrokenFiles.h"
 #include "ControllerHarness.h"
 #include "ProcessReset.h"
+#include "RefusingFileWrites.h"
 #include "StudyScreens.h"
 
 #include "IdentityAliases.h"
@@ -21,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace StudyScreens;
 
@@ -165,42 +168,62 @@ TEST(FailedSave, AStudyWhoseSavesStartFailingHalfwayAgreesWithItsRestart)
 // shows the step before the failed one, with nothing of that step stored.
 TEST(FailedSave, ACommitTheDatabaseFileRefusesClosesTheAppAndTheRestartShowsTheLastSavedStep)
 {
-    Shown before;
-    QStringList told, closing;
-    {
-        ControllerHarness h(QStringLiteral("jrvosket"));
-        install();
-        toStudy(h);
-        QObject::connect(&h.controller(), &JRVSuite::errorRaised,
-                         [&](const QString&, const QString& message) { told << message; });
-        QObject::connect(&h.controller(), &JRVSuite::closingError,
-                         [&](const QString&, const QString& message) { closing << message; });
-        for (int step = 0; step < 3; ++step)
-            stepOn(h, step);
-        ASSERT_EQ(h.stateName(), "MC Answer");
-        before = shown(h);
-        const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
+    RefusingFileWrites layer;  // before any connection of the test
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<void>(const QString& file)> refuse;  // nullptr: cannot here
+    } cases[] = {
+        {"the engine's file layer refuses",
+         [&](const QString&) {
+             layer.setRefusing(true);
+             return std::shared_ptr<void>(&layer, [](RefusingFileWrites* l) { l->setRefusing(false); });
+         }},
+        {"the file is made unwritable",
+         [](const QString& file) {
+             auto refusing = std::make_shared<BrokenFiles::Unwritable>(file);
+             return refusing->holds() ? std::shared_ptr<void>(refusing) : nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shown before;
+        QStringList told, closing;
+        bool refused = false;
         {
-            const BrokenFiles::Unwritable refusing(file);
-            if (!refusing.holds())
-                GTEST_SKIP() << "the database file cannot be made to refuse writes here";
-            stepOn(h, 3);  // next: a commit that reaches the file
+            ControllerHarness h(QStringLiteral("jrvosket"));
+            install();
+            toStudy(h);
+            QObject::connect(&h.controller(), &JRVSuite::errorRaised,
+                             [&](const QString&, const QString& message) { told << message; });
+            QObject::connect(&h.controller(), &JRVSuite::closingError,
+                             [&](const QString&, const QString& message) { closing << message; });
+            for (int step = 0; step < 3; ++step)
+                stepOn(h, step);
+            ASSERT_EQ(h.stateName(), "MC Answer");
+            before = shown(h);
+            const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
+            if (const std::shared_ptr<void> refusal = c.refuse(file)) {
+                refused = true;
+                stepOn(h, 3);  // next: a commit that reaches the file
+            }
+            if (refused) {
+                EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+                ASSERT_EQ(closing.size(), 1);
+                EXPECT_EQ(closing.first(),
+                          Resource::it().getString(QStringLiteral("error.stepNotSavedClosing")) + QLatin1Char(' ')
+                              + Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file}));
+            }
         }
-        EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
-        ASSERT_EQ(closing.size(), 1);
-        EXPECT_EQ(closing.first(), Resource::it().getString(QStringLiteral("error.stepNotSavedClosing"))
-                                       + QLatin1Char(' ')
-                                       + Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file}));
+        ProcessReset::resetCore(AppPaths::storageFolder());
+        if (refused) {
+            ControllerHarness h(QStringLiteral("jrvosket"));
+            install();
+            h.start();
+            EXPECT_EQ(shown(h), before);
+            EXPECT_EQ(h.savedStack(), h.historyNames());
+            expectAnswersAndStatesAgree();
+        }
+        ProcessReset::resetCore(AppPaths::storageFolder());
+        QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
     }
-    ProcessReset::resetCore(AppPaths::storageFolder());
-    {
-        ControllerHarness h(QStringLiteral("jrvosket"));
-        install();
-        h.start();
-        EXPECT_EQ(shown(h), before);
-        EXPECT_EQ(h.savedStack(), h.historyNames());
-        expectAnswersAndStatesAgree();
-    }
-    ProcessReset::resetCore(AppPaths::storageFolder());
-    QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
 }
