@@ -111,8 +111,9 @@ private:
     void recoverFromError();
     // Commits the step and ends it; a refused commit is recovered as a failed save (false).
     bool closeStep(const QString& location);
-    // A step whose save failed: back to the last saved history and the study model as user.db
-    // holds it, that screen shown, and the person told.
+    // A step whose save failed: the step rolled back, back to the last saved history and the
+    // study model as user.db holds it, that screen shown, and the person told; when nothing
+    // saved can be read back, told through closingError instead.
     void recoverFromFailedSave(const QString& location);
     // Puts the last saved history back on the state machine and shows its screen.
     void showLastSaved();
