@@ -95,11 +95,12 @@ int fileShmUnmap(sqlite3_file* f, int deleteFlag)
 {
     return of(f)->real()->pMethods->xShmUnmap(of(f)->real(), deleteFlag);
 }
+
 // Version 2 of the methods: no memory-mapped reads, so that every access passes here.
 const sqlite3_io_methods METHODS = {
-    2,           fileClose,      fileRead,   fileWrite,     fileTruncate,     fileSync,      fileSize,
-    fileLock,    fileUnlock,     fileCheckLock, fileControl, fileSectorSize,  fileDevice,    fileShmMap,
-    fileShmLock, fileShmBarrier, fileShmUnmap, nullptr,      nullptr,
+    2,           fileClose,      fileRead,      fileWrite,   fileTruncate,   fileSync,   fileSize,
+    fileLock,    fileUnlock,     fileCheckLock, fileControl, fileSectorSize, fileDevice, fileShmMap,
+    fileShmLock, fileShmBarrier, fileShmUnmap,  nullptr,     nullptr,
 };
 
 int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags)
