@@ -232,6 +232,8 @@ void App::startWithUserData()
     connect(_controller, &JRVSuite::pressButton, this, &App::onToolbarEvent, Qt::DirectConnection);
     connect(_controller, &JRVSuite::exit, this, &App::onExitApp, Qt::DirectConnection);
     connect(_controller, &JRVSuite::errorRaised, this, &App::onControllerError);
+    connect(_controller, &JRVSuite::closingError, this,
+            [this](const QString& location, const QString& message) { showFatalAndExit(message, location); });
     _toolbars->setController(_controller);
 
     setBackground(_scheme.background);

@@ -1,14 +1,18 @@
 // One navigation step as a person takes it, through the real controller, engine, productions
 // and models (the tests' harness: fake screens and drivers, real user.db on disk): an answer
-// and a next in multiple choice, a page turn in review notes. Each step is timed right after a
-// bare one-row commit (a plain file with the engine's default settings, in the same folder),
-// so that both see the same disk at the same moment; the summary gives medians, 90th
-// percentiles and their ratios.
+// and a next in multiple choice, a page turn in review notes. Each step is timed right after
+// its floors, in the same folder so that all see the same disk at the same moment: a one-row
+// commit on an encrypted file with user.db's own settings (page size, key derivation, journal
+// and locking modes, synchronous), two such commits, and a one-row commit on a plain file with
+// the engine's defaults. The syncs (fsync and fdatasync) each makes are counted in the process.
+// The summary gives medians, 90th percentiles and the ratios to the one-commit floor.
 //
-//   bench_step [rounds] [--journal=delete|persist|truncate] [--locking=normal|exclusive]
+//   bench_step [rounds] [--journal=delete|persist|truncate|wal] [--locking=normal|exclusive]
 //
 // 200 rounds by default, on the app's own way of committing; the two options replace it on
-// the user database's connection, to compare the ways that keep the file format.
+// the user database's connection only (the floors stay as the app commits), to compare ways.
+// Syncs can be checked from outside as well: strace -f -c -e trace=fsync,fdatasync bench_step.
+#include "BareConnection.h"
 #include "ControllerHarness.h"
 #include "Identities.h"
 #include "IdentityAliases.h"
@@ -29,8 +33,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -38,12 +44,32 @@
 using namespace StudyScreens;
 
 namespace {
+std::atomic<long> g_syncs{0};
 
-void must(bool ok, const char* what)
+template <typename F>
+F realFunction(const char* name)
 {
-    if (!ok)
-        throw std::runtime_error(what);
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
+}  // namespace
+
+// Every sync of the process passes here first (the engine's library finds these before the C
+// library's), so that each timed act can be given the syncs it made.
+extern "C" int fdatasync(int fd)
+{
+    static const auto real = realFunction<int (*)(int)>("fdatasync");
+    ++g_syncs;
+    return real(fd);
+}
+
+extern "C" int fsync(int fd)
+{
+    static const auto real = realFunction<int (*)(int)>("fsync");
+    ++g_syncs;
+    return real(fd);
+}
+
+namespace {
 
 double percentile(std::vector<double> v, double p)
 {
@@ -54,42 +80,50 @@ double percentile(std::vector<double> v, double p)
     return v[lo] + (v[hi] - v[lo]) * (at - double(lo));
 }
 
-// A plain file with one row, changed and committed once per call: the engine's defaults
-// (rollback journal deleted at each commit, full syncs).
-class BareCommit {
+// A file with one row, changed and committed once per call.
+class OneRowCommit {
 public:
-    explicit BareCommit(const QString& folder)
+    // `settings` run after the key, before the table is made.
+    OneRowCommit(const QString& path, const QByteArray& key, const QStringList& settings)
     {
         QString error;
-        must(_c.open(QDir(folder).filePath(QStringLiteral("bare.db")), SqlConnection::Mode::Create, {}, &error),
-             "bare open");
-        must(_c.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER)"), &error), "bare table");
-        must(_c.exec(QStringLiteral("INSERT INTO t (id, v) VALUES (1, 0)"), &error), "bare row");
+        QFile::remove(path);
+        must(_c.open(path, SqlConnection::Mode::Create, key, &error), "floor open");
+        for (const QString& setting : settings)
+            must(_c.exec(setting, &error), qPrintable(setting));
+        must(_c.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER)"), &error), "floor table");
+        must(_c.exec(QStringLiteral("INSERT INTO t (id, v) VALUES (1, 0)"), &error), "floor row");
     }
-    double timeOne()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        must(_c.exec(QStringLiteral("UPDATE t SET v = v + 1 WHERE id = 1")), "bare commit");
-        return clock.nsecsElapsed() / 1e6;
-    }
+    void commit() { must(_c.exec(QStringLiteral("UPDATE t SET v = v + 1 WHERE id = 1")), "floor commit"); }
 
 private:
     SqlConnection _c;
 };
 
-struct Series {
-    const char* name;
-    std::vector<double> step, bare;
+// A timed act: its milliseconds and the syncs it made.
+struct Sample {
+    std::vector<double> ms;
+    std::vector<long> syncs;
+    void take(const std::function<void()>& act)
+    {
+        const long before = g_syncs.load();
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+        syncs.push_back(g_syncs.load() - before);
+    }
+    double syncMedian() const
+    {
+        std::vector<double> v(syncs.begin(), syncs.end());
+        return percentile(v, 0.5);
+    }
 };
 
-double timed(const std::function<void()>& act)
-{
-    QElapsedTimer clock;
-    clock.start();
-    act();
-    return clock.nsecsElapsed() / 1e6;
-}
+struct Series {
+    const char* name;
+    Sample step, same, sameTwice, plain;
+};
 
 void expectState(ControllerHarness& h, const char* state)
 {
@@ -121,11 +155,46 @@ void setCommits(const Commits& commits)
         must(pragma(QStringLiteral("journal_mode"), commits.journal) == commits.journal, "journal mode");
 }
 
+// How user.db's connection commits as the app opens it (before the options change it).
+QStringList g_appCommits;
+
+// The floors beside user.db; the encrypted one commits as the app's user.db does.
+class Floors {
+public:
+    explicit Floors(const QString& folder)
+        : _same(QDir(folder).filePath(QStringLiteral("floor.db")), KeySource::key(),
+                QStringList{QStringLiteral("PRAGMA cipher_compatibility = 3"),
+                            QStringLiteral("PRAGMA cipher_page_size = 2048"), QStringLiteral("PRAGMA kdf_iter = 64000"),
+                            QStringLiteral("PRAGMA auto_vacuum = NONE")}
+                    + g_appCommits),
+          _plain(QDir(folder).filePath(QStringLiteral("plain.db")), {}, {})
+    {
+    }
+    // The floors, then the step.
+    void take(Series& series, const std::function<void()>& step)
+    {
+        series.plain.take([&] { _plain.commit(); });
+        series.sameTwice.take([&] {
+            _same.commit();
+            _same.commit();
+        });
+        series.same.take([&] { _same.commit(); });
+        series.step.take(step);
+    }
+
+private:
+    OneRowCommit _same;
+    OneRowCommit _plain;
+};
+
 // From the launch screen to the first card of a study of every chapter, its instructions
 // dismissed (not timed).
 void toStudy(ControllerHarness& h, const Commits& commits)
 {
     install();
+    g_appCommits.clear();
+    for (const char* name : {"synchronous", "locking_mode", "journal_mode"})
+        g_appCommits << QStringLiteral("PRAGMA %1 = %2").arg(QLatin1String(name), pragma(QLatin1String(name)));
     setCommits(commits);
     must(h.press(C::START, B::START), "start");
     for (int chapter = 1; chapter <= 12; ++chapter)
@@ -137,21 +206,20 @@ void toStudy(ControllerHarness& h, const Commits& commits)
 
 // Multiple choice over every chapter: answer, next, ... ; a new study from the breakdown when
 // the questions run out (not timed).
-void multipleChoice(int rounds, const Commits& commits, BareCommit& bare, Series& answer, Series& next)
+void multipleChoice(int rounds, const Commits& commits, const QString& folder, Series& answer, Series& next)
 {
     ControllerHarness h(QStringLiteral("jrvosket"));
     toStudy(h, commits);
+    Floors floors(folder);
     std::printf("user.db: journal mode %s, locking mode %s, synchronous %s\n", qPrintable(pragma("journal_mode")),
                 qPrintable(pragma("locking_mode")), qPrintable(pragma("synchronous")));
     expectState(h, "MC Question");
     for (int i = 0; i < rounds; ++i) {
-        answer.bare.push_back(bare.timeOne());
         const bool right = i % 3 != 0;
         const int chosen = right ? solutionOfCurrent() : wrongAnswerOfCurrent();
-        answer.step.push_back(timed([&] { must(chooseAnswer(h, chosen), "answer"); }));
+        floors.take(answer, [&] { must(chooseAnswer(h, chosen), "answer"); });
         expectState(h, "MC Answer");
-        next.bare.push_back(bare.timeOne());
-        next.step.push_back(timed([&] { must(h.press(C::NEXT, B::NEXT), "next"); }));
+        floors.take(next, [&] { must(h.press(C::NEXT, B::NEXT), "next"); });
         if (h.stateName() == QLatin1String("MC Summary")) {
             must(h.submit(C::CLOSE), "continue");
             must(tapFilter(h, Q::ALL), "again");
@@ -161,18 +229,18 @@ void multipleChoice(int rounds, const Commits& commits, BareCommit& bare, Series
 }
 
 // Review notes over every chapter: page forward, ... ; from the summary a new study.
-void reviewNotes(int rounds, const Commits& commits, BareCommit& bare, Series& turn)
+void reviewNotes(int rounds, const Commits& commits, const QString& folder, Series& turn)
 {
     ControllerHarness h(QStringLiteral("jrvnalve"));
     toStudy(h, commits);
+    Floors floors(folder);
     for (int i = 0; i < rounds;) {
         const QString state = h.stateName();
         if (state == QLatin1String("RN Odd Note") || state == QLatin1String("RN Even Note")) {
             const int index = sessionModel()->currentQuestionIndex();
             const bool turns = index >= 0 && index <= sessionModel()->sessionQuestionCount() - 2;
             if (turns) {
-                turn.bare.push_back(bare.timeOne());
-                turn.step.push_back(timed([&] { must(h.press(C::NEXT, B::NEXT), "page"); }));
+                floors.take(turn, [&] { must(h.press(C::NEXT, B::NEXT), "page"); });
                 ++i;
             } else {
                 must(h.press(C::NEXT, B::NEXT), "last page");
@@ -210,28 +278,42 @@ int main(int argc, char** argv)
     AppPaths::setShareRoot(TestPaths::shareDir());
     registerIdentities();
 
-    Series answer{"answer (MC)", {}, {}}, next{"next (MC)", {}, {}}, turn{"page turn (RN)", {}, {}};
+    Series answer{"answer (MC)", {}, {}, {}, {}}, next{"next (MC)", {}, {}, {}, {}},
+        turn{"page turn (RN)", {}, {}, {}, {}};
     try {
-        BareCommit bare(storage.path());
-        multipleChoice(rounds, commits, bare, answer, next);
+        multipleChoice(rounds, commits, storage.path(), answer, next);
         // A fresh user.db for the other app.
         QFile::remove(QDir(storage.path()).filePath(UserDB::fileNameOnDisk()));
         UserDB::it().close();
-        reviewNotes(rounds, commits, bare, turn);
+        reviewNotes(rounds, commits, storage.path(), turn);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_step: %s\n", e.what());
         return 1;
     }
 
-    std::printf("\n%d rounds in %s; each step timed right after a bare one-row commit\n", rounds,
+    std::printf("\n%d rounds in %s; each step timed right after its floors\n", rounds,
                 qPrintable(QDir::current().absolutePath()));
-    std::printf("%-16s %10s %10s %10s %10s %8s %8s\n", "step", "median ms", "p90 ms", "bare med", "bare p90",
-                "x median", "x p90");
-    for (const Series* s : {&answer, &next, &turn}) {
-        const double m = percentile(s->step, 0.5), p = percentile(s->step, 0.9);
-        const double bm = percentile(s->bare, 0.5), bp = percentile(s->bare, 0.9);
-        std::printf("%-16s %10.3f %10.3f %10.3f %10.3f %8.2f %8.2f\n", s->name, m, p, bm, bp, m / bm, p / bp);
+    std::printf("%-16s %9s %9s %6s | %-27s %9s %9s %6s | %7s %7s\n", "", "median", "p90", "syncs", "floor", "median",
+                "p90", "syncs", "x med", "x p90");
+    for (Series* s : {&answer, &next, &turn}) {
+        const double m = percentile(s->step.ms, 0.5), p = percentile(s->step.ms, 0.9);
+        const struct {
+            const char* name;
+            const Sample& sample;
+        } floors[] = {{"one commit, same settings", s->same},
+                      {"two commits, same settings", s->sameTwice},
+                      {"one commit, plain file", s->plain}};
+        for (const auto& f : floors) {
+            const bool first = &f.sample == &s->same;
+            std::printf("%-16s %9s %9s %6s | %-27s %9.3f %9.3f %6.0f | %7.2f %7.2f\n", first ? s->name : "",
+                        first ? qPrintable(QString::number(m, 'f', 3)) : "",
+                        first ? qPrintable(QString::number(p, 'f', 3)) : "",
+                        first ? qPrintable(QString::number(s->step.syncMedian(), 'f', 0)) : "", f.name,
+                        percentile(f.sample.ms, 0.5), percentile(f.sample.ms, 0.9), f.sample.syncMedian(),
+                        m / percentile(f.sample.ms, 0.5), p / percentile(f.sample.ms, 0.9));
+        }
     }
-    std::printf("goal: x median <= 2, x p90 <= 2.5\n");
+    std::printf("milliseconds; syncs: median per act; x: the step over the floor of its line\n");
+    std::printf("goal: at most 4 syncs a step; x median <= 1.5 and x p90 <= 2 over one commit, same settings\n");
     return 0;
 }

@@ -107,10 +107,59 @@ void DatabaseBase::beginStep()
     _stepWriteFailed = false;
     if (!_damaged)
         _connection.allowWrites();
+    _stepSerial = 0;
+    if (!_connection.isOpen() || (_depth > 0 && !_connection.autocommit()))
+        return;
+    try {
+        beginTransaction();
+        _stepSerial = _serial;
+    } catch (const DatabaseError&) {
+        // Logged where it failed; the records' own transactions still keep each write whole.
+    }
+}
+
+bool DatabaseBase::isStepOpen() const
+{
+    return _stepSerial != 0 && _stepSerial == _serial && _connection.isOpen() && _depth > 0
+           && !_connection.autocommit();
+}
+
+void DatabaseBase::commitStep()
+{
+    if (!isStepOpen()) {
+        _stepSerial = 0;
+        return;
+    }
+    _stepSerial = 0;
+    // A savepoint a caller left open is committed with the step: COMMIT ends every level.
+    _depth = 1;
+    commitTransaction();
+}
+
+void DatabaseBase::rollbackStep()
+{
+    if (!isStepOpen()) {
+        _stepSerial = 0;
+        return;
+    }
+    _stepSerial = 0;
+    _depth = 1;
+    try {
+        rollbackTransaction();
+    } catch (const DatabaseError&) {
+        // Logged where it failed; the engine ends the transaction itself.
+    }
 }
 
 void DatabaseBase::endStep()
 {
+    // What a step wrote without being committed or rolled back (an input refused, a history
+    // change that saves nothing) is kept: the screen it stopped on shows it.
+    try {
+        commitStep();
+    } catch (const DatabaseError&) {
+        // Logged and rolled back where it failed.
+    }
     _inStep = false;
     _stepWriteFailed = false;
     if (!_damaged)
@@ -243,7 +292,10 @@ void DatabaseBase::runTransactionStatement(const QString& location, const QStrin
         Log::it().error(location, error);
         // A refused COMMIT or RELEASE is a write that did not reach the file.
         noteFailure(error, sql.startsWith(QLatin1String("COMMIT")) || sql.startsWith(QLatin1String("RELEASE")));
-        throw DatabaseError(error);
+        // What the person may read: the file's fault in plain words when the engine named one
+        // (the engine's own text is in the log line above).
+        const AppErrorIdentity* own = _lastFault == StorageFault::None ? nullptr : faultError(_lastFault);
+        throw DatabaseError(own ? AppError(location, own, {QFileInfo(_filePath).absoluteFilePath()}).message() : error);
     }
 }
 

@@ -25,9 +25,9 @@ class AppErrorIdentity;
 //
 // What the engine says of the file when a statement fails is kept (lastFault): it cannot be
 // written, there is no space left, or it is damaged. A file found damaged refuses every
-// further write on that connection. Inside a step (beginStep to endStep), once a write has
-// failed no further write of the step runs, so that a step is never half saved past its
-// first failure.
+// further write on that connection. A step (beginStep to commitStep or endStep) is one
+// transaction: its writes reach the file in one commit or not at all, and once a write has
+// failed no further write of the step runs.
 class DatabaseBase {
 public:
     explicit DatabaseBase(QString filePath);
@@ -66,9 +66,20 @@ public:
     using DamageListener = std::function<void()>;
     DamageListener setDamageListener(DamageListener listener);
 
-    // One step of the app: every write from here to endStep() stops at the first that fails.
+    // One step of the app: opens the step's transaction (the records' own transactions
+    // become savepoints inside it), and every write from here on stops at the first that
+    // fails. A BEGIN the engine refuses is logged; the step's writes then commit one by one.
     void beginStep();
+    // Commits the step's transaction when one is open; raises DatabaseError when the engine
+    // refuses, with the step rolled back. The step itself goes on until endStep().
+    void commitStep();
+    // Undoes every write of the step; never raises (a refused rollback is logged).
+    void rollbackStep();
+    // Ends the step, committing what it wrote when its transaction is still open (a refused
+    // commit is logged and rolled back: call commitStep() first to learn of it). Never raises.
     void endStep();
+    // True while the step's transaction is open on the held connection.
+    bool isStepOpen() const;
     // True when a write of the current step failed (or was refused after one did).
     bool stepWriteFailed() const { return _stepWriteFailed; }
     // The fault of the step's first failed write, else of the last statement.
@@ -130,6 +141,8 @@ private:
     bool _damaged = false;
     bool _opening = false;
     bool _inStep = false;
+    // The connection the step's transaction was begun on; 0 when the step has none.
+    quint64 _stepSerial = 0;
     bool _stepWriteFailed = false;
     StorageFault _refusalFault = StorageFault::None;
     DamageListener _damageListener;

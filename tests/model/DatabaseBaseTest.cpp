@@ -378,6 +378,48 @@ TEST_F(DatabaseQueries, RefusedCommitRollsBackAndRaises)
     EXPECT_EQ(count(), 1);
 }
 
+// A step is one transaction: the records' own transactions are savepoints inside it, and its
+// writes reach the file together when it is committed or ended, or not at all when it is
+// rolled back. A step whose connection went away has nothing left to commit.
+TEST_F(DatabaseQueries, AStepIsOneTransactionAroundTheRecordsOwn)
+{
+    db.beginStep();
+    EXPECT_TRUE(db.isStepOpen());
+    insert("rolled back");
+    {
+        Transaction record(db);
+        EXPECT_EQ(db.transactionDepth(), 2);
+        insert("rolled back too");
+        record.commit();
+    }
+    db.rollbackStep();
+    db.endStep();
+    EXPECT_FALSE(db.isStepOpen());
+    EXPECT_EQ(db.transactionDepth(), 0);
+    EXPECT_EQ(count(), 0);
+
+    db.beginStep();
+    insert("committed");
+    db.commitStep();
+    EXPECT_FALSE(db.isStepOpen());
+    insert("outside the step's commit");  // the step goes on, its writes on their own
+    db.endStep();
+    db.beginStep();
+    insert("kept at the end");
+    db.endStep();
+    EXPECT_EQ(db.transactionDepth(), 0);
+    EXPECT_EQ(count(), 3);
+
+    db.beginStep();
+    insert("gone with the connection");
+    db.dispose();
+    ASSERT_TRUE(db.openDatabase());
+    EXPECT_FALSE(db.isStepOpen());
+    EXPECT_NO_THROW(db.commitStep());
+    db.endStep();
+    EXPECT_EQ(count(), 3);
+}
+
 TEST_F(DatabaseQueries, TransactionOnClosedDatabaseRaises)
 {
     db.dispose();

@@ -10,6 +10,7 @@
 #include "controller/StandardAnimationIdentity.h"
 #include "controller/StateMachine.h"
 #include "controller/ViewClass.h"
+#include "model/DatabaseError.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarEvent.h"
@@ -309,7 +310,8 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
         Animation::setInnerNavigator(navigator);
     const bool outermost = _submitDepth == 0;
     const StateIdentity* state = _stateMachine->currentState();
-    // Every write of the step stops at its first failure, up to the save that ends it.
+    // The step is one transaction, from its first input to the save that ends it: a kill on
+    // the way restarts before the step. Every write of it stops at its first failure.
     if (outermost && !_stateMachine->isInProgress())
         UserDB::it().beginStep();
     ++_submitDepth;
@@ -329,7 +331,7 @@ bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator
     // designated for the next, unrelated input.
     if (outermost && !_stateMachine->isInProgress()) {
         Animation::setInnerNavigator(nullptr);
-        UserDB::it().endStep();
+        closeStep(SUBMIT_LOCATION);
     }
     return result;
 }
@@ -371,7 +373,23 @@ void JRVSuite::reportEscapedError(const std::exception_ptr& escaped, const State
         recoverFromFailedSave(SUBMIT_LOCATION);
         return;
     }
+    // What the step wrote before the error is kept, as the screen it stopped on shows it.
+    if (!closeStep(SUBMIT_LOCATION))
+        return;
     emit errorRaised(location, message);
+}
+
+bool JRVSuite::closeStep(const QString& location)
+{
+    UserDB& db = UserDB::it();
+    try {
+        db.commitStep();
+    } catch (const DatabaseError&) {
+        recoverFromFailedSave(location);
+        return false;
+    }
+    db.endStep();
+    return true;
 }
 
 void JRVSuite::recoverFromError()
@@ -407,13 +425,26 @@ void JRVSuite::recoverFromFailedSave(const QString& location)
     UserDB& db = UserDB::it();
     // Why, when the engine said: no space, a file that refuses changes, damage.
     const AppErrorIdentity* cause = db.faultError(db.stepFault());
+    // Nothing of the step stays: it is repeated from the last save.
+    db.rollbackStep();
     db.endStep();
-    QString message = Resource::it().getString(QStringLiteral("error.stepNotSaved"));
-    if (cause)
-        message += QLatin1Char(' ')
-                   + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message();
+    const QString why = cause ? QLatin1Char(' ')
+                                    + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message()
+                              : QString();
+    // A commit the file refused once its journal was written leaves that journal to be played
+    // back before the file can be read again, which takes a file that can be written: until
+    // then nothing saved can be shown, and a screen without it would not be what the next
+    // start shows. The app closes; started again, it rolls the step back and goes on.
+    if (db.isOpen() && !db.commonPlainQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        Log::it().warning(location, QStringLiteral("The step was not saved and the saved progress cannot be read"));
+        // Damage found by the read is told on its own, and closes the app as well.
+        if (!db.isDamaged())
+            emit closingError(location, Resource::it().getString(QStringLiteral("error.stepNotSavedClosing")) + why);
+        return;
+    }
+    const QString message = Resource::it().getString(QStringLiteral("error.stepNotSaved")) + why;
     Log::it().warning(location, QStringLiteral("The step was not saved; back to the last saved history"));
-    // The models as a restart would find them: what the step wrote before it failed stays.
+    // The models as a restart would find them.
     AppModel::it().restoreSavedSession();
     if (_sessionStates.contains(_lastSaved.isEmpty() ? nullptr : _lastSaved.last().state())
         && AppModel::it().sessionId() == 0)
@@ -450,7 +481,16 @@ void JRVSuite::pushInitialView(const ViewEvent& event)
 void JRVSuite::onStateMachineFinished()
 {
     const QList<BackTrack> history = _stateMachine->history();
-    if (AppModel::it().saveAppState(history)) {
+    // The navigation goes into the step's transaction, and the step is committed with it.
+    bool saved = AppModel::it().saveAppState(history);
+    if (saved) {
+        try {
+            UserDB::it().commitStep();
+        } catch (const DatabaseError&) {
+            saved = false;
+        }
+    }
+    if (saved) {
         _lastSaved = history;
         UserDB::it().endStep();
         return;

@@ -74,6 +74,8 @@ signals:
     void exit();
     // An error escaped a step; the shell shows it. The app stays usable.
     void errorRaised(const QString& location, const QString& message);
+    // A failure the app cannot go on from; the shell shows it and the app closes.
+    void closingError(const QString& location, const QString& message);
 
 private:
     using TransitionMaps = QHash<const StateIdentity*, State::Transitions>;
@@ -107,8 +109,11 @@ private:
     void reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
                             const CommandIdentity* command, const QVariant& info);
     void recoverFromError();
-    // A step whose save failed: back to the last saved history and the study model as user.db
-    // holds it, that screen shown, and the person told.
+    // Commits the step and ends it; a refused commit is recovered as a failed save (false).
+    bool closeStep(const QString& location);
+    // A step whose save failed: the step rolled back, back to the last saved history and the
+    // study model as user.db holds it, that screen shown, and the person told; when nothing
+    // saved can be read back, told through closingError instead.
     void recoverFromFailedSave(const QString& location);
     // Puts the last saved history back on the state machine and shows its screen.
     void showLastSaved();

@@ -1,8 +1,10 @@
 // A study whose saves start failing halfway: each failed step is told, the study goes back to
 // its last saved screen with the models as user.db holds them, and a restart agrees with what
 // was shown, saved and answered.
+#include "BrokenFiles.h"
 #include "ControllerHarness.h"
 #include "ProcessReset.h"
+#include "RefusingFileWrites.h"
 #include "StudyScreens.h"
 
 #include "IdentityAliases.h"
@@ -20,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace StudyScreens;
 
@@ -149,6 +153,73 @@ TEST(FailedSave, AStudyWhoseSavesStartFailingHalfwayAgreesWithItsRestart)
             install();
             h.start();
             EXPECT_EQ(shown(h), lastTold);
+            EXPECT_EQ(h.savedStack(), h.historyNames());
+            expectAnswersAndStatesAgree();
+        }
+        ProcessReset::resetCore(AppPaths::storageFolder());
+        QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
+    }
+}
+
+// A commit the database file itself refuses (its journal written, the file not): until the
+// file takes writes again the journal cannot be played back, so nothing saved can be read.
+// Going on from a screen without it (the launch screen, as before) disagreed with the next
+// start; the person is told and the app closes, and started again with the file writable it
+// shows the step before the failed one, with nothing of that step stored.
+TEST(FailedSave, ACommitTheDatabaseFileRefusesClosesTheAppAndTheRestartShowsTheLastSavedStep)
+{
+    RefusingFileWrites layer;  // before any connection of the test
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<void>(const QString& file)> refuse;  // nullptr: cannot here
+    } cases[] = {
+        {"the engine's file layer refuses",
+         [&](const QString&) {
+             layer.setRefusing(true);
+             return std::shared_ptr<void>(&layer, [](RefusingFileWrites* l) { l->setRefusing(false); });
+         }},
+        {"the file is made unwritable",
+         [](const QString& file) {
+             auto refusing = std::make_shared<BrokenFiles::Unwritable>(file);
+             return refusing->holds() ? std::shared_ptr<void>(refusing) : nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shown before;
+        QStringList told, closing;
+        bool refused = false;
+        {
+            ControllerHarness h(QStringLiteral("jrvosket"));
+            install();
+            toStudy(h);
+            QObject::connect(&h.controller(), &JRVSuite::errorRaised,
+                             [&](const QString&, const QString& message) { told << message; });
+            QObject::connect(&h.controller(), &JRVSuite::closingError,
+                             [&](const QString&, const QString& message) { closing << message; });
+            for (int step = 0; step < 3; ++step)
+                stepOn(h, step);
+            ASSERT_EQ(h.stateName(), "MC Answer");
+            before = shown(h);
+            const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
+            if (const std::shared_ptr<void> refusal = c.refuse(file)) {
+                refused = true;
+                stepOn(h, 3);  // next: a commit that reaches the file
+            }
+            if (refused) {
+                EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+                ASSERT_EQ(closing.size(), 1);
+                EXPECT_EQ(closing.first(),
+                          Resource::it().getString(QStringLiteral("error.stepNotSavedClosing")) + QLatin1Char(' ')
+                              + Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file}));
+            }
+        }
+        ProcessReset::resetCore(AppPaths::storageFolder());
+        if (refused) {
+            ControllerHarness h(QStringLiteral("jrvosket"));
+            install();
+            h.start();
+            EXPECT_EQ(shown(h), before);
             EXPECT_EQ(h.savedStack(), h.historyNames());
             expectAnswersAndStatesAgree();
         }

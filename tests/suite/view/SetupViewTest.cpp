@@ -1,16 +1,19 @@
 // The setup screens on the sample guide: the spinners on the stored font, the two copies of
 // every control in step, each person's choice written once and nothing else, the progress
 // reset with its flags, the final exam's switch, and both arrangements as drawn.
+#include "BrokenFiles.h"
 #include "LogCapture.h"
 #include "SessionScreens.h"
 
 #include "IdentityAliases.h"
+#include "Resource.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/FCModel.h"
 #include "suite/model/FEModel.h"
+#include "suite/model/user/UserDB.h"
 #include "suite/view/FCSetupView.h"
 #include "suite/view/FESetupView.h"
 #include "suite/view/MCSetupView.h"
@@ -20,6 +23,7 @@
 #include "view/skin/Artwork.h"
 #include "view/skin/SkinnedButton.h"
 
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -211,6 +215,31 @@ TEST_P(SetupReset, AFailedResetChangesNothing)
     EXPECT_EQ(storedStates(*p().type), states);
     EXPECT_TRUE(view->resetButtonVert()->isEnabled());
     EXPECT_TRUE(view->resetButtonHoriz()->isEnabled());
+}
+
+// A reset whose commit the database file itself refuses was shown in the engine's words
+// ("disk I/O error"); it reads as every other write that cannot be saved, and changes nothing.
+TEST_P(SetupReset, AResetTheDatabaseFileRefusesIsToldAsEveryUnsavedWrite)
+{
+    ShownErrors errors;
+    auto view = p().make(controller, QSize(480, 690));
+    const QStringList states = storedStates(*p().type);
+    const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
+    {
+        const BrokenFiles::Unwritable refusing(file);
+        if (!refusing.holds())
+            GTEST_SKIP() << "the database file cannot be made to refuse writes here";
+        QTest::mouseClick(view->resetButtonVert(), Qt::LeftButton);
+        ScreenTest::pump(10);
+    }
+    ASSERT_EQ(errors.shown.size(), 1);
+    EXPECT_TRUE(
+        errors.shown.first().endsWith(Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file})))
+        << errors.shown.first().toStdString();
+    for (const auto* flag : p().flags)
+        EXPECT_EQ(AppModel::it().getAppSetting(*flag), "true");
+    EXPECT_EQ(storedStates(*p().type), states);
+    EXPECT_TRUE(view->resetButtonVert()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Apps, SetupReset, ::testing::Range(0, 3), [](const ::testing::TestParamInfo<int>& info) {
