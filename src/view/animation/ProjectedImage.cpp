@@ -615,26 +615,40 @@ bool inverseMap(const QPolygonF& picture, const QPolygonF& quad, QTransform* inv
     return invertible;
 }
 
-}  // namespace
+// A quad that passed the checks, with what both ways of drawing it start from.
+struct Checked {
+    QImage source;  // in one of the two formats the samplers read
+    QPointF p[4];
+    QPolygonF sourceQuad;  // the picture's own corners
+    QTransform inv;        // target pixels back into the picture
+    double sign;           // +1 when the corners run clockwise on screen, -1 otherwise
+    QRect bounds;          // the target pixels that may be written
+    int alpha;             // the opacity, out of 256
+    bool opaqueSource, opaqueTarget;
+};
 
-bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opacity, const QRect& clip)
+enum class Verdict { Refused, NothingToDraw, Draw };
+
+// Everything that makes a quad undrawable is found here, before a pixel is written, so that a
+// refused quad leaves the target as it was for the caller to draw some other way.
+Verdict check(const QImage& target, const QImage& input, const QPolygonF& quad, qreal opacity, const QRect& clip,
+              Checked& c)
 {
     if (target.isNull() || input.isNull() || quad.size() < 4 || opacity <= 0)
-        return false;
+        return Verdict::Refused;
     if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
-        return false;
-    const QImage source = (input.format() == QImage::Format_ARGB32_Premultiplied
-                           || input.format() == QImage::Format_RGB32)
-                              ? input
-                              : input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const bool opaqueSource = source.format() == QImage::Format_RGB32;
-    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
+        return Verdict::Refused;
+    c.source = (input.format() == QImage::Format_ARGB32_Premultiplied || input.format() == QImage::Format_RGB32)
+                   ? input
+                   : input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    c.opaqueSource = c.source.format() == QImage::Format_RGB32;
+    c.opaqueTarget = target.format() == QImage::Format_RGB32;
 
-    QPointF p[4];
+    QPointF* p = c.p;
     for (int i = 0; i < 4; ++i) {
         p[i] = quad[i];
         if (!std::isfinite(p[i].x()) || !std::isfinite(p[i].y()))
-            return false;
+            return Verdict::Refused;
     }
     // Convex, and which way round: the sign of every corner's turn.
     double turn = 0;
@@ -645,23 +659,105 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
         if (turn == 0)
             turn = cross;
         else if (cross != 0 && (cross > 0) != (turn > 0))
-            return false;
+            return Verdict::Refused;
     }
     double area2 = 0;
     for (int i = 0; i < 4; ++i)
         area2 += p[i].x() * p[(i + 1) % 4].y() - p[(i + 1) % 4].x() * p[i].y();
     if (std::abs(area2) < 1.0)
-        return false;
+        return Verdict::Refused;
+    c.sign = area2 > 0 ? 1.0 : -1.0;
 
-    QPolygonF sourceQuad;
-    sourceQuad << QPointF(0, 0) << QPointF(source.width(), 0) << QPointF(source.width(), source.height())
-               << QPointF(0, source.height());
-    QTransform inv;
-    if (!inverseMap(sourceQuad, quad, &inv))
+    const int sw = c.source.width(), sh = c.source.height();
+    c.sourceQuad.clear();
+    c.sourceQuad << QPointF(0, 0) << QPointF(sw, 0) << QPointF(sw, sh) << QPointF(0, sh);
+    if (!inverseMap(c.sourceQuad, quad, &c.inv))
+        return Verdict::Refused;
+    if (sw < 2 || sh < 2)
+        return Verdict::Refused;
+    c.bounds = clip.isNull() ? target.rect() : (clip & target.rect());
+    if (c.bounds.isEmpty())
+        return Verdict::NothingToDraw;
+    c.alpha = std::clamp(int(std::lround(opacity * 256)), 0, 256);
+    return Verdict::Draw;
+}
+
+// A picture turned about a vertical or a horizontal line (a page, a card) keeps two of its
+// edges upright or level: such a quad can be drawn span by span, without a projective sample
+// per pixel.
+enum class Hinge { None, Columns, Rows };
+Hinge hingeOf(const QPointF* p)
+{
+    auto same = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+    if (same(p[0].x(), p[3].x()) && same(p[1].x(), p[2].x()) && !same(p[0].x(), p[1].x()))
+        return Hinge::Columns;
+    if (same(p[0].y(), p[1].y()) && same(p[3].y(), p[2].y()) && !same(p[0].y(), p[3].y()))
+        return Hinge::Rows;
+    return Hinge::None;
+}
+
+// The path of every page turn and card flip: the quad snapped so that its upright (or level)
+// edges are exactly so, then drawn by drawColumns or drawRows. False when the snapped quad
+// has no inverse.
+bool drawSpans(QImage& target, const Checked& c, Hinge hinge)
+{
+    const QPointF* p = c.p;
+    // Worked out from the quad's own corner in steps of 1/256 pixel, so that a quad moved by
+    // whole pixels gives the same pixels moved.
+    double minX = p[0].x(), minY = p[0].y();
+    for (int i = 0; i < 4; ++i) {
+        minX = std::min(minX, p[i].x());
+        minY = std::min(minY, p[i].y());
+    }
+    const QPoint origin(int(std::floor(minX)), int(std::floor(minY)));
+    QPointF local[4];
+    for (int i = 0; i < 4; ++i) {
+        const QPointF d = p[i] - QPointF(origin);
+        local[i] = QPointF(std::round(d.x() * 256) / 256, std::round(d.y() * 256) / 256);
+    }
+    if (hinge == Hinge::Columns) {  // the upright edges exactly upright
+        local[3].rx() = local[0].x();
+        local[2].rx() = local[1].x();
+    } else {
+        local[1].ry() = local[0].y();
+        local[2].ry() = local[3].y();
+    }
+    QPolygonF localQuad;
+    for (const QPointF& corner : local)
+        localQuad << corner;
+    QTransform invLocal;
+    if (!inverseMap(c.sourceQuad, localQuad, &invLocal))
         return false;
+    const Spans spans{target,
+                      origin,
+                      reinterpret_cast<const quint32*>(c.source.constBits()),
+                      c.source.bytesPerLine() / 4,
+                      c.source.width(),
+                      c.source.height(),
+                      c.bounds.translated(-origin),
+                      quint32(c.alpha),
+                      c.opaqueSource,
+                      c.opaqueTarget};
+    if (hinge == Hinge::Columns)
+        drawColumns(spans, local, invLocal);
+    else
+        drawRows(spans, local, invLocal);
+    return true;
+}
+
+// Any other convex quad (a turned picture under a painter that also rotates): the exact perspective sample
+// every RUN pixels and a linear step in between, with edge coverage worked out per pixel only
+// along the quad's borders. False for a picture too large for 16.16 sample positions.
+bool drawGeneral(QImage& target, const Checked& c)
+{
+    const QPointF* p = c.p;
+    const QTransform inv = c.inv;
+    const QRect bounds = c.bounds;
+    const int alpha = c.alpha;
+    const bool opaqueSource = c.opaqueSource, opaqueTarget = c.opaqueTarget;
+    const int sw = c.source.width(), sh = c.source.height();
 
     Edge edges[4];
-    const double sign = area2 > 0 ? 1.0 : -1.0;
     for (int i = 0; i < 4; ++i) {
         const QPointF a = p[i], b = p[(i + 1) % 4];
         const double dx = b.x() - a.x(), dy = b.y() - a.y();
@@ -671,78 +767,23 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
             continue;
         }
         // With y down, a positive shoelace sum runs clockwise on screen: inside is to the right.
-        const double nx = -dy / len * sign, ny = dx / len * sign;
+        const double nx = -dy / len * c.sign, ny = dx / len * c.sign;
         edges[i] = {nx, ny, -(nx * a.x() + ny * a.y())};
     }
-
-    if (source.width() < 2 || source.height() < 2)
-        return false;
     double minY = p[0].y(), maxY = p[0].y();
-    for (const QPointF& c : p) {
-        minY = std::min(minY, c.y());
-        maxY = std::max(maxY, c.y());
-    }
-    const QRect bounds = clip.isNull() ? target.rect() : (clip & target.rect());
-    if (bounds.isEmpty())
-        return true;
-    const int sw = source.width(), sh = source.height();
-    // A picture turned about a vertical or a horizontal line (a page, a card) keeps two of its
-    // edges upright or level: drawn span by span, without a projective sample per pixel.
-    auto same = [](double a, double b) { return std::abs(a - b) < 1e-3; };
-    const bool columns = same(p[0].x(), p[3].x()) && same(p[1].x(), p[2].x()) && !same(p[0].x(), p[1].x());
-    const bool rows = same(p[0].y(), p[1].y()) && same(p[3].y(), p[2].y()) && !same(p[0].y(), p[3].y());
-    if (columns || rows) {
-        // Worked out from the quad's own corner in steps of 1/256 pixel, so that a quad moved
-        // by whole pixels gives the same pixels moved.
-        double minX = p[0].x();
-        for (const QPointF& c : p)
-            minX = std::min(minX, c.x());
-        const QPoint origin(int(std::floor(minX)), int(std::floor(minY)));
-        QPointF local[4];
-        for (int i = 0; i < 4; ++i) {
-            const QPointF d = p[i] - QPointF(origin);
-            local[i] = QPointF(std::round(d.x() * 256) / 256, std::round(d.y() * 256) / 256);
-        }
-        if (columns) {  // the upright edges exactly upright
-            local[3].rx() = local[0].x();
-            local[2].rx() = local[1].x();
-        } else {
-            local[1].ry() = local[0].y();
-            local[2].ry() = local[3].y();
-        }
-        QPolygonF localQuad;
-        for (const QPointF& c : local)
-            localQuad << c;
-        QTransform invLocal;
-        if (!inverseMap(sourceQuad, localQuad, &invLocal))
-            return false;
-        const quint32 alphaAll = quint32(std::clamp(int(std::lround(opacity * 256)), 0, 256));
-        const Spans spans{target,
-                          origin,
-                          reinterpret_cast<const quint32*>(source.constBits()),
-                          source.bytesPerLine() / 4,
-                          source.width(),
-                          source.height(),
-                          bounds.translated(-origin),
-                          alphaAll,
-                          opaqueSource,
-                          opaqueTarget};
-        if (columns)
-            drawColumns(spans, local, invLocal);
-        else
-            drawRows(spans, local, invLocal);
-        return true;
+    for (int i = 0; i < 4; ++i) {
+        minY = std::min(minY, p[i].y());
+        maxY = std::max(maxY, p[i].y());
     }
     const int y0 = std::max(bounds.top(), int(std::floor(minY)));
     const int y1 = std::min(bounds.bottom(), int(std::ceil(maxY)));
-    const int alpha = std::clamp(int(std::lround(opacity * 256)), 0, 256);
     const bool blendAll = alpha < 256 || !opaqueSource;
     // Sample positions in 16.16 fixed point.
     if (sw >= 32768 || sh >= 32768)
         return false;
     const int maxU = (sw - 1) << 16, maxV = (sh - 1) << 16;
-    const qsizetype stride = source.bytesPerLine() / 4;
-    const quint32* src = reinterpret_cast<const quint32*>(source.constBits());
+    const qsizetype stride = c.source.bytesPerLine() / 4;
+    const quint32* src = reinterpret_cast<const quint32*>(c.source.constBits());
     constexpr int RUN = 32;  // exact perspective every RUN pixels, linear in between
 
     for (int y = y0; y <= y1; ++y) {
@@ -862,6 +903,24 @@ bool draw(QImage& target, const QImage& input, const QPolygonF& quad, qreal opac
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool draw(QImage& target, const QImage& source, const QPolygonF& quad, qreal opacity, const QRect& clip)
+{
+    Checked c;
+    switch (check(target, source, quad, opacity, clip, c)) {
+    case Verdict::Refused:
+        return false;
+    case Verdict::NothingToDraw:
+        return true;
+    case Verdict::Draw:
+        break;
+    }
+    if (const Hinge hinge = hingeOf(c.p); hinge != Hinge::None)
+        return drawSpans(target, c, hinge);
+    return drawGeneral(target, c);
 }
 
 }  // namespace ProjectedImage
