@@ -10,7 +10,6 @@
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
-#include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/AppSettingData.h"
@@ -58,8 +57,8 @@ const JRVSuiteApplicationIdentity* AppModel::appType() const
 
 const JRVSuiteDatabaseAppIdentity* AppModel::databaseType() const
 {
-    const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(appType());
-    return row ? row->database : nullptr;
+    const AppId* app = appType();
+    return app ? app->database() : nullptr;
 }
 
 int AppModel::testingRanksFor(const QString& sku)
