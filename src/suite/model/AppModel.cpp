@@ -132,9 +132,11 @@ const JRVSuiteApplicationIdentity* AppModel::sessionAppType() const
 QString AppModel::getAppSetting(const JRVSuiteAppSettingIdentity* key, const std::optional<QString>& defaultValue) const
 {
     try {
-        return AppSettingData::fetch(key->name()).data();
+        if (const std::optional<AppSettingData> row = AppSettingData::find(key->name()))
+            return row->data();
     } catch (const AppError&) {
-        // Silent by design: a read never fails; a key without a row takes the fallbacks below.
+        // Silent by design: a setting read never fails; an unreadable row takes the fallbacks
+        // below, as a key without a row does.
     }
     if (defaultValue)
         return *defaultValue;

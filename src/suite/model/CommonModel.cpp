@@ -13,6 +13,7 @@
 #include "suite/model/MCModel.h"
 #include "suite/model/RNModel.h"
 #include "suite/model/content/QuestionData.h"
+#include "suite/model/user/AnswerOrderData.h"
 #include "suite/model/user/MetaDataIdentity.h"
 #include "suite/model/user/QuestionMetaData.h"
 #include "suite/model/user/UserDB.h"
@@ -198,6 +199,14 @@ int CommonModel::currentQuestionIndex() const
 QuestionData CommonModel::currentQuestion() const
 {
     return QuestionData::fetchById(currentQuestionId());
+}
+
+QList<int> CommonModel::answerOrder(int questionId) const
+{
+    const int session = AppModel::it().sessionId();
+    if (std::optional<AnswerOrderData> stored = AnswerOrderData::find(session, questionId))
+        return stored->answer();
+    return AnswerOrderData::establish(session, questionId, true).answer();
 }
 
 void CommonModel::stepForward()
