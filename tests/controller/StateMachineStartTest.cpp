@@ -42,7 +42,7 @@ TEST_P(StartRestore, InstallsTheStackOrTheFreshHistory)
 {
     const RestoreCase& c = GetParam();
     const CommandIdentity* start = CommandIdentity::START_UP;
-    const CommandIdentity* next = JRVSuiteCommandIdentity::NEXT;
+    const CommandIdentity* next = EngineKeys::it().next;
     const CommandIdentity* autoForward = CommandIdentity::AUTO_FORWARD;
     const QList<BackTrack> whole{BackTrack(k.chapters, start), BackTrack(k.transit, next),
                                  BackTrack(k.breakdown, autoForward)};
