@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 
+#include "TestReset.h"
 #include "suite/Config.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ QString storageFolder()
 
 void setStorageFolder(const QString& folder)
 {
-    g_storage = folder;
+    TestReset::exchange(g_storage, folder);
 }
 
 bool prepareStorageFolder()
@@ -59,7 +60,7 @@ QString installFolder()
 
 void setInstallFolder(const QString& folder)
 {
-    g_install = folder;
+    TestReset::exchange(g_install, folder);
 }
 
 QString installFolderFor(const QString& appType)
@@ -69,7 +70,7 @@ QString installFolderFor(const QString& appType)
 
 void setShareRoot(const QString& root)
 {
-    g_shareRoot = root;
+    TestReset::exchange(g_shareRoot, root);
 }
 
 }  // namespace AppPaths
