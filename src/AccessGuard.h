@@ -1,4 +1,6 @@
 #pragma once
+#include "TestReset.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -25,26 +27,27 @@ inline void requireFactoryLock(const void* given, const void* expected, const ch
 }
 
 // Holder of a process-wide single instance: made by `make` on first use and kept for the life
-// of the process (a failed make leaves none, so the next use tries again). Only the tests drop
-// instances, between cases, through SingleInstanceReset, which they alone define.
+// of the process (a failed make leaves none, so the next use tries again). Only a test build
+// drops instances, between cases: each registers its drop when it is made (TestReset).
 //
 //   UserDB& UserDB::it() { return SingleInstance<UserDB>::get([] { return new UserDB(&lock); }); }
-template <typename T>
-struct SingleInstanceReset;
-
 template <typename T>
 class SingleInstance {
 public:
     template <typename Make>
     static T& get(Make make)
     {
-        if (!s_instance)
+        if (!s_instance) {
             s_instance = make();
+            TestReset::add([] {
+                delete s_instance;
+                s_instance = nullptr;
+            });
+        }
         return *s_instance;
     }
     static bool exists() { return s_instance != nullptr; }
 
 private:
-    friend struct SingleInstanceReset<T>;
     static inline T* s_instance = nullptr;
 };

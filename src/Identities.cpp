@@ -43,7 +43,6 @@ void registerIdentities()
 
     // Errors and application vocabularies
     AppErrorIdentity::registerAll();
-    JRVSuiteApplicationIdentity::registerAll();
     JRVSuiteDatabaseAppIdentity::registerAll();
     JRVSuiteAppSettingIdentity::registerAll();
     JRVSuiteAnswerChoiceIdentity::registerAll();
@@ -51,6 +50,7 @@ void registerIdentities()
     JRVSuiteQuestionOrderIdentity::registerAll();
     JRVSuiteInstructionsIdentity::registerAll();
     QuestionTypeIdentity::registerAll();
+    JRVSuiteApplicationIdentity::registerAll();
     FontSizeIdentity::registerAll();
     FontNameIdentity::registerAll();
 

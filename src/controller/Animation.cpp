@@ -2,6 +2,7 @@
 
 #include "CommandIdentity.h"
 #include "Log.h"
+#include "TestReset.h"
 #include "controller/IInputSink.h"
 #include "controller/INavigator.h"
 
@@ -41,7 +42,7 @@ IInputSink* Animation::mainApp()
 
 void Animation::setMainApp(IInputSink* app)
 {
-    mainAppSlot = app;
+    TestReset::exchange(mainAppSlot, app);
 }
 
 INavigator* Animation::navigator()
@@ -51,6 +52,7 @@ INavigator* Animation::navigator()
 
 void Animation::setNavigator(INavigator* navigator)
 {
+    TestReset::add([before = navigatorSlot] { navigatorSlot = before; });
     navigatorSlot.set(navigator, "Navigator");
 }
 
@@ -61,6 +63,7 @@ INavigator* Animation::innerNavigator()
 
 void Animation::setInnerNavigator(INavigator* navigator)
 {
+    TestReset::add([before = innerNavigatorSlot] { innerNavigatorSlot = before; });
     innerNavigatorSlot.set(navigator, "InnerNavigator");
 }
 

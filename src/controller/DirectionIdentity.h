@@ -1,8 +1,8 @@
 #pragma once
 #include "NamedIdentity.h"
 
-// The controller's names of the drivers' directions; the widget layer reads them as its own
-// typed directions (AnimationVocabulary).
+// The directions a screen change can name, for the controller's vocabulary. The drivers hold
+// their own typed directions (AnimationVocabulary); nothing converts between the two.
 #define JRV_DIRECTION_IDENTITIES(X) \
     X(NONE, "none")                 \
     X(UP, "up")                     \

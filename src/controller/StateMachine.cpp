@@ -129,6 +129,13 @@ std::optional<BackTrack> StateMachine::peekHistory() const
     return _history.last();
 }
 
+std::optional<BackTrack> StateMachine::peekBeneath() const
+{
+    if (_history.size() < 2)
+        return std::nullopt;
+    return _history.at(_history.size() - 2);
+}
+
 std::optional<BackTrack> StateMachine::popHistory()
 {
     if (_history.isEmpty())

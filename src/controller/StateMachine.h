@@ -61,6 +61,8 @@ public:
     void pushHistory(const BackTrack& entry);
     void pushHistoryWithAnimation(const BackTrack& entry, const StateIdentity* stopState = nullptr);
     std::optional<BackTrack> peekHistory() const;
+    // The entry beneath the top one, or none.
+    std::optional<BackTrack> peekBeneath() const;
     std::optional<BackTrack> popHistory();
     std::optional<BackTrack> popHistoryWithAnimation(const StateIdentity* stopState = nullptr);
 

@@ -1,5 +1,7 @@
 #include "ViewClass.h"
 
+#include "TestReset.h"
+
 #include <QHash>
 
 namespace {
@@ -25,7 +27,7 @@ void ViewClass::bind(const ViewIdentity* key, Factory factory)
     if (key == nullptr)
         return;
     of(key);
-    descriptors()[key]->_factory = std::move(factory);
+    TestReset::exchange(descriptors()[key]->_factory, std::move(factory));
 }
 
 QList<const ViewIdentity*> ViewClass::keys()

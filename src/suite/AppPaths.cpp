@@ -1,6 +1,7 @@
 #include "AppPaths.h"
 
 #include "Log.h"
+#include "TestReset.h"
 #include "suite/Config.h"
 
 #include <QCoreApplication>
@@ -128,7 +129,7 @@ QString storageFolder()
 
 void setStorageFolder(const QString& folder)
 {
-    g_storage = folder;
+    TestReset::exchange(g_storage, folder);
 }
 
 StorageState prepareStorageFolder()
@@ -191,7 +192,7 @@ QString installFolder()
 
 void setInstallFolder(const QString& folder)
 {
-    g_install = folder;
+    TestReset::exchange(g_install, folder);
 }
 
 QString installFolderFor(const QString& appType)
@@ -201,7 +202,7 @@ QString installFolderFor(const QString& appType)
 
 void setShareRoot(const QString& root)
 {
-    g_shareRoot = root;
+    TestReset::exchange(g_shareRoot, root);
 }
 
 }  // namespace AppPaths

@@ -27,8 +27,8 @@ QByteArray Config::firstFileContent()
 
 void Config::setBuiltInDefaults(const QString& appType, const QString& sku)
 {
-    g_appType = appType;
-    g_sku = sku;
+    TestReset::exchange(g_appType, appType);
+    TestReset::exchange(g_sku, sku);
 }
 
 QPair<QString, QString> Config::builtInDefaults()

@@ -1,5 +1,8 @@
 #include "JRVSuiteApplicationIdentity.h"
 
+#include "suite/JRVSuiteDatabaseAppIdentity.h"
+#include "suite/QuestionTypeIdentity.h"
+
 namespace {
 NameRegistry<JRVSuiteApplicationIdentity>& registry()
 {
@@ -8,7 +11,10 @@ NameRegistry<JRVSuiteApplicationIdentity>& registry()
 }
 }  // namespace
 
-JRVSuiteApplicationIdentity::JRVSuiteApplicationIdentity(const QString& name) : NamedIdentity(name)
+JRVSuiteApplicationIdentity::JRVSuiteApplicationIdentity(const QString& name,
+                                                         const JRVSuiteDatabaseAppIdentity* database,
+                                                         const QuestionTypeIdentity* questionType)
+    : NamedIdentity(name), _database(database), _questionType(questionType)
 {
     registry().add(this);
 }

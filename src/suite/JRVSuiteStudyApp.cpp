@@ -4,9 +4,7 @@
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
-#include "suite/JRVSuiteDatabaseAppIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
-#include "suite/QuestionTypeIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FCModel.h"
@@ -20,7 +18,6 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::suite()
     static const JRVSuiteStudyApp app{
         .id = AppId::JRV_SUITE,
         .prefix = QStringLiteral("Suite"),
-        .database = JRVSuiteDatabaseAppIdentity::ANDROID_SUITE,
         .launchStates = {{S::SUITE_SPLASH, V::SUITE_SPLASH},
                          {S::SUITE_HELP, V::SUITE_HELP},
                          {S::SUITE_ABOUT, V::SUITE_ABOUT},
@@ -36,8 +33,6 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::reviewNotes()
     static const JRVSuiteStudyApp app{
         .id = AppId::JRV_NALVE,
         .prefix = QStringLiteral("RN"),
-        .database = JRVSuiteDatabaseAppIdentity::ANDROID_RN,
-        .questionType = QuestionTypeIdentity::REVIEWNOTE,
         .model = []() -> CommonModel& { return RNModel::it(); },
         .startCommand = C::START_RN,
         .quitCommand = C::QUIT_RN,
@@ -73,8 +68,6 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::flashCards()
     static const JRVSuiteStudyApp app{
         .id = AppId::JRV_BRESK,
         .prefix = QStringLiteral("FC"),
-        .database = JRVSuiteDatabaseAppIdentity::ANDROID_SA,
-        .questionType = QuestionTypeIdentity::SINGLE_ANSWER,
         .model = []() -> CommonModel& { return FCModel::it(); },
         .startCommand = C::START_FC,
         .quitCommand = C::QUIT_FC,
@@ -125,8 +118,6 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::multipleChoice()
     static const JRVSuiteStudyApp app{
         .id = AppId::JRV_OSKET,
         .prefix = QStringLiteral("MC"),
-        .database = JRVSuiteDatabaseAppIdentity::ANDROID_MC,
-        .questionType = QuestionTypeIdentity::MULTIPLE_CHOICE,
         .model = []() -> CommonModel& { return MCModel::it(); },
         .startCommand = C::START_MC,
         .quitCommand = C::QUIT_MC,
@@ -184,8 +175,6 @@ const JRVSuiteStudyApp& JRVSuiteStudyApp::finalExam()
         .id = AppId::JRV_TEMRIC,
         .prefix = QStringLiteral("FE"),
         // The final exam studies the multiple-choice content.
-        .database = JRVSuiteDatabaseAppIdentity::ANDROID_MC,
-        .questionType = QuestionTypeIdentity::MULTIPLE_CHOICE,
         .model = []() -> CommonModel& { return FEModel::it(); },
         .startCommand = C::START_FE,
         .quitCommand = C::QUIT_FE,

@@ -6,10 +6,8 @@ class CommandIdentity;
 class CommonModel;
 class JRVSuiteAppSettingIdentity;
 class JRVSuiteApplicationIdentity;
-class JRVSuiteDatabaseAppIdentity;
 class JRVSuiteQuestionStateIdentity;
 class JRVSuiteViewIdentity;
-class QuestionTypeIdentity;
 class StateIdentity;
 
 // One row per app type: what the suite and each study app hold that the others do not. The
@@ -68,10 +66,6 @@ struct JRVSuiteStudyApp {
     const JRVSuiteApplicationIdentity* id = nullptr;
     // "Suite", "RN", "FC", "MC" or "FE": the folder of the app's artwork.
     QString prefix = {};
-    // The name the user and content databases carry.
-    const JRVSuiteDatabaseAppIdentity* database = nullptr;
-    // None for the suite, which studies through the study apps.
-    const QuestionTypeIdentity* questionType = nullptr;
     CommonModel& (*model)() = nullptr;
     // The input that enters the chapter list (or the exam) once a session has started, and the one
     // by which a quit fades the summary back.

@@ -17,7 +17,6 @@
 #include "controller/StandardAnimationIdentity.h"
 #include "controller/StateMachine.h"
 #include "controller/UnshiftStateTransition.h"
-#include "suite/JRVSuiteCommandIdentity.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,6 +29,14 @@ struct EngineKeys {
     const StateIdentity* pageA = TestStateIdentity::make("T Page A");
     const StateIdentity* pageB = TestStateIdentity::make("T Page B");
     const StateIdentity* ghost = TestStateIdentity::make("T Ghost");
+    // The engine's own inputs are CommandIdentity's; the table's commands are these.
+    const CommandIdentity* next = TestCommandIdentity::make("T next");
+    const CommandIdentity* prev = TestCommandIdentity::make("T previous");
+    const CommandIdentity* close = TestCommandIdentity::make("T close");
+    const CommandIdentity* setupInput = TestCommandIdentity::make("T setup");
+    const CommandIdentity* help = TestCommandIdentity::make("T help");
+    const CommandIdentity* selectInput = TestCommandIdentity::make("T select");
+    const CommandIdentity* unselectInput = TestCommandIdentity::make("T unselect");
     const ProductionIdentity* select = TestProductionIdentity::make("T select");
     const ProductionIdentity* missing = TestProductionIdentity::make("T missing");
     const ProductionIdentity* rewrite = TestProductionIdentity::make("T rewrite");
@@ -87,24 +94,24 @@ protected:
     {
         return {
             State(k.chapters,
-                  {{C::NEXT, shift(k.transit, Anim::FADE)},
-                   {C::SETUP, shift(k.setup, Anim::SLIDE_IN_BOTTOM)},
-                   {C::SELECT, reduce(k.select)},
-                   {C::UNSELECT, reduce(k.missing)}},
+                  {{k.next, shift(k.transit, Anim::FADE)},
+                   {k.setupInput, shift(k.setup, Anim::SLIDE_IN_BOTTOM)},
+                   {k.selectInput, reduce(k.select)},
+                   {k.unselectInput, reduce(k.missing)}},
                   k.chapterView),
             State(k.transit,
                   {{CommandIdentity::AUTO_FORWARD, shift(k.breakdown, Anim::FADE)},
                    {CommandIdentity::AUTO_REVERSE, unshift()}},
                   k.blankView),
             State(k.breakdown,
-                  {{C::CLOSE, unshift()},
-                   {C::NEXT, shift(k.pageA, Anim::SLIDE_IN_RIGHT)},
+                  {{k.close, unshift()},
+                   {k.next, shift(k.pageA, Anim::SLIDE_IN_RIGHT)},
                    {CommandIdentity::AUTO_REVERSE, reduce(k.missing)},
-                   {C::HELP, reduce(k.rewrite)}},
+                   {k.help, reduce(k.rewrite)}},
                   k.breakdownView),
-            State(k.setup, {{C::CLOSE, unshift()}}, k.setupView),
-            State(k.pageA, {{C::NEXT, shift(k.pageB, Anim::FLIP_LEFT)}, {C::CLOSE, unshift()}}, k.outerView),
-            State(k.pageB, {{C::PREV, unshift()}, {C::CLOSE, unshift()}}, k.outerView),
+            State(k.setup, {{k.close, unshift()}}, k.setupView),
+            State(k.pageA, {{k.next, shift(k.pageB, Anim::FLIP_LEFT)}, {k.close, unshift()}}, k.outerView),
+            State(k.pageB, {{k.prev, unshift()}, {k.close, unshift()}}, k.outerView),
         };
     }
 

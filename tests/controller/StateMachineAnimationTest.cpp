@@ -28,7 +28,7 @@ protected:
     {
         EngineTest::SetUp();
         machine->start(QList<BackTrack>{BackTrack(k.chapters, CommandIdentity::START_UP),
-                                        BackTrack(k.breakdown, C::NEXT), BackTrack(k.pageA, C::NEXT)});
+                                        BackTrack(k.breakdown, k.next), BackTrack(k.pageA, k.next)});
         mainNavigator.buildPending();
         outer = dynamic_cast<FakeView*>(mainNavigator.activeScreen());
         ASSERT_NE(outer, nullptr);
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(InnerNavigatorTest, PushPassesNextViewAsDeeperAndPopAsShallower)
 {
-    EXPECT_TRUE(sink.submitInput(C::NEXT, &inner));
+    EXPECT_TRUE(sink.submitInput(k.next, &inner));
     ASSERT_EQ(flip.calls().size(), 1);
     EXPECT_EQ(flip.calls()[0].deeper, k.evenPage);
     EXPECT_EQ(flip.calls()[0].shallower, nullptr);
@@ -61,7 +61,7 @@ TEST_F(InnerNavigatorTest, PushPassesNextViewAsDeeperAndPopAsShallower)
     EXPECT_EQ(finishedCount, 1);
 
     outer->setNextView(k.oddPage);
-    EXPECT_TRUE(sink.submitInput(C::PREV, &inner));
+    EXPECT_TRUE(sink.submitInput(k.prev, &inner));
     ASSERT_EQ(flip.calls().size(), 2);
     EXPECT_EQ(flip.calls()[1].deeper, nullptr);
     EXPECT_EQ(flip.calls()[1].shallower, k.oddPage);
@@ -72,13 +72,13 @@ TEST_F(InnerNavigatorTest, PushPassesNextViewAsDeeperAndPopAsShallower)
 
 TEST_F(InnerNavigatorTest, StepWithoutAnimationLeavesItDesignatedUntilTheNextCompletion)
 {
-    machine->pushHistory(BackTrack(k.breakdown, C::NEXT));  // back on the breakdown, no screen change
+    machine->pushHistory(BackTrack(k.breakdown, k.next));  // back on the breakdown, no screen change
     selectBody = [](StateMachine&, const CommandIdentity*, const QVariant&) { return true; };
     rewriteBody = selectBody;
-    EXPECT_TRUE(sink.submitInput(C::HELP, &inner));
+    EXPECT_TRUE(sink.submitInput(k.help, &inner));
     EXPECT_EQ(Animation::innerNavigator(), &inner);
     // The next animated step runs in the designated navigator; its completion clears it.
-    EXPECT_TRUE(machine->newInput(C::NEXT));
+    EXPECT_TRUE(machine->newInput(k.next));
     ASSERT_EQ(slide.calls().size(), 1);
     EXPECT_EQ(slide.calls()[0].navigator, &inner);
     ASSERT_TRUE(slide.pump());
@@ -94,7 +94,7 @@ TEST_F(InnerNavigatorTest, DestroyedInnerNavigatorReadsAsNone)
     EXPECT_EQ(Animation::innerNavigator(), nullptr);
     EXPECT_EQ(Animation::currentNavigator(), &mainNavigator);
     // The step then plays in the main navigator with both screens named.
-    EXPECT_TRUE(machine->newInput(C::NEXT));
+    EXPECT_TRUE(machine->newInput(k.next));
     ASSERT_EQ(flip.calls().size(), 1);
     EXPECT_EQ(flip.calls()[0].deeper, k.outerView);
     EXPECT_EQ(flip.calls()[0].shallower, k.outerView);
@@ -107,12 +107,12 @@ TEST_F(InnerNavigatorTest, NoNextViewMakesTheDriverDeclineAndTheChainEnd)
     QList<BackTrack> savedAtFinish;
     QObject::connect(machine.get(), &StateMachine::finished, [&]() { savedAtFinish = machine->history(); });
     LogCapture log;
-    EXPECT_TRUE(sink.submitInput(C::NEXT, &inner));
+    EXPECT_TRUE(sink.submitInput(k.next, &inner));
     EXPECT_TRUE(flip.calls().isEmpty());
     EXPECT_TRUE(log.contains("[StateMachine:doAnimation] Animation 'flip left' declined"));
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_EQ(finishedCount, 1);
-    EXPECT_EQ(savedAtFinish.last(), BackTrack(k.pageB, C::NEXT));
+    EXPECT_EQ(savedAtFinish.last(), BackTrack(k.pageB, k.next));
 }
 
 TEST_F(EngineTest, DeclinedPushHaltsOnceTheEntryStands)
@@ -122,7 +122,7 @@ TEST_F(EngineTest, DeclinedPushHaltsOnceTheEntryStands)
     QList<BackTrack> savedAtFinish;
     QObject::connect(machine.get(), &StateMachine::finished, [&]() { savedAtFinish = machine->history(); });
     LogCapture log;
-    EXPECT_TRUE(machine->newInput(C::NEXT));
+    EXPECT_TRUE(machine->newInput(k.next));
     ASSERT_EQ(log.matching("StateMachine:doAnimation").size(), 1);
     EXPECT_TRUE(log.contains(
         "ERROR   [StateMachine:doAnimation] Animation 'fade' declined to change from 'T Chapter View' to 'T None'."));
@@ -135,15 +135,15 @@ TEST_F(EngineTest, DeclinedPushHaltsOnceTheEntryStands)
 TEST_F(EngineTest, DeclinedPopHaltsOnceTheEntryIsGone)
 {
     machine->start();
-    machine->pushHistory(BackTrack(k.setup, C::SETUP));
+    machine->pushHistory(BackTrack(k.setup, k.setupInput));
     slide.setDeclines(true);
     QList<BackTrack> savedAtFinish;
     QObject::connect(machine.get(), &StateMachine::finished, [&]() { savedAtFinish = machine->history(); });
-    EXPECT_TRUE(machine->newInput(C::CLOSE));
+    EXPECT_TRUE(machine->newInput(k.close));
     EXPECT_EQ(finishedCount, 1);
     EXPECT_EQ(savedAtFinish, QList<BackTrack>{BackTrack(k.chapters, CommandIdentity::START_UP)});
     EXPECT_FALSE(machine->isInProgress());
-    EXPECT_TRUE(machine->newInput(C::SETUP));  // usable again
+    EXPECT_TRUE(machine->newInput(k.setupInput));  // usable again
 }
 
 TEST_F(EngineTest, DriverStillRunningDeclinesAndTheMachineStaysUsable)
@@ -151,13 +151,13 @@ TEST_F(EngineTest, DriverStillRunningDeclinesAndTheMachineStaysUsable)
     machine->start();
     // A production that asks the same driver for two runs at once.
     selectBody = [this](StateMachine& m, const CommandIdentity*, const QVariant&) {
-        m.pushHistoryWithAnimation(BackTrack(k.transit, C::NEXT));
+        m.pushHistoryWithAnimation(BackTrack(k.transit, k.next));
         m.popHistory();
-        m.pushHistoryWithAnimation(BackTrack(k.transit, C::NEXT));
+        m.pushHistoryWithAnimation(BackTrack(k.transit, k.next));
         return true;
     };
     LogCapture log;
-    EXPECT_TRUE(machine->newInput(C::SELECT));
+    EXPECT_TRUE(machine->newInput(k.selectInput));
     EXPECT_EQ(fade.calls().size(), 1);
     EXPECT_EQ(log.matching("StateMachine:doAnimation").size(), 1);
     EXPECT_FALSE(machine->isInProgress());
@@ -178,7 +178,7 @@ TEST_F(EngineTest, DriverMissingFromTheTableIsLoggedAndEndsTheChain)
     QObject::connect(machine.get(), &StateMachine::finished, [this]() { ++finishedCount; });
     machine->start();
     LogCapture log;
-    EXPECT_TRUE(machine->newInput(C::NEXT));
+    EXPECT_TRUE(machine->newInput(k.next));
     EXPECT_TRUE(
         log.contains("[StateMachine:doAnimation] Failed starting animation 'fade' because its driver was not found."));
     EXPECT_FALSE(machine->isInProgress());
@@ -193,7 +193,7 @@ TEST_F(EngineTest, CompletionInsideAnimateArrivesOnALaterTurn)
                                              StateMachine::Animations{{Anim::FADE, &hasty}});
     QObject::connect(machine.get(), &StateMachine::finished, [this]() { ++finishedCount; });
     machine->start();
-    EXPECT_TRUE(machine->newInput(C::NEXT));
+    EXPECT_TRUE(machine->newInput(k.next));
     EXPECT_TRUE(sink.inputs().isEmpty());
     EXPECT_TRUE(machine->isInProgress());
     EXPECT_EQ(machine->currentState(), k.transit);

@@ -17,7 +17,7 @@ TEST_F(EngineTest, ChapterListToBreakdownThroughTheTransitStateAndBack)
     mainNavigator.buildPending();
 
     // Forward: "next" shifts to the transit state with the first fade.
-    EXPECT_TRUE(machine->newInput(C::NEXT));
+    EXPECT_TRUE(machine->newInput(k.next));
     EXPECT_TRUE(machine->isInProgress());
     EXPECT_EQ(states(), (QList<const StateIdentity*>{k.chapters, k.transit}));
     ASSERT_EQ(fade.calls().size(), 1);
@@ -31,8 +31,8 @@ TEST_F(EngineTest, ChapterListToBreakdownThroughTheTransitStateAndBack)
     // Inputs are refused while busy.
     {
         LogCapture log;
-        EXPECT_FALSE(machine->newInput(C::CLOSE));
-        EXPECT_TRUE(log.contains("Rejected input 'close' because the state machine is busy."));
+        EXPECT_FALSE(machine->newInput(k.close));
+        EXPECT_TRUE(log.contains("Rejected input 'T close' because the state machine is busy."));
     }
 
     // The fade's end chains the second fade (same driver, re-entered from its own completion).
@@ -53,7 +53,7 @@ TEST_F(EngineTest, ChapterListToBreakdownThroughTheTransitStateAndBack)
     EXPECT_EQ(mainNavigator.classes(), QList<const ViewClass*>{k.breakdownView});
 
     // Back: the same rows in reverse, each fade played backwards.
-    EXPECT_TRUE(machine->newInput(C::CLOSE));
+    EXPECT_TRUE(machine->newInput(k.close));
     EXPECT_EQ(states(), (QList<const StateIdentity*>{k.chapters, k.transit}));
     ASSERT_EQ(fade.calls().size(), 3);
     EXPECT_EQ(fade.calls()[2].deeper, k.breakdownView);
@@ -81,7 +81,7 @@ TEST_F(EngineTest, CompletionOnTheMainNavigatorNotifiesItsActiveScreen)
 {
     machine->start();
     mainNavigator.buildPending();
-    ASSERT_TRUE(machine->newInput(C::SETUP));
+    ASSERT_TRUE(machine->newInput(k.setupInput));
     mainNavigator.buildPending();
     auto* setupScreen = dynamic_cast<FakeView*>(mainNavigator.activeScreen());
     ASSERT_NE(setupScreen, nullptr);
@@ -95,7 +95,7 @@ TEST_F(EngineTest, DriversThatEndOnTheEventLoopRunTheChainToItsEnd)
 {
     fade.setCompletesOnEventLoop(true);
     machine->start();
-    EXPECT_TRUE(machine->newInput(C::NEXT));
+    EXPECT_TRUE(machine->newInput(k.next));
     for (int i = 0; i < 20 && machine->isInProgress(); ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(machine->currentState(), k.breakdown);

@@ -27,11 +27,11 @@ struct InputCase {
 
 const CommandIdentity* next()
 {
-    return JRVSuiteCommandIdentity::NEXT;
+    return EngineKeys::it().next;
 }
 const CommandIdentity* help()
 {
-    return JRVSuiteCommandIdentity::HELP;
+    return EngineKeys::it().help;
 }
 const CommandIdentity* nop()
 {
@@ -47,19 +47,19 @@ const CommandIdentity* autoReverse()
 }
 const CommandIdentity* select()
 {
-    return JRVSuiteCommandIdentity::SELECT;
+    return EngineKeys::it().selectInput;
 }
 const CommandIdentity* unselect()
 {
-    return JRVSuiteCommandIdentity::UNSELECT;
+    return EngineKeys::it().unselectInput;
 }
 
 const InputCase inputCases[] = {
     {"ordinary input while busy is refused", Setup::BusyOnTransit, next, false,
-     "WARNING [StateMachine:newInput] Rejected input 'next' because the state machine is busy.", 0, true},
+     "WARNING [StateMachine:newInput] Rejected input 'T next' because the state machine is busy.", 0, true},
     {"NOP while busy halts at once", Setup::BusyOnTransit, nop, false, nullptr, 1, false},
     {"empty history rejects an ordinary input", Setup::EmptyHistory, next, false,
-     "ERROR   [StateMachine:newInput] Rejected input 'next' because the state machine stack is invalid.", 0, false},
+     "ERROR   [StateMachine:newInput] Rejected input 'T next' because the state machine stack is invalid.", 0, false},
     {"empty history rejects NOP without halting", Setup::EmptyHistory, nop, false,
      "[StateMachine:newInput] Rejected input 'no operation' because the state machine stack is invalid.", 0, false},
     {"unknown top state rejects an automatic input without halting", Setup::GhostOnTop, autoForward, false,
@@ -67,12 +67,12 @@ const InputCase inputCases[] = {
     {"automatic input at the stop state halts before the rows", Setup::StopAtTransit, autoForward, false, nullptr, 1,
      false},
     {"ordinary input without a row logs and does not halt", Setup::IdleOnChapters, help, false,
-     "ERROR   [State:processFor] Failed processing input 'help' because a matching transition was not found.", 0,
+     "ERROR   [State:processFor] Failed processing input 'T help' because a matching transition was not found.", 0,
      false},
     {"NOP idle without a row halts silently", Setup::IdleOnChapters, nop, false, nullptr, 1, false},
     {"automatic input without a row halts silently", Setup::IdleOnChapters, autoReverse, false, nullptr, 1, false},
     {"missing production logs and does not halt", Setup::IdleOnChapters, unselect, false,
-     "ERROR   [ReduceStateTransition:performWith] Failed performing reduce operation on input 'unselect' because the "
+     "ERROR   [ReduceStateTransition:performWith] Failed performing reduce operation on input 'T unselect' because the "
      "production was not found.",
      0, false},
     {"missing production on an automatic input halts", Setup::IdleOnBreakdown, autoReverse, false,
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NewInputDecision, ::testing::ValuesIn(inputCases
 TEST_F(EngineTest, NopWhileBusyLetsTheRunningAnimationsAutomaticInputThroughLater)
 {
     machine->start();
-    ASSERT_TRUE(machine->newInput(C::NEXT));
+    ASSERT_TRUE(machine->newInput(k.next));
     EXPECT_FALSE(machine->newInput(CommandIdentity::NOP));
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_EQ(finishedCount, 1);
@@ -168,7 +168,7 @@ TEST_F(EngineTest, StopStateOutlastsInputsInBetweenAndIsClearedByTheHalt)
     // (breakdown's entry input <auto> has no shift in chapters), so the stop state waits.
     machine->popHistoryWithAnimation(k.chapters);
     EXPECT_EQ(machine->stopState(), k.chapters);
-    EXPECT_FALSE(machine->newInput(C::HELP));
+    EXPECT_FALSE(machine->newInput(k.help));
     EXPECT_EQ(machine->stopState(), k.chapters);
     EXPECT_FALSE(machine->newInput(CommandIdentity::AUTO_REVERSE));
     EXPECT_EQ(machine->stopState(), nullptr);
@@ -179,12 +179,12 @@ TEST_F(EngineTest, UnshiftOnTheLastEntryEmptiesTheHistory)
 {
     machine->start();
     machine->setHistory(QList<BackTrack>{BackTrack(k.setup, CommandIdentity::START_UP)});
-    EXPECT_TRUE(machine->newInput(C::CLOSE));
+    EXPECT_TRUE(machine->newInput(k.close));
     EXPECT_TRUE(machine->history().isEmpty());
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_TRUE(slide.calls().isEmpty());
     LogCapture log;
-    EXPECT_FALSE(machine->newInput(C::CLOSE));
+    EXPECT_FALSE(machine->newInput(k.close));
     EXPECT_TRUE(log.contains("because the state machine stack is invalid."));
 }
 
@@ -193,10 +193,10 @@ TEST_F(EngineTest, AnimatedPushWithoutAShiftRowPlaysNothingAndLeavesBusyAsItWas)
     machine->start();
     selectBody = [this](StateMachine& m, const CommandIdentity*, const QVariant&) {
         // Chapters has no row for "close": nothing plays.
-        m.pushHistoryWithAnimation(BackTrack(k.breakdown, C::CLOSE));
+        m.pushHistoryWithAnimation(BackTrack(k.breakdown, k.close));
         return true;
     };
-    EXPECT_TRUE(machine->newInput(C::SELECT));
+    EXPECT_TRUE(machine->newInput(k.selectInput));
     EXPECT_EQ(machine->currentState(), k.breakdown);
     EXPECT_FALSE(machine->isInProgress());
     EXPECT_TRUE(fade.calls().isEmpty());
@@ -213,12 +213,13 @@ TEST_F(EngineTest, ProductionRewritesTheHistoryAndHaltsFromInside)
         EXPECT_EQ(info.toString(), "A");
         // Grow the list well past its capacity, then cut it back, then end the chain inside.
         for (int i = 0; i < 200; ++i)
-            m.pushHistory(BackTrack(k.transit, C::NEXT));
-        m.setHistory(QList<BackTrack>{BackTrack(k.chapters, CommandIdentity::START_UP), BackTrack(k.setup, C::SETUP)});
+            m.pushHistory(BackTrack(k.transit, k.next));
+        m.setHistory(
+            QList<BackTrack>{BackTrack(k.chapters, CommandIdentity::START_UP), BackTrack(k.setup, k.setupInput)});
         EXPECT_FALSE(m.newInput(CommandIdentity::NOP));
         return true;
     };
-    EXPECT_TRUE(machine->newInput(C::HELP, QStringLiteral("A")));
+    EXPECT_TRUE(machine->newInput(k.help, QStringLiteral("A")));
     EXPECT_EQ(finishedCount, 1);
     EXPECT_EQ(seenByListener.size(), 2);
     EXPECT_EQ(states(), (QList<const StateIdentity*>{k.chapters, k.setup}));
@@ -227,7 +228,7 @@ TEST_F(EngineTest, ProductionRewritesTheHistoryAndHaltsFromInside)
 TEST_F(EngineTest, ReturnToIdleClearsBusyAndStopStateWithoutFinished)
 {
     machine->start();
-    machine->pushHistoryWithAnimation(BackTrack(k.transit, C::NEXT), k.transit);
+    machine->pushHistoryWithAnimation(BackTrack(k.transit, k.next), k.transit);
     ASSERT_TRUE(machine->isInProgress());
     machine->returnToIdle();
     EXPECT_FALSE(machine->isInProgress());

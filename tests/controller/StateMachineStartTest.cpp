@@ -42,7 +42,7 @@ TEST_P(StartRestore, InstallsTheStackOrTheFreshHistory)
 {
     const RestoreCase& c = GetParam();
     const CommandIdentity* start = CommandIdentity::START_UP;
-    const CommandIdentity* next = JRVSuiteCommandIdentity::NEXT;
+    const CommandIdentity* next = EngineKeys::it().next;
     const CommandIdentity* autoForward = CommandIdentity::AUTO_FORWARD;
     const QList<BackTrack> whole{BackTrack(k.chapters, start), BackTrack(k.transit, next),
                                  BackTrack(k.breakdown, autoForward)};
@@ -122,6 +122,10 @@ TEST_F(EngineTest, HistoryWriteWithNoneInstallsTheFreshHistory)
     machine->setHistory(std::nullopt);
     EXPECT_EQ(machine->history(), QList<BackTrack>{BackTrack(k.chapters, CommandIdentity::START_UP)});
     EXPECT_EQ(machine->peekHistory(), BackTrack(k.chapters, CommandIdentity::START_UP));
+    EXPECT_EQ(machine->peekBeneath(), std::nullopt);
+    machine->pushHistory(BackTrack(k.chapters, CommandIdentity::AUTO_FORWARD));
+    EXPECT_EQ(machine->peekBeneath(), BackTrack(k.chapters, CommandIdentity::START_UP));
+    EXPECT_EQ(machine->popHistory(), BackTrack(k.chapters, CommandIdentity::AUTO_FORWARD));
     EXPECT_EQ(machine->popHistory(), BackTrack(k.chapters, CommandIdentity::START_UP));
     EXPECT_EQ(machine->popHistory(), std::nullopt);
     EXPECT_EQ(machine->currentState(), nullptr);

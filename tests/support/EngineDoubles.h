@@ -2,6 +2,7 @@
 // Test doubles around the navigation engine: keys made on the fly, a fake screen, a fake
 // navigator that builds its screens on a later turn of the event loop, a fake driver that
 // completes only when the test pumps it, an input sink and lambda productions.
+#include "CommandIdentity.h"
 #include "controller/Animation.h"
 #include "controller/IEngineView.h"
 #include "controller/IInputSink.h"
@@ -19,10 +20,8 @@
 #include <QVariant>
 #include <functional>
 
-class CommandIdentity;
-
-// Keys for test tables. Each call makes a new constant (never destroyed); state names are
-// registered in StateIdentity's registry, so give them names no application state has.
+// Keys for test tables. Each call makes a new constant (never destroyed); state and command
+// names are registered in their classes' registries, so give them names no application key has.
 struct TestStateIdentity : StateIdentity {
     static const StateIdentity* make(const QString& name) { return new TestStateIdentity(name); }
 
@@ -34,6 +33,12 @@ struct TestProductionIdentity : ProductionIdentity {
 
 private:
     using ProductionIdentity::ProductionIdentity;
+};
+struct TestCommandIdentity : CommandIdentity {
+    static const CommandIdentity* make(const QString& name) { return new TestCommandIdentity(name); }
+
+private:
+    using CommandIdentity::CommandIdentity;
 };
 struct TestViewIdentity : ViewIdentity {
     // The descriptor of a new key named `name`.

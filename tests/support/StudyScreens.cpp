@@ -37,11 +37,7 @@ void ensureAnswerOrder(CommonModel& model)
     const int questionId = model.currentQuestionId();
     if (questionId <= 0)
         return;
-    try {
-        AnswerOrderData::fetch(AppModel::it().sessionId(), questionId);
-    } catch (const AppError&) {
-        AnswerOrderData::establish(AppModel::it().sessionId(), questionId, true);
-    }
+    model.answerOrder(questionId);
 }
 
 // Coming back from a study, a breakdown ends it and opens a new session on the same chapters.

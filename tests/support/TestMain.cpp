@@ -4,7 +4,6 @@
 // any order in one process as well as one per process under ctest.
 #include "Identities.h"
 #include "ProcessReset.h"
-#include "SingleInstanceReset.h"
 #include "suite/AppPaths.h"
 
 #include <QDir>
@@ -14,9 +13,6 @@
 #include <memory>
 
 #ifdef JRV_TEST_GUI
-#include "Alert.h"
-#include "Tell.h"
-#include "suite/toolbar/ViewToolbarSet.h"
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
 #include "view/ViewIdentities.h"
@@ -54,11 +50,9 @@ private:
         for (const QPointer<QWidget>& w : windows)
             delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SingleInstanceReset<Tell>::drop();
         ErrorBoundary::setPresenter({});
         ViewNavigator::setTransitionRunner(&ViewTransition::play);
         SuiteView::setSwipeClock(nullptr);
-        ViewToolbarSet::setListener({});
 #endif
         // An app that ran its exit sequence asked the application to quit; until the main loop
         // runs once more, every local event loop (QSignalSpy::wait, QTest's) ends at once.
@@ -94,7 +88,6 @@ int main(int argc, char** argv)
 #ifdef JRV_TEST_GUI
     registerViewIdentities();
 #endif
-    ProcessReset::captureStart();
     ::testing::UnitTest::GetInstance()->listeners().Append(new CaseIsolation);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "IdentityAliases.h"
 #include "Log.h"
 #include "Resource.h"
+#include "TestReset.h"
 #include "controller/Animation.h"
 #include "controller/INavigator.h"
 #include "controller/StandardAnimationIdentity.h"
@@ -104,7 +105,7 @@ QString describe(const QVariant& info)
 
 JRVSuite::DriverFactory JRVSuite::bindDriverFactory(DriverFactory factory)
 {
-    return std::exchange(g_driverFactory, std::move(factory));
+    return TestReset::exchange(g_driverFactory, std::move(factory));
 }
 
 JRVSuite::JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigator, QObject* parent)

@@ -1,5 +1,7 @@
 #include "NetworkInterfaces.h"
 
+#include "TestReset.h"
+
 #include <QNetworkInterface>
 #include <algorithm>
 #include <utility>
@@ -72,7 +74,7 @@ QList<Interface> list()
 
 Provider setProvider(Provider provider)
 {
-    return std::exchange(g_provider, std::move(provider));
+    return TestReset::exchange(g_provider, std::move(provider));
 }
 
 }  // namespace NetworkInterfaces

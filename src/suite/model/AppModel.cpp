@@ -10,7 +10,6 @@
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
-#include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/user/AppSettingData.h"
@@ -58,8 +57,8 @@ const JRVSuiteApplicationIdentity* AppModel::appType() const
 
 const JRVSuiteDatabaseAppIdentity* AppModel::databaseType() const
 {
-    const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(appType());
-    return row ? row->database : nullptr;
+    const AppId* app = appType();
+    return app ? app->database() : nullptr;
 }
 
 int AppModel::testingRanksFor(const QString& sku)
@@ -133,9 +132,11 @@ const JRVSuiteApplicationIdentity* AppModel::sessionAppType() const
 QString AppModel::getAppSetting(const JRVSuiteAppSettingIdentity* key, const std::optional<QString>& defaultValue) const
 {
     try {
-        return AppSettingData::fetch(key->name()).data();
+        if (const std::optional<AppSettingData> row = AppSettingData::find(key->name()))
+            return row->data();
     } catch (const AppError&) {
-        // Silent by design: a read never fails; a key without a row takes the fallbacks below.
+        // Silent by design: a setting read never fails; an unreadable row takes the fallbacks
+        // below, as a key without a row does.
     }
     if (defaultValue)
         return *defaultValue;

@@ -5,11 +5,16 @@
 #include "Log.h"
 #include "model/Transaction.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionOrderIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
-#include "suite/JRVSuiteStudyApp.h"
 #include "suite/model/AppModel.h"
+#include "suite/model/FCModel.h"
+#include "suite/model/FEModel.h"
+#include "suite/model/MCModel.h"
+#include "suite/model/RNModel.h"
 #include "suite/model/content/QuestionData.h"
+#include "suite/model/user/AnswerOrderData.h"
 #include "suite/model/user/MetaDataIdentity.h"
 #include "suite/model/user/QuestionMetaData.h"
 #include "suite/model/user/UserDB.h"
@@ -34,8 +39,15 @@ int wholeNumber(const QString& text)
 
 CommonModel* CommonModel::modelFor(const JRVSuiteApplicationIdentity* app)
 {
-    const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(app);
-    return row && row->model ? &row->model() : nullptr;
+    if (app == AppId::JRV_NALVE)
+        return &RNModel::it();
+    if (app == AppId::JRV_BRESK)
+        return &FCModel::it();
+    if (app == AppId::JRV_OSKET)
+        return &MCModel::it();
+    if (app == AppId::JRV_TEMRIC)
+        return &FEModel::it();
+    return nullptr;
 }
 
 CommonModel::CommonModel(const JRVSuiteApplicationIdentity* app)
@@ -188,6 +200,14 @@ int CommonModel::currentQuestionIndex() const
 QuestionData CommonModel::currentQuestion() const
 {
     return QuestionData::fetchById(currentQuestionId());
+}
+
+QList<int> CommonModel::answerOrder(int questionId) const
+{
+    const int session = AppModel::it().sessionId();
+    if (std::optional<AnswerOrderData> stored = AnswerOrderData::find(session, questionId))
+        return stored->answer();
+    return AnswerOrderData::establish(session, questionId, true).answer();
 }
 
 void CommonModel::stepForward()

@@ -67,6 +67,10 @@ public:
     int currentQuestionIndex() const;
     // MISSING_QUESTION_ENTRY without a current question.
     QuestionData currentQuestion() const;
+    // The order of a question's answers in the current session: the stored one, or on the
+    // question's first display a new one, shuffled and stored. A failed read reaches the
+    // caller and stores nothing: a new order beside an unread one would relabel the answers.
+    QList<int> answerOrder(int questionId) const;
     // Each gives the id of the question then current, or 0.
     virtual int moveToPreviousQuestion();
     virtual int moveToNextQuestion();

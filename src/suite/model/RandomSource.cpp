@@ -1,5 +1,7 @@
 #include "suite/model/RandomSource.h"
 
+#include "TestReset.h"
+
 #include <QRandomGenerator>
 #include <cmath>
 #include <utility>
@@ -28,5 +30,5 @@ int RandomSource::index(int count)
 
 RandomSource::Function RandomSource::set(Function source)
 {
-    return std::exchange(current(), std::move(source));
+    return TestReset::exchange(current(), std::move(source));
 }

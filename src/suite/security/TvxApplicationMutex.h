@@ -10,6 +10,8 @@ public:
     static inline const QString MUTEX_FILENAME = QStringLiteral("_1deri.mtx");
 
     explicit TvxApplicationMutex(const void* lock);
+    // Only a test build drops the instance; the guard goes with it.
+    ~TvxApplicationMutex() { release(); }
     static TvxApplicationMutex& it();
 
     // Takes the guard unless it is held already; true when it is held afterwards.

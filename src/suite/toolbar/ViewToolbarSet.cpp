@@ -1,5 +1,6 @@
 #include "ViewToolbarSet.h"
 
+#include "TestReset.h"
 #include "view/ErrorBoundary.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,7 @@ Registry& registry()
 
 ViewToolbarSet::Listener ViewToolbarSet::setListener(Listener listener)
 {
-    return std::exchange(registry().listener, std::move(listener));
+    return TestReset::exchange(registry().listener, std::move(listener));
 }
 
 void ViewToolbarSet::defineToolbar(const JRVSuiteToolbarIdentity* identity, QWidget* container,

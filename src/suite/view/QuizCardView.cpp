@@ -1,16 +1,13 @@
 #include "QuizCardView.h"
 
-#include "AppError.h"
 #include "IdentityAliases.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
-#include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
 #include "suite/model/content/QuestionData.h"
-#include "suite/model/user/AnswerOrderData.h"
 
 const QuizCardView::Cards& QuizCardView::multipleChoice()
 {
@@ -60,24 +57,14 @@ bool QuizCardView::isInReview() const
     return _cards.app.quiz->isInReview();
 }
 
-QList<int> QuizCardView::answerOrder(int questionId)
-{
-    const int session = AppModel::it().sessionId();
-    try {
-        return AnswerOrderData::fetch(session, questionId).answer();
-    } catch (const AppError&) {
-        // The first display of the question in this session fixes its order.
-        return AnswerOrderData::establish(session, questionId, true).answer();
-    }
-}
-
 QuestionData QuizCardView::showQuestion(bool withAcronyms, bool withCorrectAnswerLine)
 {
     showContent();
     QuestionData question = model().currentQuestion();
     if (withAcronyms)
         applyAcronyms();
-    QuizCardHtml::Card card{question.questionText(), {}, answerOrder(question.questionId()), question.solutionId()};
+    _answerOrder = model().answerOrder(question.questionId());
+    QuizCardHtml::Card card{question.questionText(), {}, _answerOrder, question.solutionId()};
     for (const AnswerData& answer : question.distractors())
         card.answers.append({answer.answerId(), answer.answer()});
     const QString html = QuizCardHtml::build(_cards.kind, card, withCorrectAnswerLine);

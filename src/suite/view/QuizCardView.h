@@ -38,10 +38,6 @@ public:
     // Whether the app's session is in review, read now.
     bool isInReview() const;
 
-    // The stored answer order of the current question in this session, established (shuffled)
-    // and stored when there is none.
-    static QList<int> answerOrder(int questionId);
-
 protected:
     QuizCardView(IInputSink* data, const Cards& cards, const JRVSuiteToolbarStateIdentity* state,
                  const QString& directionsArtwork, QWidget* parent);
@@ -59,6 +55,8 @@ protected:
 
     // The acknowledgement setting as read when the card was filled.
     bool _instructionsShown = false;
+    // The answer order of the question last shown, as read for it.
+    QList<int> _answerOrder;
 
 private:
     const Cards& _cards;

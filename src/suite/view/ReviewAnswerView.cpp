@@ -62,7 +62,7 @@ void ReviewAnswerView::markAnswers()
     const bool unanswered = cards().leftOutGreenOnlyInReview ? selected == 0 && isInReview() : selected <= 0;
     QRectF band;
     for (const QuizCardHtml::Marked& marked :
-         QuizCardHtml::marks(answerOrder(question.questionId()), selected, question.solutionId(), unanswered)) {
+         QuizCardHtml::marks(_answerOrder, selected, question.solutionId(), unanswered)) {
         if (marked.mark == Mark::Incorrect)
             pageText()->setIncorrect(marked.className);
         else if (marked.mark == Mark::Correct)

@@ -6,6 +6,7 @@
 #include "suite/FontSizeIdentity.h"
 #include "suite/IScreenData.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
+#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/AppModel.h"
@@ -203,7 +204,7 @@ void SetupView::resetButton_clickHandler()
         return;
     handleTap("resetButton_clickHandler", [this] {
         // The first-time instructions come back with the reset, in the same transaction.
-        _app.model().reset(_app.questionType, [this] {
+        _app.model().reset(_app.id->questionType(), [this] {
             for (const JRVSuiteAppSettingIdentity* flag : _app.instructionFlags())
                 AppModel::it().saveAppSetting(flag, QStringLiteral("false"));
         });

@@ -1,5 +1,7 @@
 #include "view/animation/AnimationTable.h"
 
+#include "controller/StandardAnimationIdentity.h"
+
 #include "view/animation/CrossFadeViewTransition.h"
 #include "view/animation/PageTurnViewTransition.h"
 #include "view/animation/TvxFlipViewTransition.h"
@@ -10,37 +12,53 @@
 
 namespace AnimationTable {
 
-using AnimationVocabulary::Motion;
+using namespace AnimationVocabulary;
+using A = StandardAnimationIdentity;
+
+namespace {
+Motion flipMotion(Direction direction)
+{
+    return {.kind = Kind::Flip, .direction = direction, .flipMode = FlipMode::Card};
+}
+
+Motion slideMotion(Direction direction, SlideMode mode)
+{
+    return {.kind = Kind::Slide, .direction = direction, .slideMode = mode};
+}
+
+Motion pageMotion(Direction direction, Tide tide)
+{
+    return {.kind = Kind::Page, .direction = direction, .tide = tide};
+}
+}  // namespace
 
 const QList<Effect>& standard()
 {
     static const QList<Effect> rows = {
-        {QStringLiteral("none"), Kind::Sans, 0, {}, {}},
-        {QStringLiteral("fade"), Kind::Fade, 500, {}, {}},
-        {QStringLiteral("flip left"), Kind::Flip, 1000, QStringLiteral("left"), QStringLiteral("card")},
-        {QStringLiteral("flip right"), Kind::Flip, 1000, QStringLiteral("right"), QStringLiteral("card")},
-        {QStringLiteral("slide in from left"), Kind::Slide, 300, QStringLiteral("right"), QStringLiteral("cover")},
-        {QStringLiteral("slide in from right"), Kind::Slide, 300, QStringLiteral("left"), QStringLiteral("cover")},
-        {QStringLiteral("slide out to left"), Kind::Slide, 300, QStringLiteral("left"), QStringLiteral("push")},
-        {QStringLiteral("slide out to right"), Kind::Slide, 300, QStringLiteral("right"), QStringLiteral("push")},
-        {QStringLiteral("slide out to top right"), Kind::Slide, 500, QStringLiteral("up-right"),
-         QStringLiteral("uncover")},
-        {QStringLiteral("slide out to top left"), Kind::Slide, 500, QStringLiteral("up-left"),
-         QStringLiteral("uncover")},
-        {QStringLiteral("slide in from bottom"), Kind::Slide, 500, QStringLiteral("up"), QStringLiteral("cover")},
-        {QStringLiteral("slide in from top"), Kind::Slide, 500, QStringLiteral("down"), QStringLiteral("cover")},
-        {QStringLiteral("page forward"), Kind::Page, 500, QStringLiteral("left"), QStringLiteral("out")},
-        {QStringLiteral("page backward"), Kind::Page, 500, QStringLiteral("left"), QStringLiteral("in")},
+        {A::NONE, 0, {.kind = Kind::Sans}},
+        {A::FADE, 500, {.kind = Kind::Fade}},
+        {A::FLIP_LEFT, 1000, flipMotion(Direction::Left)},
+        {A::FLIP_RIGHT, 1000, flipMotion(Direction::Right)},
+        {A::SLIDE_IN_LEFT, 300, slideMotion(Direction::Right, SlideMode::Cover)},
+        {A::SLIDE_IN_RIGHT, 300, slideMotion(Direction::Left, SlideMode::Cover)},
+        {A::SLIDE_OUT_LEFT, 300, slideMotion(Direction::Left, SlideMode::Push)},
+        {A::SLIDE_OUT_RIGHT, 300, slideMotion(Direction::Right, SlideMode::Push)},
+        {A::SLIDE_OUT_TOP_RIGHT, 500, slideMotion(Direction::UpRight, SlideMode::Uncover)},
+        {A::SLIDE_OUT_TOP_LEFT, 500, slideMotion(Direction::UpLeft, SlideMode::Uncover)},
+        {A::SLIDE_IN_BOTTOM, 500, slideMotion(Direction::Up, SlideMode::Cover)},
+        {A::SLIDE_IN_TOP, 500, slideMotion(Direction::Down, SlideMode::Cover)},
+        {A::PAGE_FORWARD, 500, pageMotion(Direction::Left, Tide::Out)},
+        {A::PAGE_BACKWARD, 500, pageMotion(Direction::Left, Tide::In)},
     };
     return rows;
 }
 
-std::optional<Effect> find(const QString& keyName)
+const Effect* find(const AnimationIdentity* key)
 {
-    for (const Effect& s : standard())
-        if (s.key == keyName)
-            return s;
-    return std::nullopt;
+    for (const Effect& effect : standard())
+        if (effect.key == key)
+            return &effect;
+    return nullptr;
 }
 
 int clampDuration(double milliseconds)
@@ -48,13 +66,6 @@ int clampDuration(double milliseconds)
     if (!std::isfinite(milliseconds))
         return milliseconds > 0 ? 10000 : 0;
     return static_cast<int>(std::lround(std::clamp(milliseconds, 0.0, 10000.0)));
-}
-
-RunParameters runParameters(Kind kind, const QString& direction, const QString& variant, bool forward)
-{
-    const Motion m = Motion::of(kind, direction, variant);
-    const Motion run = forward ? m : m.reversed();
-    return {run.directionName(), run.variantName()};
 }
 
 std::unique_ptr<ViewTransition> createTransition(int duration, const Motion& run)
@@ -96,17 +107,6 @@ std::unique_ptr<ViewTransition> createTransition(int duration, const Motion& run
     }
     t->setDuration(clampDuration(duration));
     return t;
-}
-
-std::unique_ptr<ViewTransition> createTransition(Kind kind, int duration, const QString& direction,
-                                                 const QString& variant, bool forward)
-{
-    const Motion m = Motion::of(kind, direction, variant);
-    return createTransition(duration, forward ? m : m.reversed());
-}
-std::unique_ptr<ViewTransition> createTransition(const Effect& effect, bool forward)
-{
-    return createTransition(effect.kind, effect.duration, effect.direction, effect.variant, forward);
 }
 
 }  // namespace AnimationTable

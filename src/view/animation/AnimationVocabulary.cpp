@@ -108,28 +108,6 @@ Direction opposite(Direction direction)
     return direction;
 }
 
-Motion Motion::of(Kind kind, const QString& directionName, const QString& variant)
-{
-    Motion m;
-    m.kind = kind;
-    m.direction = AnimationVocabulary::direction(directionName);
-    switch (kind) {
-    case Kind::Flip:
-        m.flipMode = AnimationVocabulary::flipMode(variant);
-        break;
-    case Kind::Slide:
-        m.slideMode = AnimationVocabulary::slideMode(variant);
-        break;
-    case Kind::Page:
-        m.tide = AnimationVocabulary::tide(variant);
-        break;
-    case Kind::Sans:
-    case Kind::Fade:
-        break;
-    }
-    return m;
-}
-
 Motion Motion::reversed() const
 {
     Motion m = *this;

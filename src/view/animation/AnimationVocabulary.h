@@ -2,9 +2,8 @@
 #include <QString>
 #include <optional>
 
-// The words of the screen-change transitions, typed. Names ("left", "cover", "in", ...) are
-// what the animation table and the controller speak; they are read into these once, where a
-// driver is made, and written back only for display and diagnostics.
+// The words of the screen-change transitions, typed; the animation table and the drivers hold
+// these. Names ("left", "cover", "in", ...) are for display, diagnostics and tests.
 namespace AnimationVocabulary {
 
 enum class Kind { Sans, Fade, Flip, Slide, Page };
@@ -41,14 +40,14 @@ struct Motion {
     std::optional<Tide> tide;
     std::optional<FlipMode> flipMode;
 
-    // Read from a direction's and a variant's names, the variant as the kind takes it.
-    static Motion of(Kind kind, const QString& direction, const QString& variant);
     // The same motion played backwards: a flip turns the other way (only left and right have
     // one), a slide moves the opposite way with cover and uncover swapped (push is not given:
     // the slide's default is push), a page turn keeps its direction with its tide swapped.
     Motion reversed() const;
     QString directionName() const;
     QString variantName() const;
+
+    bool operator==(const Motion&) const = default;
 };
 
 }  // namespace AnimationVocabulary

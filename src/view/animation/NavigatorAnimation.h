@@ -41,7 +41,7 @@ class SansAnimation : public NavigatorAnimation {
     Q_OBJECT
 public:
     explicit SansAnimation(int duration, QObject* parent = nullptr)
-        : NavigatorAnimation(duration, AnimationVocabulary::Motion::of(AnimationVocabulary::Kind::Sans, {}, {}), parent)
+        : NavigatorAnimation(duration, {.kind = AnimationVocabulary::Kind::Sans}, parent)
     {
     }
 };
@@ -51,7 +51,7 @@ class FadeAnimation : public NavigatorAnimation {
     Q_OBJECT
 public:
     explicit FadeAnimation(int duration, QObject* parent = nullptr)
-        : NavigatorAnimation(duration, AnimationVocabulary::Motion::of(AnimationVocabulary::Kind::Fade, {}, {}), parent)
+        : NavigatorAnimation(duration, {.kind = AnimationVocabulary::Kind::Fade}, parent)
     {
     }
 };

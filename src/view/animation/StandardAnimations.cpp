@@ -6,16 +6,14 @@
 
 namespace StandardAnimations {
 
-// One driver per key, of the kind and with the timing of the animation table. The row's names
-// are read into the typed words here, once.
+// One driver per key, of the kind and with the timing and motion of the animation table.
 Animation* createDriver(const StandardAnimationIdentity* key, QObject* parent)
 {
-    const std::optional<AnimationTable::Effect> effect = key ? AnimationTable::find(key->name()) : std::nullopt;
+    const AnimationTable::Effect* effect = AnimationTable::find(key);
     if (!effect)
         return nullptr;
-    const AnimationVocabulary::Motion m = AnimationVocabulary::Motion::of(effect->kind, effect->direction,
-                                                                          effect->variant);
-    switch (effect->kind) {
+    const AnimationVocabulary::Motion& m = effect->motion;
+    switch (m.kind) {
     case AnimationTable::Kind::Sans:
         return new SansAnimation(effect->duration, parent);
     case AnimationTable::Kind::Fade:

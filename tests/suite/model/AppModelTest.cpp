@@ -357,10 +357,16 @@ TEST_F(AppModelTest, SettingsFallBackToTheCallersDefaultThenTheResourceTextThenE
     // The fallback is not stored.
     EXPECT_EQ(rowsOf("SELECT COUNT(*) FROM app_setting WHERE setting_key = 'fontFamily'"), QStringList{"0"});
 
+    // The record tells a key without a row from one it cannot read.
+    ASSERT_TRUE(AppSettingData::find("fontSize").has_value());
+    EXPECT_EQ(AppSettingData::find("fontSize")->data(), "Large");
+    EXPECT_FALSE(AppSettingData::find("fontFamily").has_value());
+
     // An unreadable table falls back the same way and raises nothing.
     UserDB::it().close();
     EXPECT_EQ(model.getAppSetting(Setting::FONT_SIZE), "Medium");
     EXPECT_EQ(model.getAppSetting(Setting::FONT_SIZE, QString("Small")), "Small");
+    EXPECT_THROW(AppSettingData::find("fontSize"), AppError);
 }
 
 TEST_F(AppModelTest, SaveAppSettingUpdatesOrInsertsAndReportsAFailedInsert)

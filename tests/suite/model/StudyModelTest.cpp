@@ -14,6 +14,7 @@
 #include "suite/model/MCModel.h"
 #include "suite/model/RNModel.h"
 #include "suite/model/content/QuestionData.h"
+#include "suite/model/user/AnswerOrderData.h"
 #include "suite/model/user/QuestionSetData.h"
 
 namespace {
@@ -486,4 +487,31 @@ TEST_F(StudyModelTest, TheFinalExamDrawsOverTheEditionsGradesAndKeepsTheImmediat
                    " OR setting_key = 'immediateAnswer' ORDER BY setting_key"),
         (QList<QVariant>{"feReviewInstructionsShown=false", "feStudyInstructionsShown=false", "immediateAnswer=true"}));
     EXPECT_TRUE(m.showAnswerImmediately());
+}
+
+TEST_F(StudyModelTest, AnAnswerOrderIsFixedOnFirstDisplayAndAFailedReadStoresNone)
+{
+    AppModel::it().startNewSession(AppId::JRV_OSKET);
+    MCModel& m = MCModel::it();
+    const int session = AppModel::it().sessionId();
+    const QString rowsOf = "SELECT COUNT(*) FROM %1 WHERE session_id = :s AND question_id = :q";
+    const QList<int> first = m.answerOrder(101);
+    EXPECT_EQ(first.size(), 4);
+    EXPECT_EQ(m.answerOrder(101), first);
+    EXPECT_EQ(userCount(rowsOf.arg("answer_order"), {{":s", session}, {":q", 101}}), 4);
+
+    // A failed read was once taken for a first display: a new order was stored and shown
+    // while the stored one could not be read. Here every read of the session's orders fails
+    // (101's rows overflow) while writes still reach the rows.
+    userSql("ALTER TABLE answer_order RENAME TO answer_order_rows");
+    userSql("CREATE VIEW answer_order AS SELECT session_id, CASE WHEN question_id = 101"
+            " THEN abs(-9223372036854775807 - 1) ELSE question_id END AS question_id, answer_id, ordinal"
+            " FROM answer_order_rows");
+    userSql("CREATE TRIGGER answer_order_write INSTEAD OF INSERT ON answer_order BEGIN"
+            " INSERT INTO answer_order_rows VALUES (NEW.session_id, NEW.question_id, NEW.answer_id, NEW.ordinal);"
+            " END");
+    LogCapture log;
+    expectAppError([&m] { m.answerOrder(102); }, "AnswerOrderData:find", AppErrorIdentity::MISSING_DATABASE_RECORD,
+                   {AnswerOrderData::dataName(), QString::number(session)});
+    EXPECT_EQ(userCount(rowsOf.arg("answer_order_rows"), {{":s", session}, {":q", 102}}), 0);
 }

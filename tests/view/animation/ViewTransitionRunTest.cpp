@@ -1,4 +1,6 @@
 #include "gui/SyntheticPage.h"
+
+#include "controller/StandardAnimationIdentity.h"
 #include "view/animation/AnimationTable.h"
 #include "view/animation/CrossFadeViewTransition.h"
 #include "view/animation/PageTurnViewTransition.h"
@@ -193,19 +195,24 @@ TEST(AnimationTable, FourteenKeysWithTheirDriversDurationsDirectionsAndModes)
         {"page forward", Kind::Page, 500, "left", "out"},
         {"page backward", Kind::Page, 500, "left", "in"},
     };
+    const QList<const StandardAnimationIdentity*>& keys = StandardAnimationIdentity::all();
     ASSERT_EQ(AnimationTable::standard().size(), 14);
+    ASSERT_EQ(keys.size(), 14);
     int i = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
-        const auto effect = AnimationTable::find(row.key);
-        ASSERT_TRUE(effect.has_value());
-        EXPECT_EQ(AnimationTable::standard()[i++].key, row.key);
-        EXPECT_EQ(effect->kind, row.kind);
+        const StandardAnimationIdentity* key = keys[i];
+        EXPECT_EQ(key->name(), row.key);
+        const AnimationTable::Effect* effect = AnimationTable::find(key);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(AnimationTable::standard()[i++].key, key);
+        EXPECT_EQ(effect->key, key);
+        EXPECT_EQ(effect->motion.kind, row.kind);
         EXPECT_EQ(effect->duration, row.duration);
-        EXPECT_EQ(effect->direction, row.direction);
-        EXPECT_EQ(effect->variant, row.variant);
+        EXPECT_EQ(effect->motion.directionName(), row.direction);
+        EXPECT_EQ(effect->motion.variantName(), row.variant);
     }
-    EXPECT_FALSE(AnimationTable::find("Fade").has_value());
+    EXPECT_EQ(AnimationTable::find(nullptr), nullptr);
     EXPECT_EQ(AnimationTable::clampDuration(-5), 0);
     EXPECT_EQ(AnimationTable::clampDuration(12000), 10000);
     EXPECT_EQ(AnimationTable::clampDuration(450), 450);
@@ -213,65 +220,78 @@ TEST(AnimationTable, FourteenKeysWithTheirDriversDurationsDirectionsAndModes)
 
 TEST(AnimationTable, BackwardRunsReverseAsEachDriverDoes)
 {
-    using AnimationTable::Kind;
+    using namespace AnimationVocabulary;
+    using D = Direction;
+    using S = SlideMode;
+    const auto flip = [](std::optional<D> d) {
+        return Motion{.kind = Kind::Flip, .direction = d, .flipMode = FlipMode::Card};
+    };
+    const auto slide = [](std::optional<D> d, std::optional<S> m) {
+        return Motion{.kind = Kind::Slide, .direction = d, .slideMode = m};
+    };
+    const auto page = [](std::optional<D> d, std::optional<Tide> t) {
+        return Motion{.kind = Kind::Page, .direction = d, .tide = t};
+    };
     struct Row {
-        Kind kind;
-        const char* direction;
-        const char* variant;
-        bool forward;
-        const char* runDirection;
-        const char* runVariant;
+        const char* what;
+        Motion forward;
+        Motion backward;
     };
     const Row rows[] = {
-        {Kind::Flip, "left", "card", true, "left", "card"},
-        {Kind::Flip, "left", "card", false, "right", "card"},
-        {Kind::Flip, "right", "card", false, "left", "card"},
-        {Kind::Flip, "up", "card", false, "", "card"},  // the transition's own default then applies
-        {Kind::Slide, "left", "cover", false, "right", "uncover"},
-        {Kind::Slide, "left", "push", false, "right", ""},
-        {Kind::Slide, "up-right", "uncover", false, "down-left", "cover"},
-        {Kind::Slide, "up-left", "uncover", false, "down-right", "cover"},
-        {Kind::Slide, "up", "cover", false, "down", "uncover"},
-        {Kind::Slide, "down-right", "cover", false, "up-left", "uncover"},
-        {Kind::Slide, "none", "cover", false, "", "uncover"},
-        {Kind::Page, "left", "out", false, "left", "in"},
-        {Kind::Page, "left", "in", false, "left", "out"},
-        {Kind::Page, "left", "none", false, "left", ""},
-        {Kind::Page, "left", "in", true, "left", "in"},
-        {Kind::Fade, "", "", false, "", ""},
+        {"flip left", flip(D::Left), flip(D::Right)},
+        {"flip right", flip(D::Right), flip(D::Left)},
+        // The transition's own default direction then applies.
+        {"flip up", flip(D::Up), flip(std::nullopt)},
+        {"slide left cover", slide(D::Left, S::Cover), slide(D::Right, S::Uncover)},
+        // Push is not given backward: the slide's default is push.
+        {"slide left push", slide(D::Left, S::Push), slide(D::Right, std::nullopt)},
+        {"slide up-right uncover", slide(D::UpRight, S::Uncover), slide(D::DownLeft, S::Cover)},
+        {"slide up-left uncover", slide(D::UpLeft, S::Uncover), slide(D::DownRight, S::Cover)},
+        {"slide up cover", slide(D::Up, S::Cover), slide(D::Down, S::Uncover)},
+        {"slide down-right cover", slide(D::DownRight, S::Cover), slide(D::UpLeft, S::Uncover)},
+        {"slide without direction", slide(std::nullopt, S::Cover), slide(std::nullopt, S::Uncover)},
+        {"page out", page(D::Left, Tide::Out), page(D::Left, Tide::In)},
+        {"page in", page(D::Left, Tide::In), page(D::Left, Tide::Out)},
+        {"page without tide", page(D::Left, std::nullopt), page(D::Left, std::nullopt)},
+        {"fade", {.kind = Kind::Fade}, {.kind = Kind::Fade}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(QString("%1 %2 %3").arg(row.direction, row.variant).arg(row.forward).toStdString());
-        const auto run = AnimationTable::runParameters(row.kind, row.direction, row.variant, row.forward);
-        EXPECT_EQ(run.direction, row.runDirection);
-        EXPECT_EQ(run.variant, row.runVariant);
+        SCOPED_TRACE(row.what);
+        const Motion back = row.forward.reversed();
+        EXPECT_EQ(back, row.backward) << back.directionName().toStdString() << "/" << back.variantName().toStdString();
     }
 }
 
 TEST(AnimationTable, CreatesTheTransitionOfEachRunWithItsDefaultsWhereNothingIsGiven)
 {
     using namespace AnimationVocabulary;
-    EXPECT_EQ(AnimationTable::createTransition(*AnimationTable::find("none"), true), nullptr);
+    using A = StandardAnimationIdentity;
+    const auto backward = [](const StandardAnimationIdentity* key) {
+        const AnimationTable::Effect* effect = AnimationTable::find(key);
+        return AnimationTable::createTransition(effect->duration, effect->motion.reversed());
+    };
+    EXPECT_EQ(AnimationTable::createTransition(0, AnimationTable::find(A::NONE)->motion), nullptr);
 
-    auto fade = AnimationTable::createTransition(*AnimationTable::find("fade"), false);
+    auto fade = backward(A::FADE);
     ASSERT_NE(qobject_cast<CrossFadeViewTransition*>(fade.get()), nullptr);
     EXPECT_EQ(fade->duration(), 500);
 
-    auto back = AnimationTable::createTransition(*AnimationTable::find("slide out to left"), false);
+    auto back = backward(A::SLIDE_OUT_LEFT);
     auto* slide = qobject_cast<TvxSlideViewTransition*>(back.get());
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->direction(), Direction::Right);
     EXPECT_EQ(slide->mode(), SlideMode::Push);
     EXPECT_EQ(slide->duration(), 300);
 
-    auto pageBack = AnimationTable::createTransition(*AnimationTable::find("page forward"), false);
+    auto pageBack = backward(A::PAGE_FORWARD);
     auto* turn = qobject_cast<PageTurnViewTransition*>(pageBack.get());
     ASSERT_NE(turn, nullptr);
     EXPECT_EQ(turn->direction(), Direction::Left);
     EXPECT_EQ(turn->tide(), Tide::In);
     EXPECT_EQ(turn->duration(), 500);
 
-    auto flipUp = AnimationTable::createTransition(AnimationTable::Kind::Flip, 20000, "up", "card", false);
+    const Motion up{.kind = Kind::Flip, .direction = Direction::Up, .flipMode = FlipMode::Card};
+    auto flipUp = AnimationTable::createTransition(20000, up.reversed());
     auto* flip = qobject_cast<TvxFlipViewTransition*>(flipUp.get());
     ASSERT_NE(flip, nullptr);
     EXPECT_EQ(flip->direction(), Direction::Left);

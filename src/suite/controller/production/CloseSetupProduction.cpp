@@ -6,12 +6,10 @@
 
 bool CloseSetupProduction::execute(StateMachine& machine, const CommandIdentity*, const QVariant&)
 {
-    // A look beneath the setup entry; the stack is as it was until the pop back to that screen.
-    const std::optional<BackTrack> setup = machine.popHistory();
-    if (!setup)
+    if (!machine.peekHistory())
         return false;
-    const std::optional<BackTrack> opener = machine.peekHistory();
-    machine.pushHistory(*setup);
+    // The screen that opened the setup, where the pop back stops.
+    const std::optional<BackTrack> opener = machine.peekBeneath();
     if (!opener) {
         // Only a damaged stack can hold a setup screen with nothing beneath it.
         Log::it().error(

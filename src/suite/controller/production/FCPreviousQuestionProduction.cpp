@@ -22,18 +22,18 @@ bool FCPreviousQuestionProduction::execute(StateMachine& machine, const CommandI
                                       + QString::number(index));
         return false;
     }
+    const int previous = model.moveToPreviousQuestion();
+    const bool wasGood = model.getQuestionState(previous) == JRVSuiteQuestionStateIdentity::CORRECT;
+    // The card is answered again.
+    model.setSelectedAnswerId(0);
     // The card slides out to the right over the pile the earlier card went to, whose row
     // brings that card back from the pile; the chain stops on it.
     //   before: …, (question, …)
     //   after:  …, (question, next), (good or bad pile, prev good or bad), (question, …)
-    const BackTrack held = *machine.popHistory();
-    const int previous = model.moveToPreviousQuestion();
-    const bool wasGood = model.getQuestionState(previous) == JRVSuiteQuestionStateIdentity::CORRECT;
-    machine.pushHistory(BackTrack(S::FC_QUESTION, C::NEXT));
-    machine.pushHistory(wasGood ? BackTrack(S::FC_GOOD_PILE, C::PREV_GOOD) : BackTrack(S::FC_BAD_PILE, C::PREV_BAD));
-    // The card is answered again.
-    model.setSelectedAnswerId(0);
-    machine.pushHistory(held);
+    ProductionSupport::rewriteTop(
+        machine, {BackTrack(S::FC_QUESTION, C::NEXT),
+                  wasGood ? BackTrack(S::FC_GOOD_PILE, C::PREV_GOOD) : BackTrack(S::FC_BAD_PILE, C::PREV_BAD),
+                  *machine.peekHistory()});
     machine.popHistoryWithAnimation(S::FC_QUESTION);
     return true;
 }

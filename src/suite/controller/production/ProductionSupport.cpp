@@ -54,6 +54,25 @@ bool isBelowTop(const StateMachine& machine, const StateIdentity* state)
     return false;
 }
 
+void pushEntries(StateMachine& machine, std::initializer_list<BackTrack> entries)
+{
+    for (const BackTrack& entry : entries)
+        machine.pushHistory(entry);
+}
+
+void rewriteTop(StateMachine& machine, std::initializer_list<BackTrack> entries)
+{
+    machine.popHistory();
+    pushEntries(machine, entries);
+}
+
+void popAbove(StateMachine& machine, const StateIdentity* state)
+{
+    // Bounded by the stack: an absent state empties it rather than looping.
+    while (machine.peekHistory() && machine.currentState() != state)
+        machine.popHistory();
+}
+
 void trimCardEntries(StateMachine& machine, const JRVSuiteStudyApp& app)
 {
     if (!app.isCardState(machine.currentState()))

@@ -29,6 +29,14 @@ void setSettingTrue(const JRVSuiteAppSettingIdentity* key);
 // Whether an entry of the state lies below the top entry.
 bool isBelowTop(const StateMachine& machine, const StateIdentity* state);
 
+// History rewrites written as the after line of their comment, bottom first, without
+// animating. pushEntries puts the entries on top; rewriteTop puts them in place of the top
+// entry (name that entry among them, read before the call, to keep it); popAbove pops every
+// entry above the highest one of the state, which must lie below the top (isBelowTop).
+void pushEntries(StateMachine& machine, std::initializer_list<BackTrack> entries);
+void rewriteTop(StateMachine& machine, std::initializer_list<BackTrack> entries);
+void popAbove(StateMachine& machine, const StateIdentity* state);
+
 // Pops while the top state is one of the app's card states; when one of its to-card states
 // is then on top, pushes the last popped entry back: a to-card entry then carries exactly one
 // card entry.

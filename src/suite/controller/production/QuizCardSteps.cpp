@@ -76,10 +76,9 @@ bool closeQuestion(StateMachine& machine, const JRVSuiteStudyApp& app, const QSt
         // passed, whose fade back brings the summary in.
         //   before: (to-card, …), (question, …)
         //   after:  (to-card, …), (summary, close), (answered, fake next), (question, next)
-        machine.popHistory();
-        machine.pushHistory(BackTrack(app.states.summary, C::CLOSE));
-        machine.pushHistory(BackTrack(app.states.answered, C::FAKE_NEXT));
-        machine.pushHistory(BackTrack(app.states.question, C::NEXT));
+        ProductionSupport::rewriteTop(machine, {BackTrack(app.states.summary, C::CLOSE),
+                                                BackTrack(app.states.answered, C::FAKE_NEXT),
+                                                BackTrack(app.states.question, C::NEXT)});
     }
     machine.popHistoryWithAnimation();
     return true;
@@ -100,9 +99,9 @@ bool closeAnswer(StateMachine& machine, const JRVSuiteStudyApp& app, const QStri
     //   before: (to-card, …), (question, …), (answer, next review)
     //   after:  (to-card, …), (summary, close), (review, fake review), (answer, next review)
     dropCards(machine, app);
-    machine.pushHistory(BackTrack(app.states.summary, C::CLOSE));
-    machine.pushHistory(BackTrack(app.states.review, C::FAKE_REVIEW));
-    machine.pushHistory(BackTrack(app.states.answer, C::NEXT_REVIEW));
+    ProductionSupport::pushEntries(machine, {BackTrack(app.states.summary, C::CLOSE),
+                                             BackTrack(app.states.review, C::FAKE_REVIEW),
+                                             BackTrack(app.states.answer, C::NEXT_REVIEW)});
     machine.popHistoryWithAnimation();
     return true;
 }
@@ -196,10 +195,8 @@ bool previousReviewed(StateMachine& machine, const JRVSuiteStudyApp& app, const 
     // brings the earlier card back in from the left; the chain stops on it.
     //   before: (to-card, …), (answer, …)
     //   after:  (to-card, …), (answer, next review), (review, next), (answer, …)
-    const BackTrack held = *machine.popHistory();
-    machine.pushHistory(BackTrack(app.states.answer, C::NEXT_REVIEW));
-    machine.pushHistory(BackTrack(app.states.review, C::NEXT));
-    machine.pushHistory(held);
+    ProductionSupport::rewriteTop(machine, {BackTrack(app.states.answer, C::NEXT_REVIEW),
+                                            BackTrack(app.states.review, C::NEXT), *machine.peekHistory()});
     machine.popHistoryWithAnimation(app.states.answer);
     return true;
 }

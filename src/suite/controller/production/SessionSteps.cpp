@@ -27,8 +27,7 @@ bool replaceBreakdown(StateMachine& machine, const StateIdentity* from, const St
     // transit state, whose row for it fades, so leaving the breakdown still fades.
     //   before: …, (to-breakdown, …), (from, <auto>)
     //   after:  …, (to-breakdown, …), (to, <auto>)
-    machine.popHistory();
-    machine.pushHistory(BackTrack(to, CommandIdentity::AUTO_FORWARD));
+    ProductionSupport::rewriteTop(machine, {BackTrack(to, CommandIdentity::AUTO_FORWARD)});
     machine.newInput(CommandIdentity::NOP);
     return true;
 }
@@ -133,12 +132,8 @@ bool quitSummary(StateMachine& machine, const JRVSuiteStudyApp& app, const QStri
     // entry as if entered from there by the quit command, whose row there fades it back.
     //   before: (target, …), …, (summary, …)
     //   after:  (target, …), (summary, quit), then popped with its fade
-    const BackTrack quit(machine.popHistory()->state(), app.quitCommand);
-    std::optional<BackTrack> popped;
-    do
-        popped = machine.popHistory();
-    while (popped && popped->state() != target);
-    machine.pushHistory(*popped);
+    const BackTrack quit(machine.currentState(), app.quitCommand);
+    ProductionSupport::popAbove(machine, target);
     machine.pushHistory(quit);
     machine.popHistoryWithAnimation();
     return true;

@@ -4,7 +4,6 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
-#include "suite/JRVSuiteStudyApp.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionTypeSet.h"
@@ -39,8 +38,7 @@ ChapterData fetchOne(const QString& method, const SqlStatement& st, const QStrin
 
 const QuestionTypeIdentity* questionTypeOf(const JRVSuiteApplicationIdentity* app)
 {
-    const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(app);
-    return row ? row->questionType : nullptr;
+    return app ? app->questionType() : nullptr;
 }
 }  // namespace
 

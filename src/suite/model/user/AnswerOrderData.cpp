@@ -44,11 +44,28 @@ const QString& AnswerOrderData::dataName()
 
 AnswerOrderData AnswerOrderData::fetch(int sessionId, int questionId)
 {
+    const QString location = QStringLiteral("AnswerOrderData:fetch");
+    std::optional<AnswerOrderData> order = read(sessionId, questionId, location);
+    if (!order)
+        throw UserDB::it().failure(location, AppErrorIdentity::MISSING_DATABASE_RECORD,
+                                   {dataName(), QString::number(sessionId)});
+    return std::move(*order);
+}
+
+std::optional<AnswerOrderData> AnswerOrderData::find(int sessionId, int questionId)
+{
+    return read(sessionId, questionId, QStringLiteral("AnswerOrderData:find"));
+}
+
+std::optional<AnswerOrderData> AnswerOrderData::read(int sessionId, int questionId, const QString& location)
+{
     const auto result = UserDB::it().commonPreparedQuery(
         SqlStatement(SELECT_ORDER, {{":session", sessionId}, {":question", questionId}}));
-    if (!result || !result->hasRows())
-        throw UserDB::it().failure(QStringLiteral("AnswerOrderData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+    if (!result)
+        throw UserDB::it().failure(location, AppErrorIdentity::MISSING_DATABASE_RECORD,
                                    {dataName(), QString::number(sessionId)});
+    if (!result->hasRows())
+        return std::nullopt;
     QList<int> answers;
     answers.reserve(result->rowCount());
     for (const SqlRow& row : result->rows)

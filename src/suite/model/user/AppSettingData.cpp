@@ -44,6 +44,17 @@ AppSettingData AppSettingData::fetch(const QString& key)
     return AppSettingData(&lock, key, result->first().toString(QStringLiteral("setting_value")));
 }
 
+std::optional<AppSettingData> AppSettingData::find(const QString& key)
+{
+    const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_SETTING, {{":key", key}}));
+    if (result && result->rowCount() == 0)
+        return std::nullopt;
+    if (!result || result->rowCount() != 1)
+        throw UserDB::it().failure(QStringLiteral("AppSettingData:find"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+                                   {dataName(), key});
+    return AppSettingData(&lock, key, result->first().toString(QStringLiteral("setting_value")));
+}
+
 AppSettingData AppSettingData::add(const QString& key, const QString& value)
 {
     const auto result = UserDB::it().commonPreparedQuery(

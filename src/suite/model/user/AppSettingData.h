@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 // One stored setting, a row of table app_setting. Built only by its factories; a new value
 // is written through at once.
 class AppSettingData {
@@ -10,6 +12,9 @@ public:
 
     // The row of that key; MISSING_DATABASE_RECORD unless exactly one row.
     static AppSettingData fetch(const QString& key);
+    // The row of that key, or none when no row holds it; MISSING_DATABASE_RECORD (or the
+    // database's own error) at "AppSettingData:find" when it cannot be read.
+    static std::optional<AppSettingData> find(const QString& key);
     // Inserts the row; FAILED_DATABASE_INSERT when it cannot.
     static AppSettingData add(const QString& key, const QString& value);
     // Deletes the row; FAILED_DATABASE_DELETE when there was none.

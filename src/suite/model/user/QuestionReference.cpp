@@ -63,9 +63,11 @@ QString contentFingerprint()
 QString copyFingerprint()
 {
     try {
-        return AppSettingData::fetch(COPY_FINGERPRINT).data();
+        const std::optional<AppSettingData> row = AppSettingData::find(COPY_FINGERPRINT);
+        // No fingerprint yet marks the copy stale, and the copy is rebuilt.
+        return row ? row->data() : QString();
     } catch (const AppError&) {
-        // Silent: no fingerprint yet marks the copy stale, and the copy is rebuilt.
+        // Silent: an unreadable fingerprint too.
         return {};
     }
 }

@@ -8,7 +8,6 @@
 #include "model/Transaction.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
-#include "suite/JRVSuiteStudyApp.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/RandomSource.h"
 #include "suite/model/content/ChapterData.h"
@@ -178,8 +177,8 @@ const QString& QuestionSetData::dataName()
 
 const QuestionTypeIdentity* QuestionSetData::questionTypeFor(const JRVSuiteApplicationIdentity* app)
 {
-    if (const JRVSuiteStudyApp* row = JRVSuiteStudyApp::of(app); row && row->questionType)
-        return row->questionType;
+    if (app && app->questionType())
+        return app->questionType();
     const QString literal = app ? app->name() : QString();
     throw std::runtime_error(
         QStringLiteral("Invalid application type (%1) in QuestionSetData:initialize.").arg(literal).toStdString());

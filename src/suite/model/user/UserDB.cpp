@@ -144,7 +144,7 @@ UserDB& UserDB::it()
 
 std::function<void(int step)> UserDB::setInstallStepHook(std::function<void(int step)> hook)
 {
-    return std::exchange(stepHook(), std::move(hook));
+    return TestReset::exchange(stepHook(), std::move(hook));
 }
 
 void UserDB::install(const QString& sku, const QString& app)
@@ -349,12 +349,12 @@ QString UserDB::setAside()
 
 std::function<QDateTime()> UserDB::setClock(std::function<QDateTime()> now)
 {
-    return std::exchange(keepClock(), std::move(now));
+    return TestReset::exchange(keepClock(), std::move(now));
 }
 
 int UserDB::setPageLimit(int pages)
 {
-    const int replaced = std::exchange(pageLimit(), pages);
+    const int replaced = TestReset::exchange(pageLimit(), pages);
     if (SingleInstance<UserDB>::exists() && it().isOpen()) {
         // The engine's own limit comes back with 0: far more than any storage holds.
         it().commonPlainQuery(QStringLiteral("PRAGMA max_page_count = %1").arg(pages > 0 ? pages : 1073741823));

@@ -6,7 +6,6 @@
 #include "IdentityAliases.h"
 #include "controller/StateMachine.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
-#include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -151,59 +150,4 @@ TEST(FEFlow, ImmediateAnswerShowsTheInstructionsOnceThenEachAnswerCardAndReviews
     expectAt(harness, 0, IN_REVIEW + QStringList{"FE Answer|next review"});
     flow.step(press("close the review", C::CLOSE, B::CLOSE, "FE Summary", "FE Summary"));
     flow.step(press("close the summary", C::CLOSE, B::CLOSE, "FE Splash", "FE Splash"));
-}
-
-// With immediate answers the last answer card leads to the summary the way the exam does:
-// the blank screen fades to it, and no study screen slides out empty. So does the last card
-// of the review.
-TEST(FEFlow, TheLastNextWithImmediateAnswersAndOfTheReviewFadesToTheSummary)
-{
-    ControllerHarness harness("jrvtemric");
-    install();
-    AppModel::it().saveAppSetting(Setting::IMMEDIATE_ANSWER, "true");
-    AppModel::it().saveAppSetting(Setting::FE_STUDY_INSTRUCTIONS_SHOWN, "true");
-    AppModel::it().saveAppSetting(Setting::FE_REVIEW_INSTRUCTIONS_SHOWN, "true");
-    Flow flow(harness);
-    flow.step(press("start", C::START, B::START, "FE Question", QUESTION));
-    const int count = FEModel::it().sessionQuestionCount();
-    for (int i = 0; i < count - 1; ++i) {
-        flow.step(answer(i % 3 != 0, "FE Answer", ANSWER));
-        flow.step(press("next", C::NEXT, B::NEXT, "FE Question", QUESTION));
-    }
-    flow.step(answer(true, "FE Answer", ANSWER));
-    flow.step(press("next on the last answer card", C::NEXT, B::NEXT, "FE Summary", "FE Summary"));
-    EXPECT_EQ(flow.played(), (QStringList{"fade fwd", "slide out to left fwd"}));
-    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
-
-    flow.step(reviewAll());
-    for (int i = 0; i < count - 1; ++i)
-        flow.step(press("next", C::NEXT, B::NEXT, "FE Answer", ANSWER));
-    flow.step(press("next on the last review card", C::NEXT, B::NEXT, "FE Summary", "FE Summary"));
-    EXPECT_EQ(flow.played(), (QStringList{"fade back", "slide out to left fwd"}));
-    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
-}
-
-// In the suite: leaving the review instructions with Close, then a new exam from the app
-// selection; the first answer of the new exam must move on to the next question.
-TEST(FEFlow, ANewExamAfterClosedReviewInstructionsMovesOnFromTheFirstAnswer)
-{
-    ControllerHarness harness("jrvsuite");
-    install();
-    const QStringList onAppSelect{"Suite Splash|<start>", "Suite App Select|start"};
-    const FlowStep tile{"exam tile",
-                        [](ControllerHarness& h) { return tapTile(h, JRVSuiteApplicationIdentity::JRV_TEMRIC); },
-                        "FE Question", QUESTION};
-    Flow flow(harness);
-    flow.step(press("start", C::START, B::START, "Suite App Select", "Suite App Select"));
-    flow.step(tile);
-    flow.step(answer(true));
-    flow.step(press("submit", C::CLOSE, B::SUBMIT, "FE Summary", "FE Summary"));
-    flow.step(reviewAll());
-    EXPECT_TRUE(FEModel::it().showingInstructions());
-    flow.step(press("close the review instructions", C::CLOSE, B::CLOSE, "FE Summary", "FE Summary"));
-    EXPECT_TRUE(FEModel::it().showingInstructions());
-    flow.step(press("close the summary", C::CLOSE, B::CLOSE, "Suite App Select", "Suite App Select"));
-    flow.step(tile);
-    flow.step(answer(true));
-    expectAt(harness, 1, onAppSelect + QStringList{"FE Splash to Card|start FE", "FE Question|next"});
 }

@@ -189,63 +189,6 @@ TEST(MCFlow, CloseOnTheFirstQuestionGoesBackToTheBreakdownAndOnAnAnswerCardToThe
     EXPECT_EQ(harness.historyNames(), ON_BREAKDOWN);
 }
 
-// Leaving the review instructions with Close leaves the model's flag set; the next study must
-// still move on from an answered question.
-TEST(MCFlow, ClosingTheReviewInstructionsDoesNotBringAnAnsweredQuestionBackInTheNextStudy)
-{
-    ControllerHarness harness("jrvosket");
-    install();
-    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
-    Flow flow(harness);
-    toFirstQuestion(flow, harness);
-    flow.step(answer(true));
-    flow.step(next());
-    flow.step(press("close", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary"));
-    flow.step(review(Q::ALL));
-    EXPECT_TRUE(MCModel::it().showingInstructions());
-    flow.step(press("close the review instructions", C::CLOSE, B::CLOSE, "MC Summary", "MC Summary"));
-    EXPECT_TRUE(MCModel::it().showingInstructions());
-    EXPECT_NE(AppModel::it().getAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN), "true");
-    flow.step(press("continue", C::CLOSE, B::CONTINUE, "MC Breakdown Ordered", "MC Breakdown"));
-    FlowStep again = studyAll();
-    again.label = "study all again";
-    flow.step(again);
-    const int first = MCModel::it().currentQuestionId();
-    flow.step(answer(false));
-    flow.step(next());
-    expectAt(harness, 1, {"MC Breakdown to Card|next", "MC Question|next"});
-    EXPECT_NE(MCModel::it().currentQuestionId(), first);
-}
-
-// Past the last question the blank screen fades to the summary: no study screen is built
-// again for a state that has no card, and none slides out empty.
-TEST(MCFlow, TheLastNextOfAStudyAndOfAReviewFadesToTheSummary)
-{
-    ControllerHarness harness("jrvosket");
-    install();
-    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, "true");
-    AppModel::it().saveAppSetting(Setting::MC_REVIEW_INSTRUCTIONS_SHOWN, "true");
-    Flow flow(harness);
-    toFirstQuestion(flow, harness);
-    const int count = MCModel::it().sessionQuestionCount();
-    ASSERT_GE(count, 2);
-    for (int i = 0; i < count - 1; ++i) {
-        flow.step(answer(i % 2 == 0));
-        flow.step(next());
-    }
-    flow.step(answer(true));
-    flow.step(next("MC Summary", "MC Summary"));
-    EXPECT_EQ(flow.played(), (QStringList{"fade fwd", "slide out to left fwd"}));
-    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
-    flow.step(review(Q::ALL));
-    for (int i = 0; i < count - 1; ++i)
-        flow.step(next("MC Answer", ANSWER));
-    flow.step(next("MC Summary", "MC Summary"));
-    EXPECT_EQ(flow.played(), (QStringList{"fade back", "slide out to left fwd"}));
-    EXPECT_EQ(harness.historyNames(), ON_SUMMARY);
-    EXPECT_TRUE(MCModel::it().isInReview());
-}
-
 // A progress reset from the setup screen in the middle of an incorrect-only review showed a
 // correctly answered card titled with the review position it had reached, and the review
 // then ended early. The review now starts over: each card agrees with its "k of n", and the

@@ -75,6 +75,19 @@ TEST_F(AnswerOrderDataTest, AnOrderIsPerSessionAndStoredOnce)
                    AppErrorIdentity::FAILED_DATABASE_DELETE, {name, "(1, 701)"});
 }
 
+TEST_F(AnswerOrderDataTest, FindTellsAnAbsentOrderFromAFailedRead)
+{
+    EXPECT_FALSE(AnswerOrderData::find(1, 701).has_value());
+    const AnswerOrderData stored = AnswerOrderData::establish(1, 701, false);
+    const std::optional<AnswerOrderData> found = AnswerOrderData::find(1, 701);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->answer(), stored.answer());
+
+    userSql("ALTER TABLE answer_order RENAME TO answer_order_gone");
+    expectAppError([] { AnswerOrderData::find(1, 701); }, "AnswerOrderData:find",
+                   AppErrorIdentity::MISSING_DATABASE_RECORD, {AnswerOrderData::dataName(), "1"});
+}
+
 TEST_F(AnswerOrderDataTest, AFailureHalfWayStoresNoneOfTheOrder)
 {
     // A row already stored for the third answer taken makes the third insert fail.
