@@ -47,6 +47,14 @@ public:
         return *s_instance;
     }
     static bool exists() { return s_instance != nullptr; }
+#ifdef JRV_TEST_RESETS
+    // For a case that must see an instance made afresh from changed build settings.
+    static void drop()
+    {
+        delete s_instance;
+        s_instance = nullptr;
+    }
+#endif
 
 private:
     static inline T* s_instance = nullptr;

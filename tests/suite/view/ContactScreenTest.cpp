@@ -2,11 +2,11 @@
 // tests/web): the message while offline, the page asked for once per visit at the first
 // appearance or at the first resize that finds a connection, the view fitted at every resize
 // and gone when the screen starts to leave; and the page's address.
+#include "AccessGuard.h"
 #include "BuildSettings.h"
 #include "LogCapture.h"
 #include "QtPrinters.h"
 #include "Resource.h"
-#include "SingleInstanceReset.h"
 #include "gui/ScreenTestSupport.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
@@ -155,12 +155,12 @@ TEST_F(ContactScreen, ARefusedAddressIsShownAsThatOnlineOrNot)
         explicit BuildBase(const QString& base)
         {
             BuildSettings::usePrimaryBaseURL(base);
-            SingleInstanceReset<Config>::drop();
+            SingleInstance<Config>::drop();
         }
         ~BuildBase()
         {
             BuildSettings::usePrimaryBaseURL(QString());
-            SingleInstanceReset<Config>::drop();
+            SingleInstance<Config>::drop();
         }
     };
     const QString refused = Resource::it().getString(QStringLiteral("error.contactAddressRefused"));

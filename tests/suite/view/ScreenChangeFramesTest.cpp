@@ -4,6 +4,7 @@
 // the same room, toolbars and all, in its first frame as in its last. Held frames go to
 // test-output/ as frames-<app>-<n>-<percent>.png.
 #include "IdentityAliases.h"
+#include "controller/StandardAnimationIdentity.h"
 #include "gui/FastAnimationClock.h"
 #include "gui/LiveApp.h"
 #include "gui/StudyEntry.h"
@@ -110,9 +111,13 @@ public:
         const QImage before = nav->grab().toImage();
         const QRect areaBefore = inWindow(nav);
 
-        const std::optional<AnimationTable::Effect> effect = AnimationTable::find(QLatin1String(row.key));
-        ASSERT_TRUE(effect.has_value());
-        std::unique_ptr<ViewTransition> transition = AnimationTable::createTransition(*effect, row.forward);
+        const AnimationTable::Effect* effect = nullptr;
+        for (const AnimationTable::Effect& e : AnimationTable::standard())
+            if (e.key->name() == QLatin1String(row.key))
+                effect = &e;
+        ASSERT_NE(effect, nullptr);
+        const AnimationVocabulary::Motion motion = row.forward ? effect->motion : effect->motion.reversed();
+        std::unique_ptr<ViewTransition> transition = AnimationTable::createTransition(effect->duration, motion);
 
         struct Held {
             qreal progress;
@@ -173,7 +178,7 @@ public:
             QImage image(area.size(), QImage::Format_RGB32);
             if (!transition)
                 return incoming;
-            std::unique_ptr<ViewTransition> ref = AnimationTable::createTransition(*effect, row.forward);
+            std::unique_ptr<ViewTransition> ref = AnimationTable::createTransition(effect->duration, motion);
             ref->setBackgroundColor(transition->backgroundColor());
             ref->setOutgoingRect(outgoingRect);
             ref->setSnapshots(outgoingPicture, incoming);
