@@ -133,4 +133,52 @@ TEST(UnreadableContent, StepsOnTheLaunchScreenKeepTheSavedPlaceForTheNextStart)
     }
 }
 
+// A returning person back on the launch screen with a session current: the start leaves
+// content.db and the study model alone, a step there keeps the position stored for that
+// session, and a new study still starts (ending the old session).
+TEST(ReturningStart, TheLaunchScreenLeavesTheStudyForLater)
+{
+    int session = 0;
+    QStringList position;
+    const QString positionQuery = QStringLiteral(
+        "SELECT setting_key, setting_value FROM app_setting WHERE setting_key LIKE 'model%' ORDER BY 1");
+    {
+        ControllerHarness h(QStringLiteral("jrvosket"));
+        install();
+        h.start();
+        ASSERT_TRUE(h.press(C::START, B::START));
+        ASSERT_TRUE(tapChapter(h, 1, true));
+        ASSERT_TRUE(h.press(C::NEXT, B::STUDY));
+        ASSERT_TRUE(tapFilter(h, Q::ALL));
+        ASSERT_TRUE(h.press(C::NEXT, B::NEXT));  // the instructions
+        ASSERT_TRUE(chooseAnswer(h, wrongAnswerOfCurrent()));
+        ASSERT_TRUE(h.press(C::NEXT, B::NEXT));
+        session = AppModel::it().sessionId();
+        position = ModelFixture::rowsOf(positionQuery);
+        h.writeSavedStack({QStringLiteral("MC Splash|<start>")});
+    }
+    endProcess();
+    {
+        ControllerHarness h(QStringLiteral("jrvosket"));
+        install();
+        h.start();
+        EXPECT_EQ(h.stateName(), "MC Splash");
+        EXPECT_FALSE(ContentDB::it().isOpen());
+        EXPECT_TRUE(AppModel::it().studyPending());
+        EXPECT_EQ(AppModel::it().sessionId(), session);
+        EXPECT_TRUE(h.press(C::HELP, B::HELP));
+        EXPECT_TRUE(h.press(C::CLOSE, B::CLOSE));
+        EXPECT_EQ(h.savedStack(), QStringList{QStringLiteral("MC Splash|<start>")});
+        EXPECT_EQ(ModelFixture::rowsOf(positionQuery), position);
+
+        ASSERT_TRUE(h.press(C::START, B::START));
+        EXPECT_EQ(h.stateName(), "MC Chapter None");
+        EXPECT_NE(AppModel::it().sessionId(), session);
+        EXPECT_EQ(ModelFixture::rowsOf(QStringLiteral("SELECT finish_time > 0 FROM session WHERE id = :id"),
+                                       {{":id", session}}),
+                  QStringList{QStringLiteral("1")});
+    }
+    endProcess();
+}
+
 }  // namespace
