@@ -3,7 +3,8 @@
 //  - the app (the shell's own start, App::run) on a first start (no user.db yet) and on a
 //    later one (the files of a first start), both of the suite; the review notes of a
 //    returning person (studied, back on the launch screen with the session current) and of a
-//    resume in the middle of a study (the first note page painted);
+//    resume in the middle of a study (the first note page painted), both also at 100 times the
+//    content with 10,000 answered questions;
 //  - a bare Qt window that opens two encrypted databases (the app's content.db and user.db,
 //    with the key and settings of the app) until it has been painted.
 // The kinds run interleaved, round by round, so that they share the machine's load; the
@@ -18,6 +19,7 @@
 #include "controller/StateMachine.h"
 #include "model/DatabaseBase.h"
 #include "model/SqlConnection.h"
+#include "suite/AppPaths.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/controller/JRVSuite.h"
@@ -170,7 +172,7 @@ private:
     int _phase = 0;
 };
 
-int runApp(int argc, char** argv, const QString& appType, int turns)
+int runApp(int argc, char** argv, const QString& appType, int turns, const QString& installFolder)
 {
     // Before the shell's start, once the application object exists.
     static std::function<void()> atStart;
@@ -189,6 +191,8 @@ int runApp(int argc, char** argv, const QString& appType, int turns)
         });
     };
     qAddPreRoutine([] { atStart(); });
+    if (!installFolder.isEmpty())
+        AppPaths::setInstallFolder(installFolder);
     return App::run(argc, argv, appType);
 }
 
@@ -355,12 +359,39 @@ int drive(int rounds)
                QStringLiteral("DELETE FROM app_state WHERE ordinal > 0")))
         return 1;
 
+    // The same two at 100 times the content (the content builder's synthetic guide of the size)
+    // with 10,000 answered questions.
+    QTemporaryDir big, resumeBig, returningBig;
+    const QString bigInstall = QStringLiteral("--install=") + big.path();
+    {
+        QProcess builder;
+        builder.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("content-builder")),
+                      {QStringLiteral("--synthetic"), QStringLiteral("20x813"), QStringLiteral("--out"),
+                       QDir(big.path()).filePath(QStringLiteral("content.db")), QStringLiteral("--sku"),
+                       QStringLiteral("DOV"), QStringLiteral("--app"), QStringLiteral("android_RN")});
+        if (!builder.waitForFinished(120000) || builder.exitCode() != 0) {
+            std::fprintf(stderr, "content-builder failed: %s\n", builder.readAllStandardError().constData());
+            return 1;
+        }
+    }
+    if (runChild({QStringLiteral("--child=app"), rn, QStringLiteral("--turns=3"), bigInstall}, resumeBig.path()).ms < 0
+        || !runOn(findFile(resumeBig.path(), QStringLiteral("user.db")),
+                  QStringLiteral("INSERT OR REPLACE INTO question_metadata (question_id, metadata_id, data_value)"
+                                 " SELECT question_id, (SELECT id FROM metadata WHERE tag_name = 'State'), 'S'"
+                                 " FROM question_reference ORDER BY question_id DESC LIMIT 10000")))
+        return 1;
+    copyTree(resumeBig.path(), returningBig.path());
+    if (!runOn(findFile(returningBig.path(), QStringLiteral("user.db")),
+               QStringLiteral("DELETE FROM app_state WHERE ordinal > 0")))
+        return 1;
+
     QTemporaryDir bareFolder;
     const QString bareUser = QDir(bareFolder.path()).filePath(QStringLiteral("user.db"));
     QFile::copy(userDb, bareUser);
 
     Kind first{"first start", {}, {}, {}}, next{"later start", {}, {}, {}}, bare{"bare window", {}, {}, {}};
     Kind back{"returning (RN)", {}, {}, {}}, resumed{"resume (RN)", {}, {}, {}};
+    Kind backBig{"returning, 100x", {}, {}, {}}, resumedBig{"resume, 100x", {}, {}, {}};
     for (int r = 0; r < rounds + 1; ++r) {
         QTemporaryDir fresh;
         const Run b = runChild({QStringLiteral("--child=bare"), contentDb, bareUser}, bareFolder.path());
@@ -368,6 +399,8 @@ int drive(int rounds)
         const Run l = runChild({QStringLiteral("--child=app"), QStringLiteral("--app=") + appType}, later.path());
         const Run t = runChild({QStringLiteral("--child=app"), rn}, returning.path());
         const Run s = runChild({QStringLiteral("--child=app"), rn}, resume.path());
+        const Run t100 = runChild({QStringLiteral("--child=app"), rn, bigInstall}, returningBig.path());
+        const Run s100 = runChild({QStringLiteral("--child=app"), rn, bigInstall}, resumeBig.path());
         if (r == 0)
             continue;  // the first round warms the file cache up
         bare.add(b);
@@ -375,6 +408,8 @@ int drive(int rounds)
         next.add(l);
         back.add(t);
         resumed.add(s);
+        backBig.add(t100);
+        resumedBig.add(s100);
     }
     // Memory of a study, against the same app's launch screen.
     Kind launch{"RN launch screen", {}, {}, {}}, study{"RN study, 20 pages", {}, {}, {}};
@@ -389,7 +424,7 @@ int drive(int rounds)
     const double bareMs = median(bare.ms), bareKb = median(bare.peakKb);
     std::printf("\n%d rounds, %s app, interleaved; medians\n", rounds, qPrintable(appType));
     std::printf("%-20s %10s %8s %12s %10s %8s\n", "start", "ms", "x bare", "derivations", "peak MB", "x bare");
-    for (const Kind* k : {&bare, &first, &next, &back, &resumed})
+    for (const Kind* k : {&bare, &first, &next, &back, &resumed, &backBig, &resumedBig})
         std::printf("%-20s %10.1f %8.2f %12.0f %10.1f %8.2f\n", k->name, median(k->ms), median(k->ms) / bareMs,
                     median(k->derivations), median(k->peakKb) / 1024, median(k->peakKb) / bareKb);
     std::printf("goal: first start <= 1.3 x bare, every later start (returning, resume) <= 1.0 x bare\n");
@@ -406,7 +441,7 @@ int drive(int rounds)
 
 int main(int argc, char** argv)
 {
-    QString child, appType;
+    QString child, appType, install;
     int turns = 0;
     QStringList files;
     int rounds = 15;
@@ -416,6 +451,8 @@ int main(int argc, char** argv)
             child = a.mid(8);
         else if (a.startsWith(QLatin1String("--app=")))
             appType = a.mid(6);
+        else if (a.startsWith(QLatin1String("--install=")))
+            install = a.mid(10);
         else if (a.startsWith(QLatin1String("--turns=")))
             turns = a.mid(8).toInt();
         else if (!child.isEmpty())
@@ -424,7 +461,7 @@ int main(int argc, char** argv)
             rounds = std::max(3, a.toInt());
     }
     if (child == QLatin1String("app"))
-        return runApp(argc, argv, appType, turns);
+        return runApp(argc, argv, appType, turns, install);
     if (child == QLatin1String("bare"))
         return runBare(argc, argv, files);
     QCoreApplication driver(argc, argv);
