@@ -19,6 +19,7 @@
 #include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
+#include "suite/model/content/ContentDB.h"
 #include "suite/model/user/UserDB.h"
 #include "suite/security/TvxApplicationMutex.h"
 #include "suite/toolbar/AppToolbars.h"
@@ -105,6 +106,8 @@ int App::launch(const QString& appType)
     const int code = QApplication::exec();
     // Widgets go only after the loop: the exit may start deep inside a press.
     delete app;
+    if (SingleInstance<ContentDB>::exists())
+        ContentDB::it().dropBackgroundOpen();
     TvxApplicationMutex::it().release();
     return code;
 }
@@ -218,6 +221,10 @@ void App::startWithUserData()
     // Installing opens and checks the file as well: a second opening would derive the key
     // again for nothing (a first start derives it for the new file and for the renamed one).
     if (const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType()) {
+        // A returning person may resume a study: content.db's key is derived on a worker
+        // thread meanwhile, and waited for only when the study is shown (or started).
+        if (QFileInfo::exists(UserDB::it().filePath()))
+            ContentDB::it().openInBackground();
         UserDB::it().install(Config::it().value(Config::SKU), databaseType->name());
         UserDB::it().setDamageListener([this] { onUserDataDamaged(); });
     }

@@ -5,6 +5,8 @@
 // and an answer card with its marks, each with the question's answer order stored; the
 // question card's first display, which establishes and writes the order, is reported on its own.
 //
+// Beside each, its floor: a bare QTextDocument of the same text at the same size.
+//
 //   bench_pages [--benchmark_repetitions=N]   (15 by default; QT_QPA_PLATFORM defaults to offscreen)
 #include "BenchFolders.h"
 #include "ConsoleTool.h"
@@ -38,7 +40,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -196,21 +200,71 @@ void incomingPage(benchmark::State& state, const Kind& kind, QSize screen)
     delete probe;
 }
 
+QString floorName(const Kind& kind, QSize size)
+{
+    return benchName(kind, size) + QStringLiteral("/bare text");
+}
+
+// The floor of a page: a bare QTextDocument of the page's text (as its field laid it out),
+// with the field's font, laid out at the field's width and drawn once into a frame of the
+// card area.
+void bareText(benchmark::State& state, const Kind& kind, QSize screen)
+{
+    try {
+        kind.prepare();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const QRectF card = StudyOuterView::cardArea(QSizeF(screen));
+    QWidget host;
+    host.resize(card.size().toSize());
+    host.show();
+    auto* probe = static_cast<StudyPageView*>(ViewClass::of(*kind.key)->create(&g_data));
+    probe->setParent(&host);
+    probe->setGeometry(host.rect());
+    probe->notifyAdded();
+    probe->show();
+    const QTextDocument* laidOut = probe->pageText()->document();
+    if (!laidOut) {
+        delete probe;
+        state.SkipWithError("the page has no text");
+        return;
+    }
+    const QString html = laidOut->toHtml();
+    const QFont font = laidOut->defaultFont();
+    const qreal width = probe->pageText()->width();
+    delete probe;
+    QImage frame(card.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        doc.setHtml(html);
+        doc.setTextWidth(width);
+        QPainter painter(&frame);
+        doc.drawContents(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(frame.bits());
+    }
+}
+
 class SummaryReporter : public MedianReporter {
 public:
     bool printSummary() const
     {
         bool ok = true;
-        std::printf(
-            "\nMedians in ms (real time): build, fill, lay out and draw the incoming page; goal under %.0f ms\n",
-            LIMIT_MS);
+        std::printf("\nMedians in ms (real time): build, fill, lay out and draw the incoming page; goal under %.0f"
+                    " ms;\nbeside a bare QTextDocument of the same text, laid out at the same width and drawn\n",
+                    LIMIT_MS);
         for (QSize size : SCREENS)
             for (const Kind& kind : g_kinds) {
                 const QString name = benchName(kind, size);
                 const double ms = realMs(qPrintable(name));
+                const double floor = realMs(qPrintable(floorName(kind, size)));
                 const bool pass = ms >= 0 && ms < LIMIT_MS;
                 ok = ok && pass;
-                std::printf("  %-40s %8.3f   %s\n", qPrintable(name), ms, pass ? "ok" : "OVER");
+                std::printf("  %-40s %8.3f   %s   bare text %8.3f   x %5.2f\n", qPrintable(name), ms,
+                            pass ? "ok  " : "OVER", floor, floor > 0 ? ms / floor : 0.0);
             }
         return ok;
     }
@@ -247,6 +301,11 @@ int main(int argc, char** argv)
         for (const Kind& kind : g_kinds)
             benchmark::RegisterBenchmark(qPrintable(benchName(kind, size)), [&kind, size](benchmark::State& s) {
                 incomingPage(s, kind, size);
+            })->Unit(benchmark::kMillisecond);
+    for (QSize size : SCREENS)
+        for (const Kind& kind : g_kinds)
+            benchmark::RegisterBenchmark(qPrintable(floorName(kind, size)), [&kind, size](benchmark::State& s) {
+                bareText(s, kind, size);
             })->Unit(benchmark::kMillisecond);
 
     SummaryReporter reporter;

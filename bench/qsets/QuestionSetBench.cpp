@@ -40,6 +40,7 @@ constexpr int CHAPTERS = 20;
 constexpr int PER_CHAPTER = 500;
 constexpr const char* SKU = "DOV";
 constexpr const char* APP = "android_MC";
+constexpr int ANSWERED = 10000;
 
 QList<int> chapterRange(int first, int last)
 {
@@ -177,6 +178,28 @@ void BM_DrawOneChapterSample(benchmark::State& state)
         benchmark::DoNotOptimize(UserDB::it().commonPreparedQuery(sample));
 }
 
+// The breakdown's counts of one chapter and of every chapter, and the chapter list, with 10,000
+// answered questions stored (set up in main).
+void BM_BreakdownCountsOneChapter(benchmark::State& state)
+{
+    const ChapterSetData chapters = newChapterSet(JRVSuiteApplicationIdentity::JRV_OSKET, {7});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QuestionSetData::getStateTotals(chapters));
+}
+
+void BM_BreakdownCountsAllChapters(benchmark::State& state)
+{
+    const ChapterSetData chapters = newChapterSet(JRVSuiteApplicationIdentity::JRV_OSKET, chapterRange(1, CHAPTERS));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QuestionSetData::getStateTotals(chapters));
+}
+
+void BM_ChapterList(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChapterData::fetchAll(JRVSuiteApplicationIdentity::JRV_OSKET).size());
+}
+
 BENCHMARK(BM_BuildSet5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareInserts5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestoreSet5000)->Unit(benchmark::kMillisecond);
@@ -185,6 +208,9 @@ BENCHMARK(BM_BareInserts100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FinalExamDraw100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawChapterCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOneChapterSample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BreakdownCountsOneChapter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BreakdownCountsAllChapters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChapterList)->Unit(benchmark::kMillisecond);
 
 // Collects the medians and prints them with their ratios once everything has run.
 class SummaryReporter : public MedianReporter {
@@ -209,6 +235,10 @@ public:
                     cpu("BM_Answer100") / 100);
         std::printf("  draw, of which: chapter counts %.3f, one chapter's sample %.3f (x %d chapters)\n",
                     ms("BM_DrawChapterCounts"), ms("BM_DrawOneChapterSample"), CHAPTERS);
+        std::printf("  with %d answers stored: breakdown counts of one chapter %.3f, of all %d %.3f; chapter list"
+                    " %.3f\n",
+                    ANSWERED, ms("BM_BreakdownCountsOneChapter"), CHAPTERS, ms("BM_BreakdownCountsAllChapters"),
+                    ms("BM_ChapterList"));
     }
 };
 }  // namespace
@@ -229,6 +259,14 @@ int main(int argc, char** argv)
         UserDB::it().install(SKU, APP);
         ContentDB::it().open(SKU, APP);
         QuestionReference::refresh();
+        // Answered questions of every type, right and wrong in turn.
+        if (!UserDB::it().commonPreparedQuery(
+                SqlStatement(QStringLiteral("INSERT INTO question_metadata (question_id, metadata_id, data_value)"
+                                            " SELECT question_id, (SELECT id FROM metadata WHERE tag_name = 'State'),"
+                                            " CASE question_id % 2 WHEN 0 THEN 'C' ELSE 'I' END FROM question_reference"
+                                            " WHERE question_id % 3 = 0 ORDER BY question_id LIMIT :n"),
+                             {{":n", ANSWERED}})))
+            throw std::runtime_error("storing the answers failed");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "set-up failed: %s\n", error.what());
         return 2;

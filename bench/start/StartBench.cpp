@@ -1,6 +1,10 @@
-// Starts, timed from the launch of the process to its end:
-//  - the app (the shell's own start, App::run) until its first screen has been painted, on a
-//    first start (no user.db yet) and on a later one (the files of a first start);
+// Starts, timed from the launch of the process to the first paint of its first screen (the
+// teardown after it is not counted):
+//  - the app (the shell's own start, App::run) on a first start (no user.db yet) and on a
+//    later one (the files of a first start), both of the suite; the review notes of a
+//    returning person (studied, back on the launch screen with the session current) and of a
+//    resume in the middle of a study (the first note page painted), both also at 100 times the
+//    content with 10,000 answered questions;
 //  - a bare Qt window that opens two encrypted databases (the app's content.db and user.db,
 //    with the key and settings of the app) until it has been painted.
 // The kinds run interleaved, round by round, so that they share the machine's load; the
@@ -15,6 +19,7 @@
 #include "controller/StateMachine.h"
 #include "model/DatabaseBase.h"
 #include "model/SqlConnection.h"
+#include "suite/AppPaths.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/controller/JRVSuite.h"
@@ -28,13 +33,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -56,9 +61,16 @@ long peakKb()
 
 int g_derivations = 0;
 
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void report(const char* what)
 {
-    std::printf("%s derivations=%d peak_kb=%ld\n", what, g_derivations, peakKb());
+    std::printf("%s derivations=%d peak_kb=%ld at_ns=%lld\n", what, g_derivations, peakKb(),
+                static_cast<long long>(monotonicNs()));
     std::fflush(stdout);
 }
 
@@ -160,7 +172,7 @@ private:
     int _phase = 0;
 };
 
-int runApp(int argc, char** argv, const QString& appType, int turns)
+int runApp(int argc, char** argv, const QString& appType, int turns, const QString& installFolder)
 {
     // Before the shell's start, once the application object exists.
     static std::function<void()> atStart;
@@ -179,6 +191,8 @@ int runApp(int argc, char** argv, const QString& appType, int turns)
         });
     };
     qAddPreRoutine([] { atStart(); });
+    if (!installFolder.isEmpty())
+        AppPaths::setInstallFolder(installFolder);
     return App::run(argc, argv, appType);
 }
 
@@ -234,8 +248,7 @@ Run runChild(const QStringList& args, const QString& dataHome)
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = monotonicNs();
     child.start(QCoreApplication::applicationFilePath(), args);
     if (!child.waitForFinished(60000) || child.exitCode() != 0) {
         std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(' ')),
@@ -243,14 +256,14 @@ Run runChild(const QStringList& args, const QString& dataHome)
         return {};
     }
     Run run;
-    run.ms = clock.nsecsElapsed() / 1e6;
     const QString out = QString::fromLatin1(child.readAllStandardOutput());
-    const QRegularExpression line(QStringLiteral("derivations=(\\d+) peak_kb=(\\d+)"));
+    const QRegularExpression line(QStringLiteral("derivations=(\\d+) peak_kb=(\\d+) at_ns=(\\d+)"));
     QRegularExpressionMatchIterator it = line.globalMatch(out);
     while (it.hasNext()) {  // the last report counts (a study reports after its launch screen)
         const auto m = it.next();
         run.derivations = m.captured(1).toInt();
         run.peakKb = m.captured(2).toLong();
+        run.ms = (m.captured(3).toLongLong() - started) / 1e6;
     }
     return run;
 }
@@ -292,6 +305,35 @@ struct Kind {
     }
 };
 
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(f.fileName());
+        if (f.isDir())
+            copyTree(f.absoluteFilePath(), target);
+        else
+            QFile::copy(f.absoluteFilePath(), target);
+    }
+}
+
+// Runs SQL on an encrypted file of the app (the key and settings of the app).
+bool runOn(const QString& file, const QString& sql)
+{
+    SqlConnection c;
+    QString error;
+    if (!c.open(file, SqlConnection::Mode::ReadWrite, KeySource::key(), &error))
+        return false;
+    for (const char* s : {"PRAGMA cipher_compatibility = 3", "PRAGMA cipher_page_size = 2048",
+                          "PRAGMA kdf_iter = 64000", "PRAGMA auto_vacuum = NONE"})
+        c.exec(QString::fromLatin1(s));
+    if (!c.exec(sql, &error)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
 int drive(int rounds)
 {
     const QString appType = QStringLiteral("jrvsuite");
@@ -306,21 +348,68 @@ int drive(int rounds)
         std::fprintf(stderr, "no user.db after a first start, or no %s\n", qPrintable(contentDb));
         return 1;
     }
+    // A person in the middle of a study of review notes (the process ends on a note page), and
+    // the same person back on the launch screen with that session current.
+    QTemporaryDir resume, returning;
+    const QString rn = QStringLiteral("--app=jrvnalve");
+    if (runChild({QStringLiteral("--child=app"), rn, QStringLiteral("--turns=3")}, resume.path()).ms < 0)
+        return 1;
+    copyTree(resume.path(), returning.path());
+    if (!runOn(findFile(returning.path(), QStringLiteral("user.db")),
+               QStringLiteral("DELETE FROM app_state WHERE ordinal > 0")))
+        return 1;
+
+    // The same two at 100 times the content (the content builder's synthetic guide of the size)
+    // with 10,000 answered questions.
+    QTemporaryDir big, resumeBig, returningBig;
+    const QString bigInstall = QStringLiteral("--install=") + big.path();
+    {
+        QProcess builder;
+        builder.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("content-builder")),
+                      {QStringLiteral("--synthetic"), QStringLiteral("20x813"), QStringLiteral("--out"),
+                       QDir(big.path()).filePath(QStringLiteral("content.db")), QStringLiteral("--sku"),
+                       QStringLiteral("DOV"), QStringLiteral("--app"), QStringLiteral("android_RN")});
+        if (!builder.waitForFinished(120000) || builder.exitCode() != 0) {
+            std::fprintf(stderr, "content-builder failed: %s\n", builder.readAllStandardError().constData());
+            return 1;
+        }
+    }
+    if (runChild({QStringLiteral("--child=app"), rn, QStringLiteral("--turns=3"), bigInstall}, resumeBig.path()).ms < 0
+        || !runOn(findFile(resumeBig.path(), QStringLiteral("user.db")),
+                  QStringLiteral("INSERT OR REPLACE INTO question_metadata (question_id, metadata_id, data_value)"
+                                 " SELECT question_id, (SELECT id FROM metadata WHERE tag_name = 'State'), 'S'"
+                                 " FROM question_reference ORDER BY question_id DESC LIMIT 10000")))
+        return 1;
+    copyTree(resumeBig.path(), returningBig.path());
+    if (!runOn(findFile(returningBig.path(), QStringLiteral("user.db")),
+               QStringLiteral("DELETE FROM app_state WHERE ordinal > 0")))
+        return 1;
+
     QTemporaryDir bareFolder;
     const QString bareUser = QDir(bareFolder.path()).filePath(QStringLiteral("user.db"));
     QFile::copy(userDb, bareUser);
 
     Kind first{"first start", {}, {}, {}}, next{"later start", {}, {}, {}}, bare{"bare window", {}, {}, {}};
+    Kind back{"returning (RN)", {}, {}, {}}, resumed{"resume (RN)", {}, {}, {}};
+    Kind backBig{"returning, 100x", {}, {}, {}}, resumedBig{"resume, 100x", {}, {}, {}};
     for (int r = 0; r < rounds + 1; ++r) {
         QTemporaryDir fresh;
         const Run b = runChild({QStringLiteral("--child=bare"), contentDb, bareUser}, bareFolder.path());
         const Run f = runChild({QStringLiteral("--child=app"), QStringLiteral("--app=") + appType}, fresh.path());
         const Run l = runChild({QStringLiteral("--child=app"), QStringLiteral("--app=") + appType}, later.path());
+        const Run t = runChild({QStringLiteral("--child=app"), rn}, returning.path());
+        const Run s = runChild({QStringLiteral("--child=app"), rn}, resume.path());
+        const Run t100 = runChild({QStringLiteral("--child=app"), rn, bigInstall}, returningBig.path());
+        const Run s100 = runChild({QStringLiteral("--child=app"), rn, bigInstall}, resumeBig.path());
         if (r == 0)
             continue;  // the first round warms the file cache up
         bare.add(b);
         first.add(f);
         next.add(l);
+        back.add(t);
+        resumed.add(s);
+        backBig.add(t100);
+        resumedBig.add(s100);
     }
     // Memory of a study, against the same app's launch screen.
     Kind launch{"RN launch screen", {}, {}, {}}, study{"RN study, 20 pages", {}, {}, {}};
@@ -335,10 +424,10 @@ int drive(int rounds)
     const double bareMs = median(bare.ms), bareKb = median(bare.peakKb);
     std::printf("\n%d rounds, %s app, interleaved; medians\n", rounds, qPrintable(appType));
     std::printf("%-20s %10s %8s %12s %10s %8s\n", "start", "ms", "x bare", "derivations", "peak MB", "x bare");
-    for (const Kind* k : {&bare, &first, &next})
+    for (const Kind* k : {&bare, &first, &next, &back, &resumed, &backBig, &resumedBig})
         std::printf("%-20s %10.1f %8.2f %12.0f %10.1f %8.2f\n", k->name, median(k->ms), median(k->ms) / bareMs,
                     median(k->derivations), median(k->peakKb) / 1024, median(k->peakKb) / bareKb);
-    std::printf("goal: later start <= 1.2 x bare, first start <= 1.3 x bare; derivations 1 later, at most 2 first\n");
+    std::printf("goal: first start <= 1.3 x bare, every later start (returning, resume) <= 1.0 x bare\n");
     const double launchKb = median(launch.peakKb);
     std::printf("\n%-20s %10s %8s %10s\n", "peak memory", "MB", "x bare", "x launch");
     for (const Kind* k : {&launch, &study})
@@ -352,7 +441,7 @@ int drive(int rounds)
 
 int main(int argc, char** argv)
 {
-    QString child, appType;
+    QString child, appType, install;
     int turns = 0;
     QStringList files;
     int rounds = 15;
@@ -362,6 +451,8 @@ int main(int argc, char** argv)
             child = a.mid(8);
         else if (a.startsWith(QLatin1String("--app=")))
             appType = a.mid(6);
+        else if (a.startsWith(QLatin1String("--install=")))
+            install = a.mid(10);
         else if (a.startsWith(QLatin1String("--turns=")))
             turns = a.mid(8).toInt();
         else if (!child.isEmpty())
@@ -370,7 +461,7 @@ int main(int argc, char** argv)
             rounds = std::max(3, a.toInt());
     }
     if (child == QLatin1String("app"))
-        return runApp(argc, argv, appType, turns);
+        return runApp(argc, argv, appType, turns, install);
     if (child == QLatin1String("bare"))
         return runBare(argc, argv, files);
     QCoreApplication driver(argc, argv);

@@ -182,7 +182,7 @@ AppError DatabaseBase::failure(const QString& location, const AppErrorIdentity* 
     return error;
 }
 
-bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error)
+void DatabaseBase::startConnection()
 {
     // A new connection starts with a clean record: what the last one found is no longer so.
     _lastFault = StorageFault::None;
@@ -190,27 +190,53 @@ bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error)
     _stepWriteFailed = false;
     _refusalFault = StorageFault::None;
     _connection.allowWrites();
-    if (!_connection.open(_filePath, mode, generateKey(_theSeed), error)) {
-        _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
+}
+
+bool DatabaseBase::establish(SqlConnection& connection, const QString& filePath, SqlConnection::Mode mode,
+                             const QByteArray& key, QString* error)
+{
+    if (!connection.open(filePath, mode, key, error))
         return false;
-    }
     for (const char* setting : CONNECTION_SETTINGS) {
-        if (!_connection.exec(QString::fromLatin1(setting), error)) {
-            _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
+        if (!connection.exec(QString::fromLatin1(setting), error))
             return false;
-        }
     }
-    if (!_connection.execute(SqlStatement(PROBE), error)) {
-        _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
+    if (!connection.execute(SqlStatement(PROBE), error))
         return false;
-    }
-    const auto version = _connection.execute(SqlStatement(CIPHER_VERSION), error);
+    const auto version = connection.execute(SqlStatement(CIPHER_VERSION), error);
     if (!version || !version->hasRows() || version->first().value(0).toString().isEmpty()) {
         if (error)
             *error = QStringLiteral("The database engine does not encrypt");
         return false;
     }
     return true;
+}
+
+bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error)
+{
+    startConnection();
+    if (!establish(_connection, _filePath, mode, generateKey(_theSeed), error)) {
+        _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
+        return false;
+    }
+    return true;
+}
+
+DatabaseBase::Prepared DatabaseBase::prepareConnection(const QString& filePath, bool readOnly)
+{
+    Prepared prepared;
+    if (!QFileInfo(filePath).isFile()) {
+        prepared.missing = true;
+        return prepared;
+    }
+    const auto mode = readOnly ? SqlConnection::Mode::ReadOnly : SqlConnection::Mode::ReadWrite;
+    prepared.ok = establish(prepared.connection, filePath, mode, generateKey(BuildSettings::keySeed()),
+                            &prepared.error);
+    if (!prepared.ok) {
+        prepared.errorCode = prepared.connection.lastErrorCode();
+        prepared.connection.close();
+    }
+    return prepared;
 }
 
 bool DatabaseBase::createDatabase()
@@ -256,6 +282,28 @@ bool DatabaseBase::openDatabase(Access access)
             dispose();
         return false;
     }
+    return true;
+}
+
+bool DatabaseBase::adoptDatabase(Prepared prepared)
+{
+    const QString location = QStringLiteral("DatabaseBase:openDatabase");
+    Log::it().normal(location, QStringLiteral("Opening ") + fileUrl());
+    if (prepared.missing) {
+        Log::it().error(location, QStringLiteral("The database does not exist."));
+        return false;
+    }
+    if (_connection.isOpen())
+        dispose();
+    _serial = nextSerial();
+    startConnection();
+    if (!prepared.ok) {
+        _lastFault = SqlConnection::faultOf(prepared.errorCode);
+        Log::it().error(location, QStringLiteral("Failed opening database: ") + fileUrl() + QStringLiteral(" - ")
+                                      + prepared.error);
+        return false;
+    }
+    _connection = std::move(prepared.connection);
     return true;
 }
 

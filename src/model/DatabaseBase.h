@@ -97,6 +97,19 @@ public:
 
     bool isOpen() const { return _connection.isOpen(); }
     const QString& filePath() const { return _filePath; }
+
+    // A connection to a file opened and proven with the build's key (the key derivation is the
+    // slow part of an open) by prepareConnection, which touches no database object and logs
+    // nothing, so that it can run on a worker thread while the main thread opens another file.
+    // The connection is then used from one thread at a time only: adoptDatabase hands it over.
+    struct Prepared {
+        SqlConnection connection;
+        bool ok = false;
+        bool missing = false;
+        int errorCode = 0;
+        QString error;
+    };
+    static Prepared prepareConnection(const QString& filePath, bool readOnly);
     QString fileName() const;
     QString fileUrl() const;
 
@@ -107,6 +120,8 @@ protected:
     // connection is held. Both log as the base's operations do.
     bool createDatabase();
     bool openDatabase(Access access = Access::ReadWrite);
+    // openDatabase with a connection prepared for this file; logs as openDatabase does.
+    bool adoptDatabase(Prepared prepared);
     // Close the held connection (a warning when there is none).
     void dispose();
 
@@ -127,6 +142,9 @@ protected:
 
 private:
     bool connect(SqlConnection::Mode mode, QString* error);
+    void startConnection();
+    static bool establish(SqlConnection& connection, const QString& filePath, SqlConnection::Mode mode,
+                          const QByteArray& key, QString* error);
     void noteFailure(const QString& message, bool write);
     void runTransactionStatement(const QString& location, const QString& sql);
     void closeConnection();

@@ -134,8 +134,13 @@ JRVSuite::JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigat
 
     std::optional<QList<BackTrack>> saved;
     if (appId) {
-        saved = AppModel::it().loadAppState();
-        _startupError = AppModel::it().restoreError();
+        AppModel& model = AppModel::it();
+        saved = model.loadSavedPlace();
+        // Only a stack that shows the study needs its model and content.db now; one that ends
+        // on a launch screen leaves them to the next session's start.
+        if (saved && !saved->isEmpty() && _sessionStates.contains(saved->last().state()))
+            model.restoreStudy();
+        _startupError = model.restoreError();
     }
     _stateMachine->start(checkedSavedStack(saved), viewClass(V::NONE));
     _lastSaved = _stateMachine->history();

@@ -90,15 +90,21 @@ bool AppModel::openContentDatabase()
 
 void AppModel::startNewSession(const JRVSuiteApplicationIdentity* app)
 {
-    endSession();
-    if (!openContentDatabase())
+    if (!databaseType()) {
+        endSession();
         return;
+    }
+    // The content before the current session ends: content that cannot be read leaves that
+    // session current, and its saved place, as they were.
+    openContentDatabase();
     try {
+        finishSession();
         _session = SessionData::startNewSession(app);
     } catch (...) {
         ContentDB::it().close();
         throw;
     }
+    _savedPlaceHeld = false;
     if (CommonModel* model = CommonModel::modelFor(app))
         model->startNewSession();
 }
@@ -107,13 +113,23 @@ void AppModel::endSession()
 {
     if (!_session)
         return;
-    _session->setFinishTime(QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch(), Qt::UTC));
+    finishSession();
     forgetSession();
+}
+
+void AppModel::finishSession()
+{
+    if (!_session)
+        return;
+    _session->setFinishTime(QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch(), Qt::UTC));
+    _session.reset();
+    _studyPending = false;
 }
 
 void AppModel::forgetSession()
 {
     _session.reset();
+    _studyPending = false;
     if (ContentDB::it().isOpen())
         ContentDB::it().close();
 }
@@ -157,7 +173,15 @@ void AppModel::saveAppSetting(const JRVSuiteAppSettingIdentity* key, const QStri
 
 std::optional<QList<BackTrack>> AppModel::loadAppState()
 {
+    std::optional<QList<BackTrack>> history = loadSavedPlace();
+    restoreStudy();
+    return history;
+}
+
+std::optional<QList<BackTrack>> AppModel::loadSavedPlace()
+{
     _restoreError.clear();
+    _studyPending = false;
     std::optional<QList<BackTrack>> history;
     try {
         QList<BackTrack> entries;
@@ -181,29 +205,37 @@ std::optional<QList<BackTrack>> AppModel::loadAppState()
             Log::it().warning(e.context(), e.message());
         }
     }
+    _studyPending = _session.has_value();
+    return history;
+}
 
-    if (_session) {
-        try {
-            if (openContentDatabase()) {
-                const AppId* saved = AppId::lookup(getAppSetting(Setting::MODEL_APP_TYPE, QStringLiteral("jrvsuite")));
-                if (CommonModel* model = CommonModel::modelFor(saved))
-                    model->loadAppState();
-            } else {
-                // Without content a session cannot be studied: keep it out of the way.
-                Log::it().warning(QStringLiteral("AppModel:loadAppState"),
-                                  QStringLiteral("No content database for this app type"));
-                forgetSession();
-            }
-        } catch (const std::exception& e) {
-            const AppError* appError = dynamic_cast<const AppError*>(&e);
-            _restoreError = messageOf(e);
-            if (_restoreError.isEmpty())
-                _restoreError = Resource::it().getString(QStringLiteral("error.problemsEncountered"));
-            Log::it().error(appError ? appError->context() : QStringLiteral("AppModel:loadAppState"), _restoreError);
+void AppModel::restoreStudy()
+{
+    if (!_studyPending)
+        return;
+    _studyPending = false;
+    try {
+        if (openContentDatabase()) {
+            const AppId* saved = AppId::lookup(getAppSetting(Setting::MODEL_APP_TYPE, QStringLiteral("jrvsuite")));
+            if (CommonModel* model = CommonModel::modelFor(saved))
+                model->loadAppState();
+        } else {
+            // Without content a session cannot be studied: keep it out of the way.
+            Log::it().warning(QStringLiteral("AppModel:loadAppState"),
+                              QStringLiteral("No content database for this app type"));
             forgetSession();
         }
+    } catch (const std::exception& e) {
+        const AppError* appError = dynamic_cast<const AppError*>(&e);
+        _restoreError = messageOf(e);
+        if (_restoreError.isEmpty())
+            _restoreError = Resource::it().getString(QStringLiteral("error.problemsEncountered"));
+        Log::it().error(appError ? appError->context() : QStringLiteral("AppModel:loadAppState"), _restoreError);
+        forgetSession();
+        // What fails here is content.db (missing, cut short, another app's): the study cannot
+        // be shown, but a reinstall brings it back, so until then the saved place stays.
+        _savedPlaceHeld = true;
     }
-    return history;
 }
 
 void AppModel::restoreSavedSession()
@@ -220,12 +252,18 @@ bool AppModel::saveAppState(const QList<BackTrack>& history)
         steps.append(AppStateData(0, entry.state(), entry.input()));
 
     const QString location = QStringLiteral("AppModel:saveAppState");
+    if (_savedPlaceHeld) {
+        Log::it().debug(location, QStringLiteral("Not saved: the saved place waits for its content"));
+        return true;
+    }
     try {
         Transaction transaction(UserDB::it());
         AppStateData::replace(steps);
         saveAppSetting(Setting::MODEL_SESSION, QString::number(sessionId()));
         saveAppSetting(Setting::MODEL_APP_TYPE, sessionAppType()->name());
-        if (CommonModel* model = CommonModel::modelFor(sessionAppType()))
+        // A model not restored yet holds nothing of the position stored for it.
+        CommonModel* model = _studyPending ? nullptr : CommonModel::modelFor(sessionAppType());
+        if (model)
             model->saveAppState();
         transaction.commit();
         return true;

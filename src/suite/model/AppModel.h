@@ -46,8 +46,8 @@ public:
     // caller, with the content database closed again.
     bool openContentDatabase();
     // Ends the current session and starts one of that app type; its study model forgets its
-    // chapters and question set. AppErrors reach the caller; when the content database
-    // cannot be opened there is no session afterwards.
+    // chapters and question set. AppErrors reach the caller; the content database is opened
+    // first, so content that cannot be read leaves the current session as it was.
     void startNewSession(const JRVSuiteApplicationIdentity* app);
     // Stamps the current session's finish time, forgets it and closes the content database.
     void endSession();
@@ -71,9 +71,23 @@ public:
 
     // Once at start-up: the saved history (none, not an empty list, when nothing was saved
     // or it cannot be read), and the session and study position of the last save. Never
-    // raises. When the session's content database cannot be opened, the error is logged and
-    // kept for restoreError(), no session is current and no model is restored.
+    // raises. loadSavedPlace() followed by restoreStudy().
     std::optional<QList<BackTrack>> loadAppState();
+    // The saved history and the session of the last save, from user.db alone; the session's
+    // study model and content.db wait for restoreStudy() (studyPending()).
+    std::optional<QList<BackTrack>> loadSavedPlace();
+    // Opens content.db and restores the study model of the session loadSavedPlace() found.
+    // Never raises: an error is logged and kept for restoreError(), and no session is current
+    // afterwards, and the saved place is held.
+    void restoreStudy();
+    // True while the current session's study model has not been restored: a save then leaves
+    // the model's stored position as it is.
+    bool studyPending() const { return _studyPending; }
+    // True after the saved session could not be restored (content.db missing, cut short,
+    // another app's): until a new session starts, no save overwrites the
+    // saved history or the current session, so that the next start with the content back
+    // resumes there.
+    bool savedPlaceHeld() const { return _savedPlaceHeld; }
     // After a change of the current session was rolled back: forgets the session in memory and
     // reads it and the study position of the last save back, as loadAppState does. Never raises.
     void restoreSavedSession();
@@ -86,7 +100,10 @@ public:
 
 private:
     void forgetSession();
+    void finishSession();
 
     std::optional<SessionData> _session;
     QString _restoreError;
+    bool _studyPending = false;
+    bool _savedPlaceHeld = false;
 };

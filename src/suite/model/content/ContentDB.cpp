@@ -27,7 +27,8 @@ ContentDB& ContentDB::it()
 
 void ContentDB::open(const QString& sku, const QString& app)
 {
-    if (!openDatabase(Access::ReadOnly))
+    const bool opened = _background.valid() ? adoptDatabase(_background.get()) : openDatabase(Access::ReadOnly);
+    if (!opened)
         throw AppError(QStringLiteral("ContentDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED,
                        {QFileInfo(filePath()).absoluteFilePath()});
     try {
@@ -47,4 +48,17 @@ void ContentDB::validateDatabase(const QString& sku, const QString& app)
 void ContentDB::close()
 {
     dispose();
+}
+
+void ContentDB::openInBackground()
+{
+    if (_background.valid() || isOpen())
+        return;
+    _background = std::async(std::launch::async, [path = filePath()] { return prepareConnection(path, true); });
+}
+
+void ContentDB::dropBackgroundOpen()
+{
+    if (_background.valid())
+        _background.get();
 }

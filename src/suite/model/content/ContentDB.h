@@ -1,6 +1,8 @@
 #pragma once
 #include "model/DatabaseBase.h"
 
+#include <future>
+
 // The study material, content.db in the app's install folder, read in place and never
 // written (it is opened read-only). Open while a study session is current. The content
 // records (ChapterData, QuestionData, ...) query ContentDB::it().
@@ -17,6 +19,15 @@ public:
     void open(const QString& sku, const QString& app);
     void close();
 
+    // Starts opening the file on a worker thread, so that its key is derived while the main
+    // thread opens user.db; the next open() takes that connection, waiting for it if need be.
+    // Nothing else of this object is touched off the main thread.
+    void openInBackground();
+    // Waits for an open started in the background and drops its connection unused.
+    void dropBackgroundOpen();
+
 private:
     void validateDatabase(const QString& sku, const QString& app);
+
+    std::future<Prepared> _background;
 };

@@ -45,11 +45,20 @@ const QString FILTER_UNSEEN = QStringLiteral(" AND (qm.data_value = 'U' OR qm.da
 const QString FILTER_SEEN = QStringLiteral(" AND qm.data_value IN ('S', 'C', 'I')");
 const QString FILTER_CORRECT = QStringLiteral(" AND qm.data_value = 'C'");
 const QString FILTER_INCORRECT = QStringLiteral(" AND qm.data_value = 'I'");
+// The breakdown's counts: a chapter's questions of the type (content.db's index counts them,
+// see SELECT_CHAPTER_TOTALS) less those with a stored state other than unseen, which are read
+// from the answered questions alone, within the chapter's id range (see SELECT_CHAPTER_RANGES).
+const QString SELECT_CHAPTER_TOTALS = QStringLiteral(
+    "SELECT c.id AS chapter_id,"
+    " (SELECT MIN(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS first_id,"
+    " (SELECT MAX(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS last_id,"
+    " (SELECT COUNT(*) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS total"
+    " FROM chapter c WHERE c.id IN (%1)");
 const QString SELECT_STATE_TOTALS = QStringLiteral(
-    "SELECT qm.data_value AS state, COUNT(*) AS total FROM question_reference qr"
-    " LEFT OUTER JOIN question_metadata qm ON qm.question_id = qr.question_id"
-    " WHERE qr.question_type_id = :type AND qr.chapter_id IN (%1)"
-    " AND (qm.metadata_id = :tag OR qm.metadata_id IS NULL)"
+    "SELECT qm.data_value AS state, COUNT(*) AS total FROM question_metadata qm"
+    " JOIN question_reference qr ON qr.question_id = qm.question_id"
+    " WHERE qm.question_id BETWEEN :first AND :last AND qm.metadata_id = :tag"
+    " AND qr.question_type_id = :type AND qr.chapter_id = :chapter"
     " GROUP BY qm.data_value");
 // The tag sits in the join here, so an entry is never lost to a question's other tags.
 const QString SELECT_SET = QStringLiteral(
@@ -328,15 +337,44 @@ QMap<QString, int> QuestionSetData::getStateTotals(const ChapterSetData& chapter
                                        QStringLiteral("QuestionSetData:getStateTotals"));
     const int tag = stateTagId();
     const QString ids = idList(chapterSet.chapter());
-    const auto result = UserDB::it().commonPreparedQuery(
-        SqlStatement(SELECT_STATE_TOTALS.arg(ids), {{":type", type.typeId}, {":tag", tag}}));
-    if (!result || !result->hasRows())
-        throw UserDB::it().failure(QStringLiteral("QuestionSetData:getStateTotals"),
-                                   AppErrorIdentity::MISSING_DATABASE_RECORD,
-                                   {dataName(), chaptersAndType(ids, type.name)});
+    const auto missing = [&] {
+        return UserDB::it().failure(QStringLiteral("QuestionSetData:getStateTotals"),
+                                    AppErrorIdentity::MISSING_DATABASE_RECORD,
+                                    {dataName(), chaptersAndType(ids, type.name)});
+    };
+    if (chapterSet.chapter().isEmpty())
+        throw missing();
+    const auto ranges = ContentDB::it().commonPreparedQuery(
+        SqlStatement(SELECT_CHAPTER_TOTALS.arg(ids), {{":type", type.typeId}}));
     QMap<QString, int> totals = emptyTotals();
-    for (const SqlRow& row : result->rows)
-        totals[storedState(row.value("state"))->name()] += row.toInt("total");
+    bool counted = false;
+    SqlStatement count(SELECT_STATE_TOTALS);
+    for (const SqlRow& range : ranges ? ranges->rows : std::vector<SqlRow>()) {
+        const int total = range.toInt("total");
+        if (range.isNull("first_id") || total <= 0)
+            continue;
+        count.bind(":first", range.toInt("first_id"))
+            .bind(":last", range.toInt("last_id"))
+            .bind(":tag", tag)
+            .bind(":type", type.typeId)
+            .bind(":chapter", range.toInt("chapter_id"));
+        const auto result = UserDB::it().commonPreparedQuery(count);
+        if (!result)
+            throw missing();
+        // No row and "U" (or a letter this build does not know) both count as unseen.
+        int answered = 0;
+        for (const SqlRow& row : result->rows) {
+            const JRVSuiteQuestionStateIdentity* state = storedState(row.value("state"));
+            if (state == JRVSuiteQuestionStateIdentity::UNSEEN)
+                continue;
+            totals[state->name()] += row.toInt("total");
+            answered += row.toInt("total");
+        }
+        totals[JRVSuiteQuestionStateIdentity::UNSEEN->name()] += total - answered;
+        counted = true;
+    }
+    if (!counted)
+        throw missing();
     return totals;
 }
 

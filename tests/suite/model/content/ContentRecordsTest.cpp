@@ -56,37 +56,52 @@ TEST(ContentDB, OpenChecksEditionAndApp)
         {{}, Err::MISSING_SKU},
     };
     AppPaths::setInstallFolder(installFolder());
-    for (const Case& c : cases) {
-        write(c.registration);
-        if (!c.error) {
-            ContentDB::it().open(QStringLiteral("DOV"), QStringLiteral("android_MC"));
-            EXPECT_TRUE(ContentDB::it().isOpen());
-            ContentDB::it().close();
-            continue;
+    // Opened on the main thread, and by a connection made on a worker thread: the same checks.
+    for (const bool background : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(background ? "opened in the background" : "opened at once");
+            write(c.registration);
+            if (background)
+                ContentDB::it().openInBackground();
+            if (!c.error) {
+                ContentDB::it().open(QStringLiteral("DOV"), QStringLiteral("android_MC"));
+                EXPECT_TRUE(ContentDB::it().isOpen());
+                ContentDB::it().close();
+                continue;
+            }
+            expectError([] { ContentDB::it().open(QStringLiteral("DOV"), QStringLiteral("android_MC")); },
+                        QStringLiteral("ContentDB:validateDatabase"), c.error,
+                        {QDir(installFolder()).filePath("content.db")});
+            EXPECT_FALSE(ContentDB::it().isOpen());
         }
-        expectError([] { ContentDB::it().open(QStringLiteral("DOV"), QStringLiteral("android_MC")); },
-                    QStringLiteral("ContentDB:validateDatabase"), c.error,
-                    {QDir(installFolder()).filePath("content.db")});
-        EXPECT_FALSE(ContentDB::it().isOpen());
-    }
 }
 
 TEST(ContentDB, MissingFileOrWrongKeyFailsToOpen)
 {
     AppPaths::setInstallFolder(installFolder());
     const QString path = QDir(installFolder()).filePath("content.db");
-    expectError([] { ContentDB::it().open("DOV", "android_MC"); }, "ContentDB:open", Err::OPEN_DATABASE_FAILED, {path});
-    EXPECT_FALSE(QFile::exists(path));
-    // A file keyed otherwise is an open failure, not a missing registration.
-    {
-        QDir().mkpath(installFolder());
-        SqlConnection c;
-        QString error;
-        ASSERT_TRUE(c.open(path, SqlConnection::Mode::Create, QByteArray(16, 'x'), &error));
-        ASSERT_TRUE(c.exec("CREATE TABLE registration (reg_key TEXT PRIMARY KEY, reg_value TEXT)"));
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "opened in the background" : "opened at once");
+        QFile::remove(path);
+        if (background)
+            ContentDB::it().openInBackground();
+        expectError([] { ContentDB::it().open("DOV", "android_MC"); }, "ContentDB:open", Err::OPEN_DATABASE_FAILED,
+                    {path});
+        EXPECT_FALSE(QFile::exists(path));
+        // A file keyed otherwise is an open failure, not a missing registration.
+        {
+            QDir().mkpath(installFolder());
+            SqlConnection c;
+            QString error;
+            ASSERT_TRUE(c.open(path, SqlConnection::Mode::Create, QByteArray(16, 'x'), &error));
+            ASSERT_TRUE(c.exec("CREATE TABLE registration (reg_key TEXT PRIMARY KEY, reg_value TEXT)"));
+        }
+        if (background)
+            ContentDB::it().openInBackground();
+        expectError([] { ContentDB::it().open("DOV", "android_MC"); }, "ContentDB:open", Err::OPEN_DATABASE_FAILED,
+                    {path});
+        EXPECT_FALSE(ContentDB::it().isOpen());
     }
-    expectError([] { ContentDB::it().open("DOV", "android_MC"); }, "ContentDB:open", Err::OPEN_DATABASE_FAILED, {path});
-    EXPECT_FALSE(ContentDB::it().isOpen());
 }
 
 TEST_F(ContentRecords, FileIsNeverWritten)
