@@ -194,8 +194,12 @@ bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error)
         _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
         return false;
     }
-    for (const char* setting : CONNECTION_SETTINGS) {
-        if (!_connection.exec(QString::fromLatin1(setting), error)) {
+    // The file's own first: a setting of the common ones may read the file already.
+    QStringList settings = openingSettings();
+    for (const char* setting : CONNECTION_SETTINGS)
+        settings << QString::fromLatin1(setting);
+    for (const QString& setting : std::as_const(settings)) {
+        if (!_connection.exec(setting, error)) {
             _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
             return false;
         }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -122,6 +123,9 @@ protected:
     void setOpening(bool opening) { _opening = opening; }
     // True when the held connection could only open the file for reading.
     bool isReadOnly() const { return _connection.isReadOnly(); }
+    // Settings of this file's connections, run before the common ones and before anything
+    // reads the file (what the first read decides, such as how the file is locked).
+    virtual QStringList openingSettings() const { return {}; }
 
     const QByteArray _theSeed;
 
