@@ -257,13 +257,13 @@ bool DatabaseBase::openDatabase(Access access)
         Log::it().error(location,
                         QStringLiteral("Failed opening database: ") + fileUrl() + QStringLiteral(" - ") + error);
         if (_connection.isOpen())
-            dispose();
+            dispose(Close::KeepFiles);
         return false;
     }
     return true;
 }
 
-void DatabaseBase::dispose()
+void DatabaseBase::dispose(Close how)
 {
     const QString location = QStringLiteral("DatabaseBase:dispose");
     if (!_connection.isOpen()) {
@@ -272,13 +272,14 @@ void DatabaseBase::dispose()
         return;
     }
     Log::it().debug(location, QStringLiteral("Disposing of database ") + fileName());
-    closeConnection();
+    // A file found damaged is left as it is: writing the log back could only spread it.
+    closeConnection(_damaged ? Close::KeepFiles : how);
 }
 
-void DatabaseBase::closeConnection()
+void DatabaseBase::closeConnection(Close how)
 {
     QString error;
-    if (!_connection.close(&error))
+    if (!(how == Close::KeepFiles ? _connection.closeKeepingFiles(&error) : _connection.close(&error)))
         Log::it().error(QStringLiteral("DatabaseBase:dispose"), error);
     _depth = 0;
     _serial = nextSerial();

@@ -108,8 +108,10 @@ protected:
     // connection is held. Both log as the base's operations do.
     bool createDatabase();
     bool openDatabase(Access access = Access::ReadWrite);
-    // Close the held connection (a warning when there is none).
-    void dispose();
+    // Close the held connection (a warning when there is none). Keeping the files leaves a
+    // write-ahead log unwritten into the file (see SqlConnection::closeKeepingFiles).
+    enum class Close { WriteBack, KeepFiles };
+    void dispose(Close how = Close::WriteBack);
 
     // Checks the rows "SKU" and "App" that both databases carry: `lookup` selects the value
     // column `valueColumn` for the bound ":key". Raises the missing or mismatched error at
@@ -133,7 +135,7 @@ private:
     bool connect(SqlConnection::Mode mode, QString* error);
     void noteFailure(const QString& message, bool write);
     void runTransactionStatement(const QString& location, const QString& sql);
-    void closeConnection();
+    void closeConnection(Close how = Close::WriteBack);
     static quint64 nextSerial();
 
     const QString _filePath;

@@ -230,11 +230,14 @@ void UserDB::open(const QString& sku, const QString& app)
     }
     if (!openDatabase()) {
         const StorageFault fault = lastFault();
+        // A file in log mode that can only be read cannot even be locked for the first read.
+        const bool readOnly = fault == StorageFault::CannotWrite && info.isFile() && !info.isWritable();
+        if (readOnly)
+            Log::it().error(location, QStringLiteral("The database can only be read: ") + fileUrl());
         throw AppError(location,
                        fault == StorageFault::Damaged ? AppErrorIdentity::USER_DB_DAMAGED
-                       : fault == StorageFault::CannotWrite && info.isFile() && !info.isWritable()
-                           ? AppErrorIdentity::USER_DB_NOT_WRITABLE
-                           : AppErrorIdentity::OPEN_DATABASE_FAILED,
+                       : readOnly                     ? AppErrorIdentity::USER_DB_NOT_WRITABLE
+                                                      : AppErrorIdentity::OPEN_DATABASE_FAILED,
                        file);
     }
     try {
@@ -251,7 +254,8 @@ void UserDB::open(const QString& sku, const QString& app)
         applyPageLimit();
         validateDatabase(sku, app);
     } catch (...) {
-        dispose();
+        // A file that failed its checks stays as it was, its log included.
+        dispose(Close::KeepFiles);
         throw;
     }
 }
@@ -363,7 +367,7 @@ QString UserDB::setAside()
 {
     const QString location = QStringLiteral("UserDB:setAside");
     if (isOpen())
-        dispose();
+        dispose(Close::KeepFiles);
     const QFileInfo current(filePath());
     const QDateTime now = keepClock() ? keepClock()() : QDateTime::currentDateTime();
     const QString stem = current.completeBaseName() + QLatin1Char('-')
