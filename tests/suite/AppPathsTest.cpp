@@ -78,7 +78,7 @@ TEST(AppPathsModes, WhatTheAppMakesIsItsOwnersAlone)
     const QString kept = UserDB::it().setAside();
     ASSERT_FALSE(kept.isEmpty());
     EXPECT_EQ(modeOf(kept), 0600);
-    EXPECT_FALSE(QFileInfo::exists(kept + "-wal")) << "written back and removed when the connection closed";
+    EXPECT_EQ(modeOf(kept + "-wal"), 0600);
 
     Log::it().setLogToFile(true);
     Log::it().error("AppPathsModes", "a line");
