@@ -333,7 +333,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("milliseconds; syncs: median per act; x: the step over the floor of its line\n");
-    std::printf("goal: at most 4 syncs a step; x median <= 1.5 and x p90 <= 2 over one commit, same settings\n"
-                "(same, persist: those settings with the rollback journal user.db kept before its write-ahead log)\n");
+    std::printf("goal: at most 4 syncs a step; x median <= 1.5 and x p90 <= 2 over one commit, same, persist\n"
+                "(user.db's settings with the rollback journal it kept before its write-ahead log)\n");
     return 0;
 }

@@ -459,3 +459,9 @@ void UserDB::close()
 {
     dispose();
 }
+
+void UserDB::closeAtExit()
+{
+    if (SingleInstance<UserDB>::exists() && it().isOpen())
+        it().close();
+}

@@ -40,6 +40,9 @@ public:
     // Deletes the file and installs afresh (no part of the app calls it).
     void reinstall(const QString& sku, const QString& app);
     void close();
+    // At the app's end: closes the file when it is open, which writes the log back into it and
+    // removes the log, so that the next start has none to play back.
+    static void closeAtExit();
 
     // For tests: called after each install statement with its index; throwing from it
     // stands for an install interrupted at that point. Gives the hook it replaced.
