@@ -198,7 +198,11 @@ void App::initialize()
         if (!_ending)
             Tell::it().error(message, location);
     });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { TvxApplicationMutex::it().release(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
+        // Before the guard goes: no second copy may open the file while its log is written back.
+        UserDB::closeAtExit();
+        TvxApplicationMutex::it().release();
+    });
     _toolbars->listenToKeys();
 
     // Taken already before the window (launch()); a second capture in one process holds it.

@@ -38,7 +38,7 @@
     X(GUARD_UNUSABLE, "error.guardUnusable")                                   \
     /* user.db ({0}) is a link to a missing file ({1}) */                      \
     X(USER_DB_DANGLING_LINK, "error.userDBDanglingLink")                       \
-    /* user.db's journal ({0}) is not a file */                                \
+    /* user.db's log or journal ({0}) is not a file */                         \
     X(USER_DB_JOURNAL_BLOCKED, "error.userDBJournalBlocked")
 
 class AppErrorIdentity : public NamedIdentity {

@@ -87,6 +87,23 @@ void expectFatalStart(const QString& expectedMessage)
     EXPECT_FALSE(TvxApplicationMutex::it().owned());
     EXPECT_EQ(digest(userDbPath()), before);
 }
+
+// user.db as a killed run leaves it: its last commits only in the write-ahead log beside it.
+void leaveLogAsAKillDoes(const QString& sku, const QString& app)
+{
+    UserDB::it().install(sku, app);
+    ASSERT_TRUE(UserDB::it().commonPlainQuery("INSERT INTO app_setting VALUES ('last', 'in the log')"));
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        QFile::remove(userDbPath() + ".killed" + suffix);
+        ASSERT_TRUE(QFile::copy(userDbPath() + suffix, userDbPath() + ".killed" + suffix));
+    }
+    UserDB::it().close();
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        QFile::remove(userDbPath() + suffix);
+        ASSERT_TRUE(QFile::rename(userDbPath() + ".killed" + suffix, userDbPath() + suffix));
+    }
+    ASSERT_GT(QFileInfo(userDbPath() + "-wal").size(), 0);
+}
 }  // namespace
 
 TEST(AppStartupError, AUserDatabaseOfAnotherAppIsAFatalAlertAndTheFileStays)
@@ -135,17 +152,26 @@ TEST(AppStartupError, ABrokenUserDatabaseIsToldAndStaysAsItWas)
         {"last page",
          [](const QString& p) { ASSERT_TRUE(BrokenFiles::damagePage(p, int(QFileInfo(p).size() / 2048) - 1)); },
          "UserDB:open"},
+        // Writing the log back into the damaged file on closing changed both.
+        {"second page, with the log a killed run leaves",
+         [&](const QString& p) {
+             leaveLogAsAKillDoes(sku, rn);
+             ASSERT_TRUE(BrokenFiles::damagePage(p, 1));
+         },
+         "UserDB:open"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(userDbPath());
         QFile::remove(userDbPath() + "-journal");
+        QFile::remove(userDbPath() + "-wal");
         UserDB::it().install(sku, rn);
         UserDB::it().close();
         c.breakIt(userDbPath());
         const QStringList filesBefore = QDir(AppPaths::storageFolder()).entryList({"*.db*"}, QDir::Files);
         const QByteArray before = BrokenFiles::digest(userDbPath());
         const QByteArray journal = BrokenFiles::digest(userDbPath() + "-journal");
+        const QByteArray wal = BrokenFiles::digest(userDbPath() + "-wal");
 
         LogCapture log;
         StartedApp started;
@@ -166,6 +192,7 @@ TEST(AppStartupError, ABrokenUserDatabaseIsToldAndStaysAsItWas)
         UserDB::it().close();
         EXPECT_EQ(BrokenFiles::digest(userDbPath()), before);
         EXPECT_EQ(BrokenFiles::digest(userDbPath() + "-journal"), journal);
+        EXPECT_EQ(BrokenFiles::digest(userDbPath() + "-wal"), wal);
         EXPECT_EQ(QDir(AppPaths::storageFolder()).entryList({"*.db*"}, QDir::Files), filesBefore);
     }
 }
@@ -183,20 +210,18 @@ TEST(AppStartupError, AUserDatabaseThatCannotBeWrittenIsAFatalAlert)
     EXPECT_TRUE(log.contains(QStringLiteral("can only be read"))) << log.lines().join('\n').toStdString();
 }
 
-// Setting the damaged file aside: it and its journal move under a name with the time, next to
-// an earlier kept one (never over it), and the app starts afresh on a new file.
+// Setting the damaged file aside: it, its write-ahead log and the spent journal an earlier
+// version left move under a name with the time, next to an earlier kept one (never over it),
+// and the app starts afresh on a new file.
 TEST(AppStartupError, SettingADamagedUserDatabaseAsideStartsAfresh)
 {
     const QString sku = BuildSettings::sku();
-    UserDB::it().install(sku, JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
-    UserDB::it().close();
+    leaveLogAsAKillDoes(sku, JRVSuiteDatabaseAppIdentity::ANDROID_RN->name());
     ASSERT_TRUE(BrokenFiles::damagePage(userDbPath(), 1));
-    // A journal as a run leaves beside its file.
-    if (!QFile::exists(userDbPath() + "-journal")) {
-        ASSERT_TRUE(BrokenFiles::writeBytes(userDbPath() + "-journal", QByteArray(512, '\0')));
-    }
+    ASSERT_TRUE(BrokenFiles::writeBytes(userDbPath() + "-journal", QByteArray(512, '\0')));
     const QByteArray before = BrokenFiles::digest(userDbPath());
     const QByteArray journal = BrokenFiles::digest(userDbPath() + "-journal");
+    const QByteArray wal = BrokenFiles::digest(userDbPath() + "-wal");
     UserDB::setClock([] { return QDateTime(QDate(2024, 5, 1), QTime(15, 30, 12)); });
     const QString earlier = QDir(AppPaths::storageFolder()).filePath("user-20240501-153012.db");
     ASSERT_TRUE(BrokenFiles::writeBytes(earlier, "kept before"));
@@ -229,6 +254,9 @@ TEST(AppStartupError, SettingADamagedUserDatabaseAsideStartsAfresh)
     const QString kept = QDir(AppPaths::storageFolder()).filePath("user-20240501-153012-2.db");
     EXPECT_EQ(BrokenFiles::digest(kept), before);
     EXPECT_EQ(BrokenFiles::digest(kept + "-journal"), journal);
+    EXPECT_EQ(BrokenFiles::digest(kept + "-wal"), wal);
+    // Nothing of the kept file is played into the new one.
+    EXPECT_FALSE(QFileInfo::exists(userDbPath() + "-journal"));
     QFile earlierFile(earlier);
     ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlierFile.readAll(), "kept before");
@@ -521,6 +549,10 @@ TEST(AppStartupChecks, EachFaultIsToldWithItsCauseAndTheFilesStay)
          [](const QString& s) {
              return Resource::it().getString("error.userDBJournalBlocked", {s + "/user.db-journal"});
          },
+         App::EXIT_FAILED, "not a file"},
+        {"the log's place taken by a folder",
+         [](const QString& s) { ASSERT_TRUE(QDir(s).mkpath("user.db-wal/inside")); }, Shown::Fatal,
+         [](const QString& s) { return Resource::it().getString("error.userDBJournalBlocked", {s + "/user.db-wal"}); },
          App::EXIT_FAILED, "not a file"},
         {"no app_state table",
          [](const QString&) {

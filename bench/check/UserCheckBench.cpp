@@ -62,7 +62,7 @@ QString g_storage;
 
 void move(const QString& from, const QString& to)
 {
-    for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
         const QString source = QDir(from).filePath(UserDB::fileNameOnDisk() + suffix);
         if (QFile::exists(source))
             must(QFile::rename(source, QDir(to).filePath(UserDB::fileNameOnDisk() + suffix)), "cannot move the file");

@@ -193,12 +193,16 @@ void DatabaseBase::startConnection()
 }
 
 bool DatabaseBase::establish(SqlConnection& connection, const QString& filePath, SqlConnection::Mode mode,
-                             const QByteArray& key, QString* error)
+                             const QByteArray& key, const QStringList& settingsFirst, QString* error)
 {
     if (!connection.open(filePath, mode, key, error))
         return false;
-    for (const char* setting : CONNECTION_SETTINGS) {
-        if (!connection.exec(QString::fromLatin1(setting), error))
+    // The file's own first: a setting of the common ones may read the file already.
+    QStringList settings = settingsFirst;
+    for (const char* setting : CONNECTION_SETTINGS)
+        settings << QString::fromLatin1(setting);
+    for (const QString& setting : std::as_const(settings)) {
+        if (!connection.exec(setting, error))
             return false;
     }
     if (!connection.execute(SqlStatement(PROBE), error))
@@ -215,7 +219,7 @@ bool DatabaseBase::establish(SqlConnection& connection, const QString& filePath,
 bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error)
 {
     startConnection();
-    if (!establish(_connection, _filePath, mode, generateKey(_theSeed), error)) {
+    if (!establish(_connection, _filePath, mode, generateKey(_theSeed), openingSettings(), error)) {
         _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
         return false;
     }
@@ -230,7 +234,7 @@ DatabaseBase::Prepared DatabaseBase::prepareConnection(const QString& filePath, 
         return prepared;
     }
     const auto mode = readOnly ? SqlConnection::Mode::ReadOnly : SqlConnection::Mode::ReadWrite;
-    prepared.ok = establish(prepared.connection, filePath, mode, generateKey(BuildSettings::keySeed()),
+    prepared.ok = establish(prepared.connection, filePath, mode, generateKey(BuildSettings::keySeed()), {},
                             &prepared.error);
     if (!prepared.ok) {
         prepared.errorCode = prepared.connection.lastErrorCode();
@@ -279,7 +283,7 @@ bool DatabaseBase::openDatabase(Access access)
         Log::it().error(location,
                         QStringLiteral("Failed opening database: ") + fileUrl() + QStringLiteral(" - ") + error);
         if (_connection.isOpen())
-            dispose();
+            dispose(Close::KeepFiles);
         return false;
     }
     return true;
@@ -307,7 +311,7 @@ bool DatabaseBase::adoptDatabase(Prepared prepared)
     return true;
 }
 
-void DatabaseBase::dispose()
+void DatabaseBase::dispose(Close how)
 {
     const QString location = QStringLiteral("DatabaseBase:dispose");
     if (!_connection.isOpen()) {
@@ -316,13 +320,14 @@ void DatabaseBase::dispose()
         return;
     }
     Log::it().debug(location, QStringLiteral("Disposing of database ") + fileName());
-    closeConnection();
+    // A file found damaged is left as it is: writing the log back could only spread it.
+    closeConnection(_damaged ? Close::KeepFiles : how);
 }
 
-void DatabaseBase::closeConnection()
+void DatabaseBase::closeConnection(Close how)
 {
     QString error;
-    if (!_connection.close(&error))
+    if (!(how == Close::KeepFiles ? _connection.closeKeepingFiles(&error) : _connection.close(&error)))
         Log::it().error(QStringLiteral("DatabaseBase:dispose"), error);
     _depth = 0;
     _serial = nextSerial();

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -122,8 +123,10 @@ protected:
     bool openDatabase(Access access = Access::ReadWrite);
     // openDatabase with a connection prepared for this file; logs as openDatabase does.
     bool adoptDatabase(Prepared prepared);
-    // Close the held connection (a warning when there is none).
-    void dispose();
+    // Close the held connection (a warning when there is none). Keeping the files leaves a
+    // write-ahead log unwritten into the file (see SqlConnection::closeKeepingFiles).
+    enum class Close { WriteBack, KeepFiles };
+    void dispose(Close how = Close::WriteBack);
 
     // Checks the rows "SKU" and "App" that both databases carry: `lookup` selects the value
     // column `valueColumn` for the bound ":key". Raises the missing or mismatched error at
@@ -137,17 +140,21 @@ protected:
     void setOpening(bool opening) { _opening = opening; }
     // True when the held connection could only open the file for reading.
     bool isReadOnly() const { return _connection.isReadOnly(); }
+    // Settings of this file's connections, run before the common ones and before anything
+    // reads the file (what the first read decides, such as how the file is locked).
+    virtual QStringList openingSettings() const { return {}; }
 
     const QByteArray _theSeed;
 
 private:
     bool connect(SqlConnection::Mode mode, QString* error);
     void startConnection();
+    // `settingsFirst` run before the common settings (the file's own openingSettings).
     static bool establish(SqlConnection& connection, const QString& filePath, SqlConnection::Mode mode,
-                          const QByteArray& key, QString* error);
+                          const QByteArray& key, const QStringList& settingsFirst, QString* error);
     void noteFailure(const QString& message, bool write);
     void runTransactionStatement(const QString& location, const QString& sql);
-    void closeConnection();
+    void closeConnection(Close how = Close::WriteBack);
     static quint64 nextSerial();
 
     const QString _filePath;

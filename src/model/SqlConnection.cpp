@@ -160,6 +160,42 @@ bool SqlConnection::close(QString* error)
     return false;
 }
 
+namespace {
+int refuseWrite(sqlite3_file*, const void*, int, sqlite3_int64)
+{
+    return SQLITE_READONLY;
+}
+int refuseTruncate(sqlite3_file*, sqlite3_int64)
+{
+    return SQLITE_READONLY;
+}
+
+// The file layer's methods with writes refused, one copy for each layer seen.
+const sqlite3_io_methods* withoutWrites(const sqlite3_io_methods* methods)
+{
+    static QHash<const sqlite3_io_methods*, std::shared_ptr<sqlite3_io_methods>> copies;
+    std::shared_ptr<sqlite3_io_methods>& copy = copies[methods];
+    if (!copy) {
+        copy = std::make_shared<sqlite3_io_methods>(*methods);
+        copy->xWrite = refuseWrite;
+        copy->xTruncate = refuseTruncate;
+    }
+    return copy.get();
+}
+}  // namespace
+
+bool SqlConnection::closeKeepingFiles(QString* error)
+{
+    // The engine writes the log back on closing, and has no switch for that in this version:
+    // the database file's methods are swapped for ones that refuse writes, so the write-back
+    // fails before its first page, and a log that was not written back is kept.
+    sqlite3_file* file = nullptr;
+    if (_db && sqlite3_file_control(_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file
+        && file->pMethods)
+        file->pMethods = withoutWrites(file->pMethods);
+    return close(error);
+}
+
 bool SqlConnection::autocommit() const
 {
     return !_db || sqlite3_get_autocommit(_db) != 0;

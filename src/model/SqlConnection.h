@@ -37,6 +37,9 @@ public:
     bool open(const QString& path, Mode mode, const QByteArray& key, QString* error);
     // Closes; a refusal of the engine is reported, and the connection is gone either way.
     bool close(QString* error = nullptr);
+    // Closes without writing a write-ahead log back into the database file: both files stay
+    // byte for byte as they are (for a file found damaged, or one whose checks failed).
+    bool closeKeepingFiles(QString* error = nullptr);
     bool isOpen() const { return _db != nullptr; }
 
     // Runs one statement. Gives no value on failure, with the reason in error: the engine's

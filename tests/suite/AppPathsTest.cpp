@@ -64,19 +64,21 @@ TEST(AppPathsModes, WhatTheAppMakesIsItsOwnersAlone)
     UserDB::it().install("DOV", "android_RN");
     EXPECT_EQ(modeOf(storage + "/user.db"), 0600);
     {
-        // A commit leaves the journal (kept between transactions); the engine makes it with
-        // the mode of its database file.
+        // A commit leaves the write-ahead log (kept between transactions); the engine makes it
+        // with the mode of its database file, and its index stays in memory.
         Transaction t(UserDB::it());
         ASSERT_TRUE(UserDB::it().commonPlainQuery("INSERT INTO app_setting VALUES ('x', 'y')"));
         t.commit();
     }
-    ASSERT_TRUE(QFileInfo::exists(storage + "/user.db-journal"));
-    EXPECT_EQ(modeOf(storage + "/user.db-journal"), 0600);
+    ASSERT_TRUE(QFileInfo::exists(storage + "/user.db-wal"));
+    EXPECT_EQ(modeOf(storage + "/user.db-wal"), 0600);
+    EXPECT_FALSE(QFileInfo::exists(storage + "/user.db-shm"));
+    EXPECT_FALSE(QFileInfo::exists(storage + "/user.db-journal"));
 
     const QString kept = UserDB::it().setAside();
     ASSERT_FALSE(kept.isEmpty());
     EXPECT_EQ(modeOf(kept), 0600);
-    EXPECT_EQ(modeOf(kept + "-journal"), 0600);
+    EXPECT_EQ(modeOf(kept + "-wal"), 0600);
 
     Log::it().setLogToFile(true);
     Log::it().error("AppPathsModes", "a line");
@@ -93,9 +95,13 @@ TEST(AppPathsModes, WiderModesAreTightenedAtTheStart)
     ASSERT_TRUE(root.isValid());
     const QString storage = root.path() + "/jrvnalve-DOV";
     ASSERT_TRUE(QDir().mkpath(storage + "/mtx"));
-    const QStringList files{
-        "user.db",       "user.db-journal", "config.xml", "user-20240501-153012.db", "user-20240501-153012.db-journal",
-        "mtx/_1deri.mtx"};
+    const QStringList files{"user.db",
+                            "user.db-wal",
+                            "user.db-journal",
+                            "config.xml",
+                            "user-20240501-153012.db",
+                            "user-20240501-153012.db-wal",
+                            "mtx/_1deri.mtx"};
     for (const QString& name : files)
         ASSERT_TRUE(writeFile(storage + "/" + name, "bytes"));
     ASSERT_TRUE(QFile::setPermissions(storage + "/config.xml", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup

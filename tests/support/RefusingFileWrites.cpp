@@ -14,7 +14,7 @@ sqlite3_vfs g_vfs;
 // A file of the real layer with what this layer needs to know of it.
 struct File {
     sqlite3_file base;
-    bool mainDatabase;
+    bool ofDatabase;  // the database file, its write-ahead log or its journal
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -33,7 +33,7 @@ int fileRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 }
 int fileWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
 {
-    if (g_refusing && of(f)->mainDatabase) {
+    if (g_refusing && of(f)->ofDatabase) {
         ++g_refused;
         return SQLITE_IOERR_WRITE;
     }
@@ -41,7 +41,7 @@ int fileWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 off
 }
 int fileTruncate(sqlite3_file* f, sqlite3_int64 size)
 {
-    if (g_refusing && of(f)->mainDatabase) {
+    if (g_refusing && of(f)->ofDatabase) {
         ++g_refused;
         return SQLITE_IOERR_TRUNCATE;
     }
@@ -107,7 +107,7 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out
 {
     File* file = of(f);
     file->base.pMethods = nullptr;
-    file->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    file->ofDatabase = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
     const int rc = g_real->xOpen(g_real, name, file->real(), flags, outFlags);
     if (file->real()->pMethods)
         file->base.pMethods = &METHODS;

@@ -3,6 +3,7 @@
 #include "SyntheticGuide.h"
 
 #include "AppError.h"
+#include "BrokenFiles.h"
 #include "BuildSettings.h"
 #include "TestPaths.h"
 #include "model/DatabaseBase.h"
@@ -139,6 +140,30 @@ TEST(DbDump, PrintsSchemaAndRows)
     EXPECT_TRUE(userText.contains("INSERT INTO \"app_state\" VALUES(1,0,'it''s',NULL);"));
     EXPECT_TRUE(userText.contains("INSERT INTO \"sqlite_sequence\" VALUES('app_state',1);"));
     EXPECT_FALSE(userText.contains("CREATE TABLE sqlite_sequence"));
+
+    // A user.db a killed app left with its write-ahead log: the rows the log holds are
+    // printed, and neither file is changed nor a -shm file made beside them.
+    UserDB::it().install("DOV", "android_MC");
+    ASSERT_TRUE(UserDB::it().commonPlainQuery("INSERT INTO app_setting VALUES ('only in', 'the log')"));
+    ASSERT_TRUE(QFileInfo(UserDB::it().filePath() + "-wal").size() > 0);
+    ASSERT_TRUE(QDir().mkpath(scratch("killed")));
+    const QString killed = scratch("killed/user.db");
+    QFile::remove(killed);
+    QFile::remove(killed + "-wal");
+    ASSERT_TRUE(QFile::copy(UserDB::it().filePath(), killed));
+    ASSERT_TRUE(QFile::copy(UserDB::it().filePath() + "-wal", killed + "-wal"));
+    UserDB::it().close();
+    const QByteArray fileBefore = BrokenFiles::digest(killed);
+    const QByteArray logBefore = BrokenFiles::digest(killed + "-wal");
+    QProcess logged;
+    logged.start(TestPaths::binDir() + "/db-dump", {killed});
+    ASSERT_TRUE(logged.waitForFinished(30000));
+    EXPECT_EQ(logged.exitCode(), 0) << logged.readAllStandardError().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(logged.readAllStandardOutput())
+                    .contains("INSERT INTO \"app_setting\" VALUES('only in','the log');"));
+    EXPECT_EQ(BrokenFiles::digest(killed), fileBefore);
+    EXPECT_EQ(BrokenFiles::digest(killed + "-wal"), logBefore);
+    EXPECT_EQ(QDir(scratch("killed")).entryList(QDir::Files), QStringList({"user.db", "user.db-wal"}));
 
     QProcess missing;
     missing.start(TestPaths::binDir() + "/db-dump", {scratch("nothing.db")});

@@ -1,19 +1,45 @@
 // db-dump FILE: prints an encrypted database of the app (user.db or content.db) as SQL text,
-// its schema and then every row, for people who need to look inside one. Read-only.
+// its schema and then every row, for people who need to look inside one. It changes nothing:
+// the file is copied, with the write-ahead log (or journal) a killed app leaves beside
+// user.db, into a private temporary folder, and the copy is read with the log played back
+// (reading a file in log mode in place would make files beside it).
 #include "model/DatabaseBase.h"
 
 #include "ConsoleTool.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
+const char* const SIDE_FILES[] = {"-wal", "-journal"};
+
 class DumpedFile : public DatabaseBase {
 public:
     using DatabaseBase::DatabaseBase;
-    bool open() { return openDatabase(Access::ReadOnly); }
+    bool open() { return openDatabase(); }
+
+protected:
+    // As the app holds user.db: the log's index in memory, no -shm file beside the copy.
+    QStringList openingSettings() const override { return {QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")}; }
 };
+
+// The file and what stands beside it, copied into `folder`; the copy's path, or "" on failure.
+QString copyWithSideFiles(const QString& file, const QString& folder)
+{
+    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
+    if (!QFile::copy(file, copy))
+        return QString();
+    for (const char* suffix : SIDE_FILES) {
+        const QString side = file + QLatin1String(suffix);
+        if (QFileInfo::exists(side) && !QFile::copy(side, copy + QLatin1String(suffix)))
+            return QString();
+    }
+    return copy;
+}
 
 QString quotedName(const QString& name)
 {
@@ -52,8 +78,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: db-dump FILE\n");
         return 2;
     }
-    DumpedFile db(QFileInfo(args[1]).absoluteFilePath());
-    if (!db.open()) {
+    const QString file = QFileInfo(args[1]).absoluteFilePath();
+    QTemporaryDir folder;  // made 0700
+    const QString copy = QFileInfo(file).isFile() && folder.isValid() ? copyWithSideFiles(file, folder.path())
+                                                                      : QString();
+    DumpedFile db(copy);
+    if (copy.isEmpty() || !db.open()) {
         std::fprintf(stderr, "db-dump: cannot open %s\n", qPrintable(args[1]));
         return 1;
     }

@@ -437,10 +437,10 @@ void JRVSuite::recoverFromFailedSave(const QString& location)
     const QString why = cause ? QLatin1Char(' ')
                                     + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message()
                               : QString();
-    // A commit the file refused once its journal was written leaves that journal to be played
-    // back before the file can be read again, which takes a file that can be written: until
-    // then nothing saved can be shown, and a screen without it would not be what the next
-    // start shows. The app closes; started again, it rolls the step back and goes on.
+    // A refused commit normally leaves the saved progress readable (nothing of the step reached
+    // the write-ahead log). Should the file not read back, nothing saved can be shown, and a
+    // screen without it would not be what the next start shows: the app closes, and started
+    // again it goes on from the last saved step.
     if (db.isOpen() && !db.commonPlainQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         Log::it().warning(location, QStringLiteral("The step was not saved and the saved progress cannot be read"));
         // Damage found by the read is told on its own, and closes the app as well.

@@ -7,6 +7,7 @@
 #include "RefusingFileWrites.h"
 #include "StudyScreens.h"
 
+#include "AppError.h"
 #include "IdentityAliases.h"
 #include "LogCapture.h"
 #include "Resource.h"
@@ -161,34 +162,75 @@ TEST(FailedSave, AStudyWhoseSavesStartFailingHalfwayAgreesWithItsRestart)
     }
 }
 
-// A commit the database file itself refuses (its journal written, the file not): until the
-// file takes writes again the journal cannot be played back, so nothing saved can be read.
-// Going on from a screen without it (the launch screen, as before) disagreed with the next
-// start; the person is told and the app closes, and started again with the file writable it
-// shows the step before the failed one, with nothing of that step stored.
-TEST(FailedSave, ACommitTheDatabaseFileRefusesClosesTheAppAndTheRestartShowsTheLastSavedStep)
+// A commit its files refuse (the write-ahead log, like the database file, takes no write):
+// nothing of the step reached the log, so what was saved before still reads. The step is told
+// as not saved, the study goes back to the screen before it and goes on once the files take
+// writes again, and a restart agrees. (Before, with a rollback journal, a commit the database
+// file refused after its journal was written left nothing readable until the journal could be
+// played back, and the app had to close.)
+TEST(FailedSave, ACommitTheFilesRefuseIsToldAndTheStudyGoesOnFromTheLastSavedStep)
 {
     RefusingFileWrites layer;  // before any connection of the test
-    const struct {
-        const char* name;
-        std::function<std::shared_ptr<void>(const QString& file)> refuse;  // nullptr: cannot here
-    } cases[] = {
-        {"the engine's file layer refuses",
-         [&](const QString&) {
-             layer.setRefusing(true);
-             return std::shared_ptr<void>(&layer, [](RefusingFileWrites* l) { l->setRefusing(false); });
-         }},
-        {"the file is made unwritable",
-         [](const QString& file) {
-             auto refusing = std::make_shared<BrokenFiles::Unwritable>(file);
-             return refusing->holds() ? std::shared_ptr<void>(refusing) : nullptr;
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Shown before;
-        QStringList told, closing;
-        bool refused = false;
+    Shown before, after;
+    QStringList told, closing;
+    {
+        ControllerHarness h(QStringLiteral("jrvosket"));
+        install();
+        toStudy(h);
+        QObject::connect(&h.controller(), &JRVSuite::errorRaised,
+                         [&](const QString&, const QString& message) { told << message; });
+        QObject::connect(&h.controller(), &JRVSuite::closingError,
+                         [&](const QString&, const QString& message) { closing << message; });
+        for (int step = 0; step < 3; ++step)
+            stepOn(h, step);
+        ASSERT_EQ(h.stateName(), "MC Answer");
+        before = shown(h);
+        const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
+        layer.setRefusing(true);
+        stepOn(h, 3);
+        layer.setRefusing(false);
+        EXPECT_GT(layer.refused(), 0);
+        EXPECT_TRUE(closing.isEmpty()) << closing.join('\n').toStdString();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told.first(), Resource::it().getString(QStringLiteral("error.stepNotSaved")) + QLatin1Char(' ')
+                                    + Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file}));
+        EXPECT_EQ(shown(h), before);
+        EXPECT_EQ(h.savedStack(), h.historyNames());
+
+        // Taken again with the files writable, the step is saved.
+        stepOn(h, 3);
+        EXPECT_EQ(told.size(), 1);
+        EXPECT_NE(shown(h), before);
+        EXPECT_EQ(h.savedStack(), h.historyNames());
+        after = shown(h);
+    }
+    ProcessReset::resetCore(AppPaths::storageFolder());
+    {
+        ControllerHarness h(QStringLiteral("jrvosket"));
+        install();
+        h.start();
+        EXPECT_EQ(shown(h), after);
+        EXPECT_EQ(h.savedStack(), h.historyNames());
+        expectAnswersAndStatesAgree();
+    }
+    ProcessReset::resetCore(AppPaths::storageFolder());
+    QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
+}
+
+// user.db made unwritable under the running app (its folder still writable): a commit
+// writes only the write-ahead log, so every step is saved there and none is told as failed.
+// The log cannot be written back into the file, so it stays after the app closes; a start
+// while the file refuses changes says so and changes nothing, and once the file takes writes
+// again the start plays the log back and shows the last step taken.
+TEST(FailedSave, AFileMadeUnwritableUnderTheAppLosesNoSavedStep)
+{
+    Shown last;
+    QStringList told, closing;
+    QByteArray fileBefore, logBefore;
+    const QString file = QDir(AppPaths::storageFolder()).absoluteFilePath(QStringLiteral("user.db"));
+    const QString log = file + QStringLiteral("-wal");
+    {
+        std::unique_ptr<BrokenFiles::Unwritable> locked;
         {
             ControllerHarness h(QStringLiteral("jrvosket"));
             install();
@@ -197,33 +239,42 @@ TEST(FailedSave, ACommitTheDatabaseFileRefusesClosesTheAppAndTheRestartShowsTheL
                              [&](const QString&, const QString& message) { told << message; });
             QObject::connect(&h.controller(), &JRVSuite::closingError,
                              [&](const QString&, const QString& message) { closing << message; });
-            for (int step = 0; step < 3; ++step)
+            stepOn(h, 0);
+            locked = std::make_unique<BrokenFiles::Unwritable>(file);
+            if (!locked->holds())
+                GTEST_SKIP() << "this file system lets every change through";
+            for (int step = 1; step < 6; ++step)
                 stepOn(h, step);
-            ASSERT_EQ(h.stateName(), "MC Answer");
-            before = shown(h);
-            const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
-            if (const std::shared_ptr<void> refusal = c.refuse(file)) {
-                refused = true;
-                stepOn(h, 3);  // next: a commit that reaches the file
-            }
-            if (refused) {
-                EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
-                ASSERT_EQ(closing.size(), 1);
-                EXPECT_EQ(closing.first(),
-                          Resource::it().getString(QStringLiteral("error.stepNotSavedClosing")) + QLatin1Char(' ')
-                              + Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file}));
-            }
-        }
-        ProcessReset::resetCore(AppPaths::storageFolder());
-        if (refused) {
-            ControllerHarness h(QStringLiteral("jrvosket"));
-            install();
-            h.start();
-            EXPECT_EQ(shown(h), before);
+            EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+            EXPECT_TRUE(closing.isEmpty()) << closing.join('\n').toStdString();
             EXPECT_EQ(h.savedStack(), h.historyNames());
-            expectAnswersAndStatesAgree();
+            last = shown(h);
         }
         ProcessReset::resetCore(AppPaths::storageFolder());
-        QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
+        ASSERT_TRUE(QFileInfo(log).isFile()) << "the log was removed before it was written back";
+        fileBefore = BrokenFiles::digest(file);
+        logBefore = BrokenFiles::digest(log);
+
+        try {
+            ControllerHarness h(QStringLiteral("jrvosket"));
+            ADD_FAILURE() << "opened a file that cannot be written";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file}));
+        }
+        ProcessReset::resetCore(AppPaths::storageFolder());
+        EXPECT_EQ(BrokenFiles::digest(file), fileBefore);
+        EXPECT_EQ(BrokenFiles::digest(log), logBefore);
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-shm")));
     }
+    {
+        ControllerHarness h(QStringLiteral("jrvosket"));
+        install();
+        h.start();
+        EXPECT_EQ(shown(h), last);
+        EXPECT_EQ(h.savedStack(), h.historyNames());
+        expectAnswersAndStatesAgree();
+    }
+    ProcessReset::resetCore(AppPaths::storageFolder());
+    EXPECT_FALSE(QFileInfo::exists(log)) << "written back and removed on the clean close";
+    QFile::remove(file);
 }

@@ -252,6 +252,8 @@ TEST(StudyKill, AtAnyMomentTheDatabaseStaysWholeAndTheStudyGoesOn)
             install();
             h.start();
             EXPECT_EQ(integrity(), "ok");
+            // The log the kill left was played back in memory, with no index file beside it.
+            EXPECT_FALSE(QFile::exists(QDir(AppPaths::storageFolder()).filePath("user.db-shm")));
             const QStringList study{"MC Question", "MC Answer", "MC Summary", "MC Breakdown Ordered"};
             EXPECT_TRUE(study.contains(h.stateName())) << h.stateName().toStdString();
             EXPECT_FALSE(h.activeScreen().isEmpty());

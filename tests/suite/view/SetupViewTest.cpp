@@ -217,8 +217,9 @@ TEST_P(SetupReset, AFailedResetChangesNothing)
     EXPECT_TRUE(view->resetButtonHoriz()->isEnabled());
 }
 
-// A reset whose commit the database file itself refuses was shown in the engine's words
-// ("disk I/O error"); it reads as every other write that cannot be saved, and changes nothing.
+// A reset whose commit the database's files themselves refuse (the file and its write-ahead
+// log, which a commit writes) was shown in the engine's words ("disk I/O error"); it reads as
+// every other write that cannot be saved, and changes nothing.
 TEST_P(SetupReset, AResetTheDatabaseFileRefusesIsToldAsEveryUnsavedWrite)
 {
     ShownErrors errors;
@@ -227,7 +228,8 @@ TEST_P(SetupReset, AResetTheDatabaseFileRefusesIsToldAsEveryUnsavedWrite)
     const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
     {
         const BrokenFiles::Unwritable refusing(file);
-        if (!refusing.holds())
+        const BrokenFiles::Unwritable refusingLog(file + QStringLiteral("-wal"));
+        if (!refusing.holds() || !refusingLog.holds())
             GTEST_SKIP() << "the database file cannot be made to refuse writes here";
         QTest::mouseClick(view->resetButtonVert(), Qt::LeftButton);
         ScreenTest::pump(10);

@@ -53,18 +53,23 @@ const QString INSERT_SETTING = QStringLiteral(
     "INSERT INTO app_setting (setting_key, setting_value) VALUES (:key, :value)");
 const QString SELECT_SETTING = QStringLiteral("SELECT setting_value FROM app_setting WHERE setting_key = :key");
 
-// How the app's one connection commits. The rollback journal stays open between transactions
-// (a commit zeroes its header) and the connection keeps the file locked from its first write,
-// so a commit neither opens, creates nor deletes a file nor syncs the folder, and syncs in
-// full as before. The database file's format is unchanged. A kill in the middle of a commit
-// leaves a journal that the next opening rolls back, as with a deleted journal. Only one
-// process ever uses user.db (the guard), so the held lock keeps nobody out; the journal of a
-// large transaction is cut back afterwards.
+// How the app's one connection commits: a commit appends the step's pages to the write-ahead
+// log user.db-wal and syncs that one file, and nothing acknowledged is lost on power loss. The
+// connection holds the file locked from its first read, so the log's index lives in the
+// process's memory (no -shm file) and the log stays open between commits. Only one process
+// ever uses user.db (the guard), so the held lock keeps nobody out. The log is written back
+// into user.db every thousand pages, and whole on a clean close, which removes it; a kill
+// leaves it, and the next opening plays it back. After a large transaction it is cut back.
+const char* const LOCKING = "PRAGMA locking_mode = EXCLUSIVE";
 const char* const COMMIT_SETTINGS[] = {
-    "PRAGMA locking_mode = EXCLUSIVE",
-    "PRAGMA journal_mode = PERSIST",
+    "PRAGMA synchronous = FULL",
+    "PRAGMA journal_mode = WAL",
     "PRAGMA journal_size_limit = 1048576",
 };
+
+// The files beside user.db that belong to it by name: the write-ahead log, and the rollback
+// journal that earlier versions kept (played back by the first read when a commit was cut).
+const char* const SIDE_FILES[] = {"-wal", "-journal"};
 
 std::function<void(int)>& stepHook()
 {
@@ -108,8 +113,8 @@ QSet<QString> schemaTables()
     return tables;
 }
 
-// The files made while it lives are their owner's alone (the journal the engine makes later
-// takes the mode of its database file).
+// The files made while it lives are their owner's alone (the log and the journal the engine
+// makes later take the mode of their database file).
 class PrivateFilesScope {
 public:
 #ifdef Q_OS_WIN
@@ -158,6 +163,8 @@ void UserDB::install(const QString& sku, const QString& app)
             Log::it().error(location, QStringLiteral("Cannot remove the unfinished ") + QFileInfo(building).fileName());
             throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
         }
+        if (!dropOrphanedSideFiles(location))
+            throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
         UserDBBuilder builder(building);
         bool created = false;
         {
@@ -203,6 +210,11 @@ void UserDB::install(const QString& sku, const QString& app)
     open(sku, app);
 }
 
+QStringList UserDB::openingSettings() const
+{
+    return {QString::fromLatin1(LOCKING)};
+}
+
 void UserDB::open(const QString& sku, const QString& app)
 {
     const QString location = QStringLiteral("UserDB:open");
@@ -218,11 +230,14 @@ void UserDB::open(const QString& sku, const QString& app)
     }
     if (!openDatabase()) {
         const StorageFault fault = lastFault();
+        // A file in log mode that can only be read cannot even be locked for the first read.
+        const bool readOnly = fault == StorageFault::CannotWrite && info.isFile() && !info.isWritable();
+        if (readOnly)
+            Log::it().error(location, QStringLiteral("The database can only be read: ") + fileUrl());
         throw AppError(location,
                        fault == StorageFault::Damaged ? AppErrorIdentity::USER_DB_DAMAGED
-                       : fault == StorageFault::CannotWrite && info.isFile() && !info.isWritable()
-                           ? AppErrorIdentity::USER_DB_NOT_WRITABLE
-                           : AppErrorIdentity::OPEN_DATABASE_FAILED,
+                       : readOnly                     ? AppErrorIdentity::USER_DB_NOT_WRITABLE
+                                                      : AppErrorIdentity::OPEN_DATABASE_FAILED,
                        file);
     }
     try {
@@ -235,10 +250,12 @@ void UserDB::open(const QString& sku, const QString& app)
         // Refused only by a file the checks below refuse as well; commits stay safe without them.
         for (const char* setting : COMMIT_SETTINGS)
             commonPlainQuery(QString::fromLatin1(setting));
+        dropColdJournal(location);
         applyPageLimit();
         validateDatabase(sku, app);
     } catch (...) {
-        dispose();
+        // A file that failed its checks stays as it was, its log included.
+        dispose(Close::KeepFiles);
         throw;
     }
 }
@@ -271,13 +288,46 @@ void UserDB::checkPlaces(const QString& location)
         throw AppError(location, AppErrorIdentity::USER_DB_DANGLING_LINK,
                        {info.absoluteFilePath(), QDir::toNativeSeparators(info.symLinkTarget())});
     }
-    // The engine would take the file for damaged when it cannot open its journal.
-    const QFileInfo journal(filePath() + QStringLiteral("-journal"));
-    if (journal.exists() && !journal.isFile()) {
-        Log::it().error(location, QStringLiteral("The journal's place is taken by something that is not a file: ")
-                                      + journal.absoluteFilePath());
-        throw AppError(location, AppErrorIdentity::USER_DB_JOURNAL_BLOCKED, {journal.absoluteFilePath()});
+    // The engine would take the file for damaged when it cannot open its log or journal.
+    for (const char* suffix : SIDE_FILES) {
+        const QFileInfo side(filePath() + QLatin1String(suffix));
+        if (side.exists() && !side.isFile()) {
+            Log::it().error(location, QStringLiteral("The journal's place is taken by something that is not a file: ")
+                                          + side.absoluteFilePath());
+            throw AppError(location, AppErrorIdentity::USER_DB_JOURNAL_BLOCKED, {side.absoluteFilePath()});
+        }
     }
+}
+
+void UserDB::dropColdJournal(const QString& location)
+{
+    // The first read played back a journal a cut commit left, so what is left of one is only
+    // its spent header; with the log in use nothing reads it again.
+    const auto mode = commonPlainQuery(QStringLiteral("PRAGMA journal_mode"));
+    if (!mode || !mode->hasRows() || mode->first().value(0).toString().toLower() != QLatin1String("wal")) {
+        Log::it().warning(location, QStringLiteral("The database does not keep a write-ahead log: ") + fileUrl());
+        return;
+    }
+    const QString journal = filePath() + QStringLiteral("-journal");
+    if (QFileInfo(journal).isFile() && !QFile::remove(journal))
+        Log::it().warning(location, QStringLiteral("Cannot remove the spent journal ") + journal);
+}
+
+bool UserDB::dropOrphanedSideFiles(const QString& location)
+{
+    // Without their database they can be played into nothing but a file that is not theirs.
+    for (const char* suffix : SIDE_FILES) {
+        const QString side = filePath() + QLatin1String(suffix);
+        if (!QFileInfo::exists(side))
+            continue;
+        if (!QFile::remove(side)) {
+            Log::it().error(location,
+                            QStringLiteral("Cannot remove ") + side + QStringLiteral(", left without its database"));
+            return false;
+        }
+        Log::it().warning(location, QStringLiteral("Removed ") + side + QStringLiteral(", left without its database"));
+    }
+    return true;
 }
 
 void UserDB::checkSchema(const QString& location)
@@ -317,31 +367,46 @@ QString UserDB::setAside()
 {
     const QString location = QStringLiteral("UserDB:setAside");
     if (isOpen())
-        dispose();
+        dispose(Close::KeepFiles);
     const QFileInfo current(filePath());
-    const QString journal = filePath() + QStringLiteral("-journal");
     const QDateTime now = keepClock() ? keepClock()() : QDateTime::currentDateTime();
     const QString stem = current.completeBaseName() + QLatin1Char('-')
                          + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // The log and the journal belong to their file by name: none may meet an earlier kept one.
+    auto taken = [](const QString& name) {
+        if (QFileInfo::exists(name))
+            return true;
+        for (const char* suffix : SIDE_FILES)
+            if (QFileInfo::exists(name + QLatin1String(suffix)))
+                return true;
+        return false;
+    };
     QString kept;
     for (int n = 1;; ++n) {
         const QString name = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QLatin1Char('.')
                              + current.suffix();
         kept = current.dir().filePath(name);
-        // A journal belongs to its file by name: neither may meet an earlier kept one.
-        if (!QFileInfo::exists(kept) && !QFileInfo::exists(kept + QStringLiteral("-journal")))
+        if (!taken(kept))
             break;
     }
     if (!QFile::rename(filePath(), kept)) {
         Log::it().error(location, QStringLiteral("Cannot move ") + fileUrl() + QStringLiteral(" to ") + kept);
         return QString();
     }
-    // The journal goes with its file: left behind, it would be rolled into the new one.
-    if (QFileInfo::exists(journal) && !QFile::rename(journal, kept + QStringLiteral("-journal"))) {
-        Log::it().error(location,
-                        QStringLiteral("Cannot move the journal ") + journal + QStringLiteral(", the file stays"));
-        QFile::rename(kept, filePath());
-        return QString();
+    // They go with their file: left behind, they would be played into the new one.
+    QStringList moved;
+    for (const char* suffix : SIDE_FILES) {
+        const QString side = filePath() + QLatin1String(suffix);
+        if (!QFileInfo::exists(side))
+            continue;
+        if (!QFile::rename(side, kept + QLatin1String(suffix))) {
+            Log::it().error(location, QStringLiteral("Cannot move ") + side + QStringLiteral(", the file stays"));
+            for (const QString& back : std::as_const(moved))
+                QFile::rename(kept + back, filePath() + back);
+            QFile::rename(kept, filePath());
+            return QString();
+        }
+        moved << QLatin1String(suffix);
     }
     Log::it().warning(location, QStringLiteral("The damaged database is kept as ") + kept);
     return kept;
@@ -387,10 +452,16 @@ void UserDB::reinstall(const QString& sku, const QString& app)
             dispose();
         QFile::remove(filePath());
     }
-    install(sku, app);
+    install(sku, app);  // which removes what was beside the file
 }
 
 void UserDB::close()
 {
     dispose();
+}
+
+void UserDB::closeAtExit()
+{
+    if (SingleInstance<UserDB>::exists() && it().isOpen())
+        it().close();
 }

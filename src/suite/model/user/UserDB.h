@@ -31,14 +31,18 @@ public:
     // USER_DB_NOT_WRITABLE, OPEN_DATABASE_FAILED, MISSING_SKU, MISMATCHED_SKU, MISSING_APP,
     // MISMATCHED_APP; after a failed check the database is closed and the file unchanged.
     void open(const QString& sku, const QString& app);
-    // Moves user.db and its journal aside, closing the connection first, under a name with
-    // the time ("user-20240501-153012.db" and "user-20240501-153012.db-journal", then "-2"
-    // and so on when an earlier kept file has that name): the next install starts afresh.
+    // Moves user.db aside with its write-ahead log and an earlier version's journal, closing
+    // the connection first, under a name with the time ("user-20240501-153012.db" with
+    // "user-20240501-153012.db-wal", then "-2" and so on when an earlier kept file has that
+    // name): the next install starts afresh.
     // Gives the new path of the file, or "" when it could not be moved (nothing moved then).
     QString setAside();
     // Deletes the file and installs afresh (no part of the app calls it).
     void reinstall(const QString& sku, const QString& app);
     void close();
+    // At the app's end: closes the file when it is open, which writes the log back into it and
+    // removes the log, so that the next start has none to play back.
+    static void closeAtExit();
 
     // For tests: called after each install statement with its index; throwing from it
     // stands for an install interrupted at that point. Gives the hook it replaced.
@@ -54,10 +58,18 @@ public:
 
     const AppErrorIdentity* faultError(StorageFault fault) const override;
 
+protected:
+    QStringList openingSettings() const override;
+
 private:
     void checkWhole(const QString& location);
-    // Raises when user.db is a link to nothing or its journal's place is taken by a folder.
+    // Raises when user.db is a link to nothing or the place of its log or journal is taken by
+    // a folder.
     void checkPlaces(const QString& location);
+    // Once the log is in use: removes the spent journal an earlier version left.
+    void dropColdJournal(const QString& location);
+    // Removes a log or journal that stands where no user.db is; false when one stays.
+    bool dropOrphanedSideFiles(const QString& location);
     // Raises USER_DB_DAMAGED when a table of the schema is missing.
     void checkSchema(const QString& location);
     void validateDatabase(const QString& sku, const QString& app);

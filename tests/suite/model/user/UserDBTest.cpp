@@ -3,6 +3,7 @@
 #include "IdentityAliases.h"
 #include "LogCapture.h"
 #include "ScopedHook.h"
+#include "TestDatabase.h"
 #include "suite/model/user/UserDB.h"
 
 #include <QCryptographicHash>
@@ -208,4 +209,75 @@ TEST(UserDB, ReinstallStartsAfresh)
     UserDB::it().reinstall("ZIRU", "android_SA");
     EXPECT_EQ(rowsOf("SELECT * FROM session"), QStringList{});
     EXPECT_EQ(rowsOf("SELECT * FROM app_setting ORDER BY rowid"), (QStringList{"SKU|ZIRU", "App|android_SA"}));
+}
+
+// A file an earlier version wrote keeps a rollback journal beside it. Its first opening plays
+// back a journal a cut commit left (before the file turns to the write-ahead log), removes a
+// spent one, and the file keeps what was committed and nothing of a cut commit.
+TEST(UserDB, AnEarlierVersionsFileTurnsToTheLogWithNothingOfACutCommit)
+{
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "a journal a cut commit left" : "a spent journal");
+        QFile::remove(userPath());
+        UserDB::it().install("DOV", "android_MC");
+        UserDB::it().close();
+        {
+            TestDatabase old(userPath());
+            ASSERT_TRUE(old.openDatabase());
+            ASSERT_TRUE(old.commonPlainQuery("PRAGMA journal_mode = PERSIST"));
+            ASSERT_TRUE(old.commonPlainQuery("INSERT INTO app_setting VALUES ('committed', 'kept')"));
+            if (cut) {
+                // Few pages in memory: the transaction's changes reach the file before its commit.
+                ASSERT_TRUE(old.commonPlainQuery("PRAGMA cache_size = 10"));
+                ASSERT_TRUE(old.commonPlainQuery("BEGIN"));
+                for (int i = 0; i < 200; ++i)
+                    ASSERT_TRUE(old.commonPlainQuery(
+                        QStringLiteral("INSERT INTO app_setting VALUES ('cut %1', hex(randomblob(200)))").arg(i)));
+                // A kill at this moment leaves these two files.
+                for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
+                    QFile::remove(userPath() + ".cut" + suffix);
+                    ASSERT_TRUE(QFile::copy(userPath() + suffix, userPath() + ".cut" + suffix));
+                }
+                ASSERT_TRUE(old.commonPlainQuery("ROLLBACK"));
+            }
+            old.dispose();
+        }
+        if (cut) {
+            ASSERT_NE(checksum(userPath() + ".cut"), checksum(userPath())) << "the cut commit reached the file";
+            for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
+                QFile::remove(userPath() + suffix);
+                ASSERT_TRUE(QFile::rename(userPath() + ".cut" + suffix, userPath() + suffix));
+            }
+        }
+        ASSERT_TRUE(QFileInfo(userPath() + "-journal").size() > 0);
+        UserDB::it().open("DOV", "android_MC");
+        EXPECT_EQ(rowsOf("PRAGMA journal_mode"), QStringList{"wal"});
+        EXPECT_FALSE(QFile::exists(userPath() + "-journal"));
+        EXPECT_EQ(rowsOf("PRAGMA integrity_check"), QStringList{"ok"});
+        EXPECT_EQ(rowsOf("SELECT setting_value FROM app_setting WHERE setting_key = 'committed'"), QStringList{"kept"});
+        EXPECT_EQ(rowsOf("SELECT count(*) FROM app_setting WHERE setting_key LIKE 'cut %'"), QStringList{"0"});
+        UserDB::it().close();
+        EXPECT_FALSE(QFile::exists(userPath() + "-wal")) << "written back and removed on closing";
+    }
+}
+
+// A log or journal with no user.db beside it (the file removed by hand) was played into the
+// new file the next install built, which then read as damaged or as someone else's progress.
+TEST(UserDB, ALogLeftWithoutItsFileIsRemovedBeforeTheNewOneIsBuilt)
+{
+    UserDB::it().install("DOV", "android_MC");
+    run("INSERT INTO session (app_type, start_time) VALUES ('jrvosket', 1)");
+    const QString kept = userPath() + ".kept";
+    QFile::remove(kept);
+    ASSERT_TRUE(QFile::copy(userPath() + "-wal", kept));
+    UserDB::it().close();
+    QFile::remove(userPath());
+    ASSERT_TRUE(QFile::rename(kept, userPath() + "-wal"));
+    ASSERT_TRUE(QFile(userPath() + "-journal").open(QIODevice::WriteOnly));
+    LogCapture log;
+    UserDB::it().install("DOV", "android_MC");
+    EXPECT_TRUE(log.contains("left without its database"));
+    EXPECT_EQ(rowsOf("PRAGMA quick_check"), QStringList{"ok"});
+    EXPECT_EQ(rowsOf("SELECT * FROM session"), QStringList{});
+    EXPECT_FALSE(QFile::exists(userPath() + "-journal"));
 }
