@@ -52,10 +52,6 @@ public:
     // The chain has ended (StateMachine::finished): its navigation is saved with the step.
     void chainEnded();
 
-    // The history as last saved (or restored).
-    const QList<BackTrack>& lastSaved() const { return _lastSaved; }
-    bool isOpen() const { return _open; }
-
 signals:
     // As JRVSuite's: logged here; the shell only shows them.
     void errorRaised(const QString& location, const QString& message);
