@@ -195,8 +195,7 @@ void App::initialize()
     Tell::it().setMainApp(this);
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     ErrorBoundary::setPresenter([this](const QString& message, const QString& location) {
-        // Under a fatal alert nothing else is shown: the app is closing.
-        // The boundary has logged it.
+        // Logged by the boundary. Under a fatal alert nothing else is shown: the app is closing.
         if (!_ending)
             Tell::it().error(message, location, Tell::Logging::Already);
     });
