@@ -5,6 +5,7 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "BuildSettings.h"
+#include "EscapedError.h"
 #include "Identities.h"
 #include "JRVSplashScreen.h"
 #include "Log.h"
@@ -176,16 +177,16 @@ void App::runStartStep(const std::function<void()>& step)
 {
     try {
         step();
-    } catch (const AppError& error) {
-        const QString location = error.context().isEmpty() ? INIT_LOCATION : error.context();
-        if (!error.detail().isEmpty())
-            Log::it().error(location, error.logText());
-        if (error.identity() == AppErrorIdentity::USER_DB_DAMAGED)
+    } catch (...) {
+        const EscapedError error = EscapedError::describe(std::current_exception(), INIT_LOCATION);
+        if (error.identity == AppErrorIdentity::USER_DB_DAMAGED) {
+            if (!error.detail.isEmpty())
+                Log::it().error(error.location, error.logText());
             offerSetAside();
-        else
-            showFatalAndExit(error.message(), location);
-    } catch (const std::exception& error) {
-        showFatalAndExit(QString::fromUtf8(error.what()), INIT_LOCATION);
+            return;
+        }
+        Log::it().fatal(error.location, error.logText());
+        showFatalAndExit(error.message, error.location, true);
     }
 }
 
@@ -194,9 +195,9 @@ void App::initialize()
     Tell::it().setMainApp(this);
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     ErrorBoundary::setPresenter([this](const QString& message, const QString& location) {
-        // Under a fatal alert nothing else is shown: the app is closing.
+        // Logged by the boundary. Under a fatal alert nothing else is shown: the app is closing.
         if (!_ending)
-            Tell::it().error(message, location);
+            Tell::it().error(message, location, Tell::Logging::Already);
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
         // Before the guard goes: no second copy may open the file while its log is written back.
@@ -292,11 +293,11 @@ void App::onUserDataDamaged()
     });
 }
 
-void App::showFatalAndExit(const QString& message, const QString& location)
+void App::showFatalAndExit(const QString& message, const QString& location, bool alreadyLogged)
 {
     _ending = true;
     Tell::it().setMainApp(this);
-    Tell::it().fatal(message, location);
+    Tell::it().fatal(message, location, alreadyLogged ? Tell::Logging::Already : Tell::Logging::Log);
     QPointer<Alert> alert = Tell::it().lastPopup();
     if (!alert) {
         QTimer::singleShot(0, this, [this] { applicationExit(EXIT_FAILED); });
@@ -322,8 +323,9 @@ void App::onToolbarEvent(const JRVSuiteToolbarEvent& event)
 
 void App::onControllerError(const QString& location, const QString& message)
 {
+    // The controller has logged it, with the input and the state it met.
     if (!_ending)
-        Tell::it().error(message, location);
+        Tell::it().error(message, location, Tell::Logging::Already);
 }
 
 void App::sendNoticeCheck()

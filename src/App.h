@@ -86,7 +86,8 @@ private:
     void runStartStep(const std::function<void()>& step);
     void offerSetAside();
     void onUserDataDamaged();
-    void showFatalAndExit(const QString& message, const QString& location);
+    // alreadyLogged: the caller has written the error's one log line itself.
+    void showFatalAndExit(const QString& message, const QString& location, bool alreadyLogged = false);
     void setBackground(QRgb color);
     void onToolbarEvent(const JRVSuiteToolbarEvent& event);
     void onControllerError(const QString& location, const QString& message);

@@ -27,12 +27,22 @@ void Tell::setMainApp(QWidget* mainApp)
 
 void Tell::fatal(const QString& message, const QString& location)
 {
-    show(Log::FATAL, QStringLiteral("title.fatalError"), message, location);
+    fatal(message, location, Logging::Log);
+}
+
+void Tell::fatal(const QString& message, const QString& location, Logging logging)
+{
+    show(Log::FATAL, QStringLiteral("title.fatalError"), message, location, logging);
 }
 
 void Tell::error(const QString& message, const QString& location)
 {
-    show(Log::ERROR, QStringLiteral("title.nonfatalError"), message, location);
+    error(message, location, Logging::Log);
+}
+
+void Tell::error(const QString& message, const QString& location, Logging logging)
+{
+    show(Log::ERROR, QStringLiteral("title.nonfatalError"), message, location, logging);
 }
 
 void Tell::warning(const QString& message, const QString& location)
@@ -45,10 +55,12 @@ void Tell::normal(const QString& message, const QString& location)
     show(Log::NORMAL, QStringLiteral("title.information"), message, location);
 }
 
-void Tell::show(int level, const QString& titleKey, const QString& message, const QString& location)
+void Tell::show(int level, const QString& titleKey, const QString& message, const QString& location, Logging logging)
 {
     const QString text = Resource::it().getString(message);
     open(Resource::it().getString(titleKey), text);
+    if (logging == Logging::Already)
+        return;
     const QString where = location.isEmpty() ? QStringLiteral("Unknown") : location;
     Log& log = Log::it();
     switch (level) {

@@ -282,7 +282,8 @@ TEST_P(AppRun, TheControllersErrorsAreShownThroughTell)
     emit app->controller()->errorRaised(QStringLiteral("Test:step"), QStringLiteral("Something went wrong"));
     ASSERT_NE(Tell::it().lastPopup(), nullptr);
     EXPECT_EQ(Tell::it().lastPopup()->message(), QStringLiteral("Something went wrong"));
-    EXPECT_TRUE(log.contains(QStringLiteral("[Test:step] Something went wrong")));
+    // The controller has logged it, with the input and state; the shell only shows it.
+    EXPECT_FALSE(log.contains(QStringLiteral("Something went wrong")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, AppRun, ::testing::Values(0));

@@ -206,8 +206,11 @@ TEST(AppStartupError, AUserDatabaseThatCannotBeWrittenIsAFatalAlert)
     if (!locked.holds())
         GTEST_SKIP() << "this file system lets every change through";
     LogCapture log;
-    expectFatalStart(Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {userDbPath()}));
+    const QString told = Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {userDbPath()});
+    expectFatalStart(told);
     EXPECT_TRUE(log.contains(QStringLiteral("can only be read"))) << log.lines().join('\n').toStdString();
+    // Logged once, with the detail, not again as the alert opens.
+    EXPECT_EQ(log.matching(told).size(), 1) << log.lines().join('\n').toStdString();
 }
 
 // Setting the damaged file aside: it, its write-ahead log and the spent journal an earlier

@@ -30,7 +30,8 @@ public:
 
     // Process-wide slots. mainApp receives the automatic inputs and is the data of every
     // screen a driver brings in; navigator is the main navigator; innerNavigator, when set,
-    // is the inner navigator of an outer study screen in which the next change runs. Both
+    // is the inner navigator of an outer study screen in which the next change runs (the
+    // controller's input is its one writer: it designates it and drops it again). Both
     // navigators are held through a guarded pointer: a destroyed navigator reads as none.
     // A navigator that is not also a QObject cannot be guarded and is refused (logged).
     static IInputSink* mainApp();

@@ -222,10 +222,11 @@ void StateMachine::onAnimationComplete()
 {
     if (auto* driver = qobject_cast<Animation*>(sender()))
         disconnect(driver, &Animation::animationComplete, this, &StateMachine::onAnimationComplete);
+    // The designated navigator stays until the automatic input that follows: its writer, the
+    // controller's input, drops it there.
     INavigator* navigator = Animation::currentNavigator();
     if (IEngineView* active = navigator != nullptr ? navigator->activeView() : nullptr)
         active->transitionEnded();
-    Animation::setInnerNavigator(nullptr);
 }
 
 const State* StateMachine::lookupState(const StateIdentity* state) const

@@ -103,6 +103,7 @@ DatabaseBase::DamageListener DatabaseBase::setDamageListener(DamageListener list
 
 void DatabaseBase::beginStep()
 {
+    ++_stepsBegun;
     _inStep = true;
     _stepWriteFailed = false;
     if (!_damaged)
@@ -155,6 +156,7 @@ void DatabaseBase::endStep()
 {
     // What a step wrote without being committed or rolled back (an input refused, a history
     // change that saves nothing) is kept: the screen it stopped on shows it.
+    ++_stepsEnded;
     try {
         commitStep();
     } catch (const DatabaseError&) {

@@ -85,6 +85,9 @@ public:
     bool stepWriteFailed() const { return _stepWriteFailed; }
     // The fault of the step's first failed write, else of the last statement.
     StorageFault stepFault() const { return _stepWriteFailed ? _refusalFault : _lastFault; }
+    // Calls of beginStep and endStep so far: what shows that each input begins and ends one step.
+    int stepsBegun() const { return _stepsBegun; }
+    int stepsEnded() const { return _stepsEnded; }
 
     // The error a record raises after its statement here failed or found nothing: the
     // database's own error for a storage fault the engine reported (see faultError), else
@@ -169,6 +172,8 @@ private:
     // The connection the step's transaction was begun on; 0 when the step has none.
     quint64 _stepSerial = 0;
     bool _stepWriteFailed = false;
+    int _stepsBegun = 0;
+    int _stepsEnded = 0;
     StorageFault _refusalFault = StorageFault::None;
     DamageListener _damageListener;
 };

@@ -1,7 +1,7 @@
 #include "ErrorBoundary.h"
 
 #include "Alert.h"  // Tell.h needs it complete
-#include "AppError.h"
+#include "EscapedError.h"
 #include "Log.h"
 #include "Resource.h"
 #include "Tell.h"
@@ -27,32 +27,24 @@ Presenter setPresenter(Presenter p)
 
 namespace {
 // The location names the hook that caught the error; the context, when the raiser gave one,
-// names where it failed ("Class:method"). The alert goes under the context; the log line goes
-// under the hook and names the context.
-void show(const QString& location, const QString& text, const QString& context, const QString& detail)
+// names where it failed ("Class:method"). The alert goes under the context; the one log line
+// goes under the hook and names the context.
+void show(const QString& location, const EscapedError& error)
 {
     try {
-        // The models' plain error says nothing of its own.
-        const QString message = text.isEmpty() ? Resource::it().getString(QStringLiteral("error.problemsEncountered"))
-                                               : text;
-        const QString where = context.isEmpty() ? location : context;
         QStringList notes;
-        if (where != location)
-            notes << QStringLiteral("raised in ") + where;
+        if (error.location != location)
+            notes << QStringLiteral("raised in ") + error.location;
         // What the raiser named (a record's kind and key) goes to the log only.
-        if (!detail.isEmpty())
-            notes << detail;
-        if (!notes.isEmpty())
-            Log::it().error(location,
-                            message + QStringLiteral(" [") + notes.join(QStringLiteral("; ")) + QLatin1Char(']'));
-        if (presenter()) {
-            if (notes.isEmpty())
-                Log::it().error(location, message);
-            presenter()(message, where);
-        } else {
-            // Logs at error level under the context and opens the alert without waiting.
-            Tell::it().error(message, where);
-        }
+        if (!error.detail.isEmpty())
+            notes << error.detail;
+        Log::it().error(location, notes.isEmpty() ? error.message
+                                                  : error.message + QStringLiteral(" [")
+                                                        + notes.join(QStringLiteral("; ")) + QLatin1Char(']'));
+        if (presenter())
+            presenter()(error.message, error.location);
+        else
+            Tell::it().error(error.message, error.location, Tell::Logging::Already);
     } catch (...) {
         Log::it().error(location, QStringLiteral("The error could not be shown."));
     }
@@ -61,7 +53,14 @@ void show(const QString& location, const QString& text, const QString& context, 
 
 void report(const QString& location, const QString& text)
 {
-    show(location, text, QString(), QString());
+    try {
+        // The models' plain error says nothing of its own.
+        const QString message = text.isEmpty() ? Resource::it().getString(QStringLiteral("error.problemsEncountered"))
+                                               : text;
+        show(location, EscapedError{QString(), location, message, QString(), nullptr});
+    } catch (...) {
+        Log::it().error(location, QStringLiteral("The error could not be shown."));
+    }
 }
 
 bool run(const QString& location, const std::function<void()>& fn)
@@ -69,12 +68,13 @@ bool run(const QString& location, const std::function<void()>& fn)
     try {
         fn();
         return true;
-    } catch (const AppError& error) {
-        show(location, error.message(), error.context(), error.detail());
-    } catch (const std::exception& error) {
-        report(location, QString::fromUtf8(error.what()));
     } catch (...) {
-        report(location, QStringLiteral("Unknown error."));
+        const std::exception_ptr escaped = std::current_exception();
+        try {
+            show(location, EscapedError::describe(escaped, location));
+        } catch (...) {
+            Log::it().error(location, QStringLiteral("The error could not be shown."));
+        }
     }
     return false;
 }

@@ -3,9 +3,9 @@
 #include <functional>
 
 // The edge of every hook, slot and event handler of the screen framework: no exception
-// crosses it into Qt's event loop. A caught error is logged at error level under the location,
-// with the raiser's context when the error names one ("Class:method"), and shown to the user
-// (Tell.error, or a presenter that tests install) under that context, else the location.
+// crosses it into Qt's event loop. A caught error is logged once, at error level under the
+// location, with the raiser's context when the error names one ("Class:method"), and shown to
+// the user (Tell.error, or a presenter, which only shows) under that context, else the location.
 namespace ErrorBoundary {
 using Presenter = std::function<void(const QString& message, const QString& location)>;
 

@@ -74,7 +74,11 @@ protected:
     LambdaProduction rewriteProduction{
         [this](StateMachine& m, const CommandIdentity* i, const QVariant& v) { return rewriteBody(m, i, v); }};
     std::unique_ptr<StateMachine> machine;
+    // Designates as the controller's input does: an automatic input (a change has ended) drops
+    // the designation, a navigator given sets it.
     LambdaInputSink sink{[this](const CommandIdentity* input, INavigator* navigator, const QVariant& info) {
+        if (CommandIdentity::isAutomatic(input))
+            Animation::setInnerNavigator(nullptr);
         if (navigator != nullptr)
             Animation::setInnerNavigator(navigator);
         return machine->newInput(input, info);

@@ -53,7 +53,8 @@ TEST_F(InnerNavigatorTest, PushPassesNextViewAsDeeperAndPopAsShallower)
     EXPECT_EQ(page->viewClass(), k.evenPage);
 
     ASSERT_TRUE(flip.pump());
-    // The notice goes to the inner navigator's page, and the designation is gone.
+    // The notice goes to the inner navigator's page, and the automatic input that follows drops
+    // the designation.
     EXPECT_EQ(page->transitionEnds(), 1);
     EXPECT_EQ(outer->transitionEnds(), 0);
     EXPECT_EQ(Animation::innerNavigator(), nullptr);
@@ -77,7 +78,8 @@ TEST_F(InnerNavigatorTest, StepWithoutAnimationLeavesItDesignatedUntilTheNextCom
     rewriteBody = selectBody;
     EXPECT_TRUE(sink.submitInput(k.help, &inner));
     EXPECT_EQ(Animation::innerNavigator(), &inner);
-    // The next animated step runs in the designated navigator; its completion clears it.
+    // The next animated step runs in the designated navigator; the automatic input of its
+    // completion clears it.
     EXPECT_TRUE(machine->newInput(k.next));
     ASSERT_EQ(slide.calls().size(), 1);
     EXPECT_EQ(slide.calls()[0].navigator, &inner);

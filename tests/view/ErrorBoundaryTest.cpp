@@ -1,12 +1,14 @@
 // The edge of the screens' hooks and handlers: what escapes is logged and shown, and an error
 // that says nothing of its own is shown as the general problem text.
 #include "view/ErrorBoundary.h"
+#include "Alert.h"
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "LogCapture.h"
 #include "QtPrinters.h"
 #include "Resource.h"
 #include "ScopedHook.h"
+#include "Tell.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -49,4 +51,18 @@ TEST(ErrorBoundary, AnErrorIsShownUnderItsRaisersContextAndLoggedWithTheHook)
     EXPECT_TRUE(log.contains("[Screen:tap] " + error.message() + " [raised in ChapterSetData:establish; "
                              + error.detail() + "]"))
         << log.lines().join('\n').toStdString();
+}
+
+// Shown through Tell, the error was logged again as the alert opened, under the raiser's
+// context: the boundary's line is the only one.
+TEST(ErrorBoundary, AnErrorShownThroughTellIsLoggedOnce)
+{
+    LogCapture log;
+    const AppError error("ChapterSetData:establish", AppErrorIdentity::FAILED_DATABASE_INSERT, {"chapter_set"});
+    EXPECT_FALSE(ErrorBoundary::run("Screen:tap", [&] { throw error; }));
+    Alert* alert = Tell::it().lastPopup();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), error.message());
+    EXPECT_EQ(log.matching(error.message()).size(), 1) << log.lines().join('\n').toStdString();
+    delete alert;
 }

@@ -1,20 +1,16 @@
 #include "JRVSuite.h"
 
-#include "AppError.h"
 #include "CommandIdentity.h"
 #include "IdentityAliases.h"
-#include "Log.h"
-#include "Resource.h"
 #include "TestReset.h"
 #include "controller/Animation.h"
 #include "controller/INavigator.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "controller/StateMachine.h"
 #include "controller/ViewClass.h"
-#include "model/DatabaseError.h"
-#include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"
 #include "suite/JRVSuiteToolbarEvent.h"
+#include "suite/controller/InputStep.h"
 #include "suite/controller/JRVSuiteProductionIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/controller/JRVSuiteTransitionTables.h"
@@ -65,42 +61,12 @@
 #include "suite/controller/production/RNStartProduction.h"
 #include "suite/controller/production/RNWhatsNextProduction.h"
 #include "suite/model/AppModel.h"
-#include "suite/model/user/UserDB.h"
 #include "suite/view/JRVSuiteViewIdentity.h"
 
-#include <QFileInfo>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
 #include <utility>
 
 namespace {
 JRVSuite::DriverFactory g_driverFactory;
-const QString SUBMIT_LOCATION = QStringLiteral("JRVSuite:submitInput");
-
-QString nameOf(const NamedIdentity* identity)
-{
-    return identity ? identity->name() : QStringLiteral("none");
-}
-
-// The exception's class as written in the source ("std::runtime_error").
-QString kindOf(const std::exception& error)
-{
-    const char* mangled = typeid(error).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return QString::fromUtf8(status == 0 && readable ? readable.get() : mangled);
-}
-
-// The extra information of an input: an answer letter by its name, text as it stands.
-QString describe(const QVariant& info)
-{
-    if (info.metaType() == QMetaType::fromType<const JRVSuiteAnswerChoiceIdentity*>())
-        return nameOf(info.value<const JRVSuiteAnswerChoiceIdentity*>());
-    if (info.canConvert<QString>())
-        return info.toString();
-    return QString::fromUtf8(info.typeName());
-}
 }  // namespace
 
 JRVSuite::DriverFactory JRVSuite::bindDriverFactory(DriverFactory factory)
@@ -143,7 +109,10 @@ JRVSuite::JRVSuite(const JRVSuiteApplicationIdentity* appId, INavigator* navigat
         _startupError = model.restoreError();
     }
     _stateMachine->start(checkedSavedStack(saved), viewClass(V::NONE));
-    _lastSaved = _stateMachine->history();
+    _step = new InputStep(*_stateMachine, navigator, this, viewClass(V::NONE), _sessionStates, _stateMachine->history(),
+                          this);
+    connect(_step, &InputStep::errorRaised, this, &JRVSuite::errorRaised, Qt::DirectConnection);
+    connect(_step, &InputStep::closingError, this, &JRVSuite::closingError, Qt::DirectConnection);
 }
 
 JRVSuite::~JRVSuite()
@@ -312,151 +281,7 @@ std::optional<QList<BackTrack>> JRVSuite::checkedSavedStack(std::optional<QList<
 
 bool JRVSuite::submitInput(const CommandIdentity* command, INavigator* navigator, const QVariant& info)
 {
-    if (navigator)
-        Animation::setInnerNavigator(navigator);
-    const bool outermost = _submitDepth == 0;
-    const StateIdentity* state = _stateMachine->currentState();
-    // The step is one transaction, from its first input to the save that ends it: a kill on
-    // the way restarts before the step. Every write of it stops at its first failure.
-    if (outermost && !_stateMachine->isInProgress())
-        UserDB::it().beginStep();
-    ++_submitDepth;
-    bool result = false;
-    try {
-        result = _stateMachine->newInput(command, info);
-    } catch (...) {
-        --_submitDepth;
-        // An input submitted from inside a step belongs to the outer input's report.
-        if (!outermost)
-            throw;
-        reportEscapedError(std::current_exception(), state, command, info);
-        return false;
-    }
-    --_submitDepth;
-    // A refused input or a step without animation must not leave the inner navigator
-    // designated for the next, unrelated input.
-    if (outermost && !_stateMachine->isInProgress()) {
-        Animation::setInnerNavigator(nullptr);
-        closeStep(SUBMIT_LOCATION);
-    }
-    return result;
-}
-
-void JRVSuite::reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
-                                  const CommandIdentity* command, const QVariant& info)
-{
-    QString kind = QStringLiteral("unknown exception");
-    QString location = SUBMIT_LOCATION;
-    QString message;
-    QString detail;
-    try {
-        std::rethrow_exception(escaped);
-    } catch (const AppError& error) {
-        kind = QStringLiteral("AppError");
-        if (!error.context().isEmpty())
-            location = error.context();
-        message = error.message();
-        detail = error.detail();
-    } catch (const std::exception& error) {
-        kind = kindOf(error);
-        message = QString::fromUtf8(error.what());
-    } catch (...) {
-    }
-    if (message.isEmpty())
-        message = Resource::it().getString(QStringLiteral("error.problemsEncountered"));
-
-    QString context = QStringLiteral("%1 on input '%2' in state '%3'").arg(kind, nameOf(command), nameOf(state));
-    if (info.isValid())
-        context += QStringLiteral(" with '%1'").arg(describe(info));
-    // What the raiser named (a record's kind and key) is for the log only.
-    const QString logged = detail.isEmpty() ? message : message + QStringLiteral(" [") + detail + QLatin1Char(']');
-    Log::it().error(SUBMIT_LOCATION, QStringLiteral("[%1] %2: %3").arg(location, context, logged));
-
-    // A write of the step did not reach the file: the step is not saved.
-    const bool unsaved = UserDB::it().stepWriteFailed();
-    recoverFromError();
-    if (unsaved) {
-        recoverFromFailedSave(SUBMIT_LOCATION);
-        return;
-    }
-    // What the step wrote before the error is kept, as the screen it stopped on shows it.
-    if (!closeStep(SUBMIT_LOCATION))
-        return;
-    emit errorRaised(location, message);
-}
-
-bool JRVSuite::closeStep(const QString& location)
-{
-    UserDB& db = UserDB::it();
-    try {
-        db.commitStep();
-    } catch (const DatabaseError&) {
-        recoverFromFailedSave(location);
-        return false;
-    }
-    db.endStep();
-    return true;
-}
-
-void JRVSuite::recoverFromError()
-{
-    _stateMachine->returnToIdle();
-    Animation::setInnerNavigator(nullptr);
-
-    // Never leave the user on a blank transit screen: go back to the last saved stack.
-    const StateIdentity* top = _stateMachine->currentState();
-    const State* state = top ? _stateMachine->lookupState(top) : nullptr;
-    const ViewClass* blank = viewClass(V::NONE);
-    if (!state || !state->view() || state->view() == blank)
-        showLastSaved();
-}
-
-void JRVSuite::showLastSaved()
-{
-    _stateMachine->setHistory(_lastSaved.isEmpty() ? std::nullopt : std::optional(_lastSaved));
-    const StateIdentity* restored = _stateMachine->currentState();
-    const State* shown = restored ? _stateMachine->lookupState(restored) : nullptr;
-    if (shown && shown->view() && _navigator) {
-        while (_navigator->viewCount() > 1)
-            _navigator->popView();
-        if (_navigator->viewCount() == 1)
-            _navigator->replaceView(shown->view(), this);
-        else
-            _navigator->pushView(shown->view(), this);
-    }
-}
-
-void JRVSuite::recoverFromFailedSave(const QString& location)
-{
-    UserDB& db = UserDB::it();
-    // Why, when the engine said: no space, a file that refuses changes, damage.
-    const AppErrorIdentity* cause = db.faultError(db.stepFault());
-    // Nothing of the step stays: it is repeated from the last save.
-    db.rollbackStep();
-    db.endStep();
-    const QString why = cause ? QLatin1Char(' ')
-                                    + AppError(location, cause, {QFileInfo(db.filePath()).absoluteFilePath()}).message()
-                              : QString();
-    // A refused commit normally leaves the saved progress readable (nothing of the step reached
-    // the write-ahead log). Should the file not read back, nothing saved can be shown, and a
-    // screen without it would not be what the next start shows: the app closes, and started
-    // again it goes on from the last saved step.
-    if (db.isOpen() && !db.commonPlainQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        Log::it().warning(location, QStringLiteral("The step was not saved and the saved progress cannot be read"));
-        // Damage found by the read is told on its own, and closes the app as well.
-        if (!db.isDamaged())
-            emit closingError(location, Resource::it().getString(QStringLiteral("error.stepNotSavedClosing")) + why);
-        return;
-    }
-    const QString message = Resource::it().getString(QStringLiteral("error.stepNotSaved")) + why;
-    Log::it().warning(location, QStringLiteral("The step was not saved; back to the last saved history"));
-    // The models as a restart would find them.
-    AppModel::it().restoreSavedSession();
-    if (_sessionStates.contains(_lastSaved.isEmpty() ? nullptr : _lastSaved.last().state())
-        && AppModel::it().sessionId() == 0)
-        _lastSaved.clear();
-    showLastSaved();
-    emit errorRaised(location, message);
+    return _step->submit(command, navigator, info);
 }
 
 bool JRVSuite::isInternetConnection() const
@@ -486,27 +311,7 @@ void JRVSuite::pushInitialView(const ViewEvent& event)
 
 void JRVSuite::onStateMachineFinished()
 {
-    const QList<BackTrack> history = _stateMachine->history();
-    // The navigation goes into the step's transaction, and the step is committed with it.
-    bool saved = AppModel::it().saveAppState(history);
-    if (saved) {
-        try {
-            UserDB::it().commitStep();
-        } catch (const DatabaseError&) {
-            saved = false;
-        }
-    }
-    if (saved) {
-        _lastSaved = history;
-        UserDB::it().endStep();
-        return;
-    }
-    // Without an open file nothing was ever saved here; there is nothing to go back to.
-    if (!UserDB::it().isOpen()) {
-        UserDB::it().endStep();
-        return;
-    }
-    recoverFromFailedSave(QStringLiteral("JRVSuite:onStateMachineFinished"));
+    _step->chainEnded();
 }
 
 void JRVSuite::onExitApp()

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@ class AnimationIdentity;
 class ProductionIdentity;
 class IProduction;
 class INavigator;
+class InputStep;
 class JRVSuiteApplicationIdentity;
 struct JRVSuiteStudyApp;
 class JRVSuiteToolbarEvent;
@@ -28,9 +28,9 @@ class StateMachine;
 class ViewClass;
 
 // The application controller: builds the navigation tables of the app type, owns the engine,
-// hands every command to it, saves the history whenever a chain ends, and relays the engine's
-// exit. It is the data of every screen and the object on which screens raise their toolbar
-// events for the shell.
+// hands every input to its step (InputStep: the save when a chain ends, the errors that
+// escape), and relays the engine's exit and the step's errors. It is the data of every screen
+// and the object on which screens raise their toolbar events for the shell.
 class JRVSuite : public QObject, public IInputSink, public IScreenData {
     Q_OBJECT
 public:
@@ -72,7 +72,8 @@ signals:
     void changeToolbar(const JRVSuiteToolbarEvent& event);
     void pressButton(const JRVSuiteToolbarEvent& event);
     void exit();
-    // An error escaped a step; the shell shows it. The app stays usable.
+    // An error escaped a step, or its save failed; logged already, the shell shows it. The app
+    // stays usable.
     void errorRaised(const QString& location, const QString& message);
     // A failure the app cannot go on from; the shell shows it and the app closes.
     void closingError(const QString& location, const QString& message);
@@ -103,20 +104,6 @@ private:
     void pushInitialView(const ViewEvent& event);
     void onStateMachineFinished();
     std::optional<QList<BackTrack>> checkedSavedStack(std::optional<QList<BackTrack>> stack) const;
-    // The one report of an error that escaped an input: logged with the exception's kind, the
-    // input and the state it came to, shown through errorRaised (an empty message as
-    // "error.problemsEncountered"); then the engine is put back in order.
-    void reportEscapedError(const std::exception_ptr& escaped, const StateIdentity* state,
-                            const CommandIdentity* command, const QVariant& info);
-    void recoverFromError();
-    // Commits the step and ends it; a refused commit is recovered as a failed save (false).
-    bool closeStep(const QString& location);
-    // A step whose save failed: the step rolled back, back to the last saved history and the
-    // study model as user.db holds it, that screen shown, and the person told; when nothing
-    // saved can be read back, told through closingError instead.
-    void recoverFromFailedSave(const QString& location);
-    // Puts the last saved history back on the state machine and shows its screen.
-    void showLastSaved();
 
     const JRVSuiteApplicationIdentity* _appId;
     INavigator* _navigator;
@@ -133,8 +120,7 @@ private:
     // States that only make sense inside a study session (a restored stack may not end on one
     // without its session).
     QSet<const StateIdentity*> _sessionStates;
-    // The stack as last saved (or restored): where an error on a blank transit screen returns to.
-    QList<BackTrack> _lastSaved;
-    int _submitDepth = 0;
+    // The life of each outermost input: its step, its save and its errors.
+    InputStep* _step = nullptr;
     QString _startupError;
 };

@@ -4,11 +4,14 @@
 #include "QtPrinters.h"
 #include "gui/LiveApp.h"
 
+#include "Alert.h"
 #include "IdentityAliases.h"
+#include "Tell.h"
 #include "gui/CardMarks.h"
 #include "gui/FastAnimationClock.h"
 #include "gui/PixelProbe.h"
 #include "gui/ToolbarGeometry.h"
+#include "model/SqlStatement.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
@@ -18,6 +21,7 @@
 #include "suite/model/MCModel.h"
 #include "suite/model/content/QuestionData.h"
 #include "suite/model/user/AnswerOrderData.h"
+#include "suite/model/user/UserDB.h"
 #include "suite/view/BreakdownView.h"
 #include "suite/view/ChapterView.h"
 #include "suite/view/QuizCardView.h"
@@ -276,6 +280,38 @@ TEST_F(QuizCards, MultipleChoiceStudyAndReviewRunToTheSummary)
     }
     ASSERT_TRUE(live.waitFor("MCSummaryView", TS::BLANK));
     EXPECT_EQ(live.historyNames(), onSummary);
+}
+
+// An error that escaped a tap was logged twice, by the controller and again as the alert
+// opened: one line, with the state and the input, and one alert, and the card stays usable.
+TEST_F(QuizCards, AnAnswerWhoseStoredOrderIsGoneIsLoggedOnceAndShownOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(live.start(QStringLiteral("jrvosket")));
+    AppModel::it().saveAppSetting(Setting::MC_STUDY_INSTRUCTIONS_SHOWN, QStringLiteral("true"));
+    ASSERT_NO_FATAL_FAILURE(enterMultipleChoiceStudy(live));
+    ASSERT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
+    const QStringList before = live.historyNames();
+    SqlStatement drop(QStringLiteral("DELETE FROM answer_order WHERE session_id = :s AND question_id = :q"));
+    drop.bind(QStringLiteral(":s"), AppModel::it().sessionId());
+    drop.bind(QStringLiteral(":q"), model(live).currentQuestionId());
+    ASSERT_TRUE(UserDB::it().commonPreparedQuery(drop));
+
+    live.log.clear();
+    live.tap("btnMC_B");
+    ScreenTest::pump(50);
+    const QStringList errors = live.log.matching(QStringLiteral(" ERROR "));
+    ASSERT_EQ(errors.size(), 1) << live.log.lines().join('\n').toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("in state 'MC Question' with 'B'"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("AnswerOrderData:fetch"))) << errors[0].toStdString();
+    int alerts = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        alerts += qobject_cast<Alert*>(w) && w->isVisible();
+    EXPECT_EQ(alerts, 1);
+    ASSERT_NE(Tell::it().lastPopup(), nullptr);
+    EXPECT_TRUE(errors[0].contains(Tell::it().lastPopup()->message()));
+    QTest::mouseClick(Tell::it().lastPopup()->closeButton(), Qt::LeftButton);
+    EXPECT_TRUE(live.waitForPage("MCQuestionView", TS::MC_QUESTION));
+    EXPECT_EQ(live.historyNames(), before);
 }
 
 // The last question of the exam, with its three-digit counter, on a phone, on a small
