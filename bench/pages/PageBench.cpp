@@ -19,7 +19,7 @@
 #include "model/SqlStatement.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"

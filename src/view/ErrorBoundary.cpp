@@ -3,6 +3,7 @@
 #include "Alert.h"  // Tell.h needs it complete
 #include "AppError.h"
 #include "Log.h"
+#include "TestReset.h"
 #include "Resource.h"
 #include "Tell.h"
 
@@ -22,7 +23,7 @@ namespace ErrorBoundary {
 
 Presenter setPresenter(Presenter p)
 {
-    return std::exchange(presenter(), std::move(p));
+    return TestReset::exchange(presenter(), std::move(p));
 }
 
 namespace {

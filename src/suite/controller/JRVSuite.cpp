@@ -14,7 +14,7 @@
 #include "model/DatabaseError.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"
-#include "suite/JRVSuiteToolbarEvent.h"
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuiteProductionIdentity.h"
 #include "suite/controller/JRVSuiteStateIdentity.h"
 #include "suite/controller/JRVSuiteTransitionTables.h"

@@ -3,7 +3,7 @@
 #include "controller/IInputSink.h"
 #include "controller/State.h"
 #include "controller/ViewEvent.h"
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 
 #include <QHash>
 #include <QList>

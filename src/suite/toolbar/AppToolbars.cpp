@@ -6,7 +6,7 @@
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteLabelIdentity.h"
-#include "suite/JRVSuiteToolbarEvent.h"
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/toolbar/ToolbarTitle.h"

@@ -4,7 +4,7 @@
 #include "IdentityAliases.h"
 #include "Resource.h"
 #include "suite/Config.h"
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 #include "suite/JRVSuiteLabelIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/ScaleModeIdentity.h"

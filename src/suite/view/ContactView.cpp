@@ -4,7 +4,7 @@
 #include "Log.h"
 #include "Resource.h"
 #include "suite/Config.h"
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/web/WebViewFactory.h"
 

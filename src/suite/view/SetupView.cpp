@@ -4,7 +4,7 @@
 #include "Resource.h"
 #include "suite/FontNameIdentity.h"
 #include "suite/FontSizeIdentity.h"
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"

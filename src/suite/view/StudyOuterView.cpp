@@ -4,7 +4,7 @@
 #include "controller/StateIdentity.h"
 #include "controller/StateMachine.h"
 #include "controller/ViewClass.h"
-#include "suite/JRVSuiteToolbarEvent.h"
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuite.h"
 #include "view/SwipeTypeIdentity.h"
 #include "view/TvxTextField.h"

@@ -4,7 +4,7 @@
 #include "controller/IInputSink.h"
 #include "controller/StateMachine.h"
 #include "suite/Config.h"
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 #include "suite/controller/JRVSuite.h"
 #include "view/ErrorBoundary.h"
 

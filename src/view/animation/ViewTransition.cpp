@@ -1,7 +1,6 @@
 #include "view/animation/ViewTransition.h"
 
-#include "suite/IScreenData.h"
-#include "view/SuiteView.h"
+#include "controller/IScreenData.h"
 #include "view/animation/ProjectedImage.h"
 #include "view/animation/TransitionOverlay.h"
 
@@ -120,14 +119,6 @@ bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* ou
 {
     if (!transition || transition->isRunning())
         return false;
-    QColor background = area ? area->palette().color(QPalette::Window) : QColor(Qt::black);
-    for (QWidget* w : {incoming, outgoing})
-        if (auto* view = qobject_cast<SuiteView*>(w))
-            if (IScreenData* data = view->screenData()) {
-                background = QColor(QRgb(data->backgroundColor()));
-                break;
-            }
-    transition->setBackgroundColor(background);
     // A screen that kept its place while the area's room changed is drawn where it stands.
     QRectF outgoingRect;
     if (outgoing && area && outgoing->parentWidget() == area && outgoing->geometry() != area->rect())

@@ -14,7 +14,7 @@
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
-#include "suite/JRVSuiteToolbarEvent.h"
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/FEModel.h"
