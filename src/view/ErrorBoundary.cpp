@@ -3,9 +3,9 @@
 #include "Alert.h"  // Tell.h needs it complete
 #include "AppError.h"
 #include "Log.h"
-#include "TestReset.h"
 #include "Resource.h"
 #include "Tell.h"
+#include "TestReset.h"
 
 #include <QStringList>
 #include <exception>

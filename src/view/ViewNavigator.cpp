@@ -203,7 +203,6 @@ void ViewNavigator::apply(const Pending& change)
                 makeReady(incoming);
             }
         }
-        change.transition->setBackgroundColor(transitionBackground());
         _transitionRunning = true;
         QPointer<ViewNavigator> self(this);
         QPointer<SuiteView> out(outgoing), in(incoming);
@@ -226,7 +225,8 @@ void ViewNavigator::apply(const Pending& change)
 QColor ViewNavigator::transitionBackground() const
 {
     for (const QWidget* w = this; w; w = w->parentWidget())
-        if (const auto* navigator = qobject_cast<const ViewNavigator*>(w); navigator && navigator->_editionColor.isValid())
+        if (const auto* navigator = qobject_cast<const ViewNavigator*>(w);
+            navigator && navigator->_editionColor.isValid())
             return navigator->_editionColor;
     return palette().color(QPalette::Window);
 }

@@ -16,8 +16,8 @@
 #include "view/ViewIdentities.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QPointer>
+#include <QWidget>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 
 #include "IdentityAliases.h"
 #include "controller/IInputSink.h"
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
 #include "suite/JRVSuiteLabelIdentity.h"
-#include "controller/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/toolbar/ToolbarTitle.h"
