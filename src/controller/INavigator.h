@@ -2,8 +2,8 @@
 #include <functional>
 
 class IEngineView;
-class QObject;
 class IInputSink;
+class QObject;
 class ViewClass;
 class ViewTransition;  // the screen framework's transition; never dereferenced by the core
 
