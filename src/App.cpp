@@ -12,12 +12,12 @@
 #include "NoticeCheck.h"
 #include "Resource.h"
 #include "Tell.h"
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "controller/StandardAnimationIdentity.h"
 #include "suite/AppPaths.h"
 #include "suite/Config.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteDatabaseAppIdentity.h"
-#include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuite.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/content/ContentDB.h"
@@ -250,6 +250,7 @@ void App::startWithUserData()
 
     setBackground(_scheme.background);
     _controller->setBackgroundColor(int(_scheme.background & 0xFFFFFF));
+    _navigator->setEditionColor(QColor(_scheme.background));
 
     if (!_controller->startupError().isEmpty())
         Tell::it().error(_controller->startupError(), INIT_LOCATION);

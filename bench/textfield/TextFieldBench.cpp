@@ -13,6 +13,7 @@
 #include "suite/AppPaths.h"
 #include "suite/model/content/AcronymSet.h"
 #include "suite/model/content/ContentDB.h"
+#include "suite/view/GuideAcronyms.h"
 #include "view/TvxTextField.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ void bare(const QString& html, QImage& target)
 void setText(benchmark::State& state, const Text& text, QSize size)
 {
     auto field = newField(size);
-    field->setAcros(g_acros);
+    field->setAcros(GuideAcronyms::of(g_acros));
     field->setHtmlText(text.html);  // marks once; the measured settings import the marked text
     const QString marked = field->htmlText();
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
@@ -113,7 +114,7 @@ void bareText(benchmark::State& state, const Text& text, QSize size)
 void rebuild(benchmark::State& state, const Text& text, QSize size)
 {
     auto field = newField(size);
-    field->setAcros(g_acros);
+    field->setAcros(GuideAcronyms::of(g_acros));
     field->setHtmlText(text.html);
     const QSize sizes[] = {size.transposed(), size};
     QImage targets[] = {QImage(sizes[0], QImage::Format_ARGB32_Premultiplied),
@@ -146,7 +147,7 @@ void firstSetting(benchmark::State& state, const Text& text, QSize size)
         state.PauseTiming();
         auto field = newField(size);
         state.ResumeTiming();
-        field->setAcros(g_acros);
+        field->setAcros(GuideAcronyms::of(g_acros));
         field->setHtmlText(text.html);
         draw(*field, target);
         state.PauseTiming();
@@ -234,7 +235,7 @@ int main(int argc, char** argv)
         std::printf("%lld acronyms in the map\n", static_cast<long long>(g_acros.size()));
         for (const Text& text : g_texts) {
             auto field = newField(SCREENS[0]);
-            field->setAcros(g_acros);
+            field->setAcros(GuideAcronyms::of(g_acros));
             field->setHtmlText(text.html);
             std::printf("%s: %lld characters, %lld acronyms marked\n", text.name,
                         static_cast<long long>(text.html.size()),

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 
 class IEngineView;
 class IInputSink;
+class QObject;
 class ViewClass;
 class ViewTransition;  // the screen framework's transition; never dereferenced by the core
 
@@ -35,4 +37,9 @@ public:
     virtual void replaceView(const ViewClass* viewClass, IInputSink* data, ViewTransition* transition = nullptr) = 0;
     // Requests that the top screen be removed.
     virtual void popView(ViewTransition* transition = nullptr) = 0;
+
+    // Calls fn once every requested change has been carried out, a transition it plays
+    // included, always later from the event loop, never from inside this call; not at all
+    // once context is gone.
+    virtual void whenSettled(QObject* context, std::function<void()> fn) = 0;
 };

@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "Resource.h"
 #include "Tell.h"
+#include "TestReset.h"
 
 #include <QStringList>
 #include <exception>
@@ -22,7 +23,7 @@ namespace ErrorBoundary {
 
 Presenter setPresenter(Presenter p)
 {
-    return std::exchange(presenter(), std::move(p));
+    return TestReset::exchange(presenter(), std::move(p));
 }
 
 namespace {

@@ -1,10 +1,10 @@
 #include "SuiteView.h"
 
 #include "Resource.h"
+#include "TestReset.h"
 #include "controller/IInputSink.h"
-#include "suite/IScreenData.h"
-#include "suite/JRVSuiteLabelIdentity.h"
-#include "suite/JRVSuiteToolbarEvent.h"
+#include "controller/IScreenData.h"
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "view/ErrorBoundary.h"
 #include "view/PointerRouter.h"
 #include "view/SwipeRecognizer.h"
@@ -32,7 +32,7 @@ SuiteView::~SuiteView()
 
 const SwipeClock* SuiteView::setSwipeClock(const SwipeClock* clock)
 {
-    return std::exchange(g_swipeClock, clock);
+    return TestReset::exchange(g_swipeClock, clock);
 }
 
 const QList<const SwipeTypeIdentity*>& SuiteView::debugGesture()
@@ -79,7 +79,7 @@ INavigator* SuiteView::navigatorToUse(const CommandIdentity*, const JRVSuiteButt
 
 QString SuiteView::getLabelText(const QString& labelId) const
 {
-    if (labelId == JRVSuiteLabelIdentity::TOP_LABEL->name())
+    if (labelId == TITLE_LABEL)
         return getViewTitle();
     return Resource::it().getString(QStringLiteral("toolbar.") + labelId);
 }

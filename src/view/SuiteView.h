@@ -61,6 +61,9 @@ public:
     virtual TvxTextField* scrollTextField() const { return tvxTextField(); }
     virtual bool supportSwipes() const { return false; }
     virtual QString getViewTitle() const { return _title; }
+    // The id of the toolbar label that shows the screen's title (the app's label vocabulary
+    // names it too); getLabelText answers it with getViewTitle().
+    static inline const QString TITLE_LABEL = QStringLiteral("topLabel");
     virtual QString getLabelText(const QString& labelId) const;
     virtual const JRVSuiteToolbarStateIdentity* toolbarState() const { return nullptr; }
     // The state the screen will announce once it has appeared: its own, or for a screen that

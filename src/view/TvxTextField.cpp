@@ -4,7 +4,6 @@
 #include "AppError.h"
 #include "Log.h"
 #include "Tell.h"
-#include "suite/model/content/AcronymData.h"
 #include "view/ErrorBoundary.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -22,6 +21,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 const QString TvxTextField::ERROR_TEXT = QStringLiteral("Error displaying question.");
@@ -174,9 +174,9 @@ void TvxTextField::setFontSize(qreal size)
     update();
 }
 
-void TvxTextField::setAcros(const QMap<QString, QStringList>& acros)
+void TvxTextField::setAcros(Acronyms acros)
 {
-    _acros = acros;
+    _acros = std::move(acros);
 }
 
 // Builds the display from the text: mark, clean, import, style, lay out.
@@ -498,10 +498,7 @@ void TvxTextField::mouseReleaseEvent(QMouseEvent* event)
 
 // --- acronyms ----------------------------------------------------------------------------
 
-// Wraps each occurrence of each acronym of the map in a span of class "acro" that names its
-// record, once in the field's life. A joiner ("-", "/", "&amp;", "'") that ties an
-// occurrence to a longer acronym ends the scan for that key: the longer one is marked by its
-// own key. Matches inside a tag are passed over.
+// Marks once in the field's life, with the acronyms set by then.
 QString TvxTextField::processAcros(const QString& text)
 {
     if (_acrosChecked)
@@ -509,8 +506,16 @@ QString TvxTextField::processAcros(const QString& text)
     _acrosChecked = true;
     if (!_acros)
         return text;
+    return markAcronyms(text, *_acros);
+}
+
+// A joiner ("-", "/", "&amp;", "'") that ties an occurrence to a longer acronym ends the scan
+// for that key: the longer one is marked by its own key. Matches inside a tag are passed over.
+QString TvxTextField::markAcronyms(const QString& text, const Acronyms& acros)
+{
+    const QMap<QString, QStringList>& map = acros.definitions;
     QString current = text;
-    for (auto it = _acros->cbegin(); it != _acros->cend(); ++it) {
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const QString& key = it.key();
         const QString form = htmlForm(key);
         if (form.isEmpty() || !current.contains(form))
@@ -537,13 +542,15 @@ QString TvxTextField::processAcros(const QString& text)
             const QString suffix = getSuffixJoiner(remainder, end);
             const qsizetype prefixStart = start - prefix.size();
             if ((!prefix.isEmpty() && !suffix.isEmpty()
-                 && findLargerAcroMatch(remainder, prefixStart, prefix + match + suffix))
-                || (!prefix.isEmpty() && findLargerAcroMatch(remainder, prefixStart, prefix + match))
-                || (!suffix.isEmpty() && findLargerAcroMatch(remainder, start, match + suffix)))
+                 && findLargerAcroMatch(map, remainder, prefixStart, prefix + match + suffix))
+                || (!prefix.isEmpty() && findLargerAcroMatch(map, remainder, prefixStart, prefix + match))
+                || (!suffix.isEmpty() && findLargerAcroMatch(map, remainder, start, match + suffix)))
                 break;
             if (!acroId) {
                 try {
-                    acroId = AcronymData::fetchByName(key).acroId();
+                    if (!acros.idOf)
+                        throw std::runtime_error("no look-up of records");
+                    acroId = acros.idOf(key);
                 } catch (const std::exception& error) {
                     const auto* appError = dynamic_cast<const AppError*>(&error);
                     Log::it().warning(QStringLiteral("TvxTextField:processAcros"),
@@ -569,9 +576,10 @@ QString TvxTextField::processAcros(const QString& text)
 
 // Whether the joined string, placed at the position, is part of a longer acronym of the map
 // that the text holds there.
-bool TvxTextField::findLargerAcroMatch(const QString& text, qsizetype position, const QString& joined) const
+bool TvxTextField::findLargerAcroMatch(const QMap<QString, QStringList>& acros, const QString& text, qsizetype position,
+                                       const QString& joined)
 {
-    for (auto it = _acros->cbegin(); it != _acros->cend(); ++it) {
+    for (auto it = acros.cbegin(); it != acros.cend(); ++it) {
         const QString form = htmlForm(it.key());
         if (form.size() < joined.size())
             continue;
@@ -618,7 +626,9 @@ QString TvxTextField::isPositionInElement(int index, const QString& className) c
         if (!ok)
             return QString();
         try {
-            return AcronymData::fetchById(acroId).name();
+            if (!_acros || !_acros->nameOf)
+                throw std::runtime_error("no look-up of records");
+            return _acros->nameOf(acroId);
         } catch (const std::exception& error) {
             Log::it().warning(QStringLiteral("TvxTextField:isPositionInElement"),
                               QStringLiteral("No acronym for the element '") + e.id + QStringLiteral("': ")
@@ -657,7 +667,8 @@ void TvxTextField::tapHandler()
 
 void TvxTextField::showAcro(const QString& name)
 {
-    for (auto it = _acros->cbegin(); it != _acros->cend(); ++it) {
+    const QMap<QString, QStringList>& map = _acros->definitions;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (it.key().compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (it->isEmpty())

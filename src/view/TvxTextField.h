@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,9 +59,20 @@ public:
     // The size used without a format (32). Applied to the current text at once, no rebuild.
     void setFontSize(qreal size);
     qreal fontSize() const { return _fontSize; }
-    // The acronym map (name -> definitions), given before the text. Neither rebuilds nor
-    // marks again.
-    void setAcros(const QMap<QString, QStringList>& acros);
+    // The acronyms a field marks and explains, from the screen that shows it: each name with
+    // its definitions (what a tap on it shows), the id of a name's record (the id its marks
+    // carry) and the name of the record an id stands for. A look-up throws when there is no
+    // such record; the field logs that and goes on.
+    struct Acronyms {
+        QMap<QString, QStringList> definitions;
+        std::function<int(const QString& name)> idOf;
+        std::function<QString(int id)> nameOf;
+    };
+    // Given before the text. Neither rebuilds nor marks again.
+    void setAcros(Acronyms acros);
+    // The text with each occurrence of each acronym wrapped in a span of class "acro" whose id
+    // names its record, as the field marks its first text.
+    static QString markAcronyms(const QString& text, const Acronyms& acros);
 
     // Merges the style into every element whose class is className (any case) and redraws.
     void updateStyle(const QString& className, const QTextCharFormat& style);
@@ -127,7 +139,8 @@ private:
     static int compareVerticalCoordinateToLine(qreal contentY, qreal top, qreal bottom);
 
     QString processAcros(const QString& text);
-    bool findLargerAcroMatch(const QString& text, qsizetype position, const QString& joined) const;
+    static bool findLargerAcroMatch(const QMap<QString, QStringList>& acros, const QString& text, qsizetype position,
+                                    const QString& joined);
     static QString getPrefixJoiner(const QString& text, qsizetype position);
     static QString getSuffixJoiner(const QString& text, qsizetype position);
     std::optional<QString> findAcro(qreal x, qreal y) const;
@@ -139,7 +152,7 @@ private:
     QList<TvxTextFieldHtmlImporter::Element> _elements;
     std::optional<Format> _textLayoutFormat;
     qreal _fontSize = 32;
-    std::optional<QMap<QString, QStringList>> _acros;
+    std::optional<Acronyms> _acros;
     bool _acrosChecked = false;
     qreal _scroll = 0;
     bool _dragging = false;

@@ -1,6 +1,6 @@
 #include "view/TvxTextFieldHtmlImporter.h"
 
-#include "suite/FontNameIdentity.h"
+#include "TestReset.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 const QString TvxTextFieldHtmlImporter::TVX_HTML_FORMAT = QStringLiteral("tvxTextFieldHTMLFormat");
 
@@ -23,6 +24,12 @@ QString& fontNameValue()
 {
     static QString name;
     return name;
+}
+
+QHash<QString, qreal>& indentAdjustments()
+{
+    static QHash<QString, qreal> byFamily;
+    return byFamily;
 }
 
 // Elements that never hold content, so never stay open.
@@ -355,15 +362,12 @@ void TvxTextFieldHtmlImporter::setFontName(const QString& name)
 
 qreal TvxTextFieldHtmlImporter::listIndent()
 {
-    const QString& name = fontNameValue();
-    qreal adjustment = -24;
-    if (name == FontNameIdentity::ARIAL->name())
-        adjustment = -21;
-    else if (name == FontNameIdentity::COURIER_NEW->name())
-        adjustment = -12;
-    else if (name == FontNameIdentity::GEORGIA->name())
-        adjustment = -18;
-    return g_fontSize + adjustment;
+    return g_fontSize + indentAdjustments().value(fontNameValue(), -24);
+}
+
+QHash<QString, qreal> TvxTextFieldHtmlImporter::setIndentAdjustments(QHash<QString, qreal> byFamily)
+{
+    return TestReset::exchange(indentAdjustments(), std::move(byFamily));
 }
 
 bool TvxTextFieldHtmlImporter::import(QTextDocument& doc, const QString& html, QList<Element>* elements)

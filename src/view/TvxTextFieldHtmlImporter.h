@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -32,9 +33,11 @@ public:
     static QString fontName();
     static void setFontName(const QString& name);
 
-    // The start indent of a lettered list for the list font: its size plus an adjustment
-    // by family.
+    // The start indent of a lettered list for the list font: its size plus the adjustment of
+    // its family, -24 for a family the app gave none.
     static qreal listIndent();
+    // The adjustments by family, from the app. Gives those it replaced.
+    static QHash<QString, qreal> setIndentAdjustments(QHash<QString, qreal> byFamily);
 
     // Imports html into doc, whose default font must be set already, showing what a browser
     // would: a closing tag that closes nothing is ignored, a "<" that opens no tag is text and

@@ -1,6 +1,7 @@
 #include "ViewNavigator.h"
 
 #include "Log.h"
+#include "TestReset.h"
 #include "controller/ViewClass.h"
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
@@ -20,7 +21,7 @@ ViewNavigator::TransitionRunner& transitionRunner()
 
 ViewNavigator::TransitionRunner ViewNavigator::setTransitionRunner(TransitionRunner runner)
 {
-    return std::exchange(transitionRunner(), std::move(runner));
+    return TestReset::exchange(transitionRunner(), std::move(runner));
 }
 
 ViewNavigator::ViewNavigator(QWidget* parent) : QWidget(parent) {}
@@ -219,6 +220,15 @@ void ViewNavigator::apply(const Pending& change)
         _transitionRunning = false;
     }
     finish(outgoing, outgoingLeaves, incoming, false);
+}
+
+QColor ViewNavigator::transitionBackground() const
+{
+    for (const QWidget* w = this; w; w = w->parentWidget())
+        if (const auto* navigator = qobject_cast<const ViewNavigator*>(w);
+            navigator && navigator->_editionColor.isValid())
+            return navigator->_editionColor;
+    return palette().color(QPalette::Window);
 }
 
 void ViewNavigator::makeReady(SuiteView* screen)

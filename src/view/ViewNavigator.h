@@ -1,6 +1,7 @@
 #pragma once
 #include "controller/INavigator.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -41,9 +42,9 @@ public:
     QList<SuiteView*> screens() const;
     // Changes recorded but not yet carried out, or a transition still playing.
     bool isChanging() const { return !_pending.isEmpty() || _transitionRunning || _scheduled; }
-    // Calls fn once every recorded change has been carried out (at once when none is
+    // Calls fn once every recorded change has been carried out (on the next turn when none is
     // pending), always from the event loop, never from inside this call.
-    void whenSettled(QObject* context, std::function<void()> fn);
+    void whenSettled(QObject* context, std::function<void()> fn) override;
 
     // The outer screen holding this navigator, or none for the main navigator.
     SuiteView* hostScreen() const;
@@ -57,6 +58,12 @@ public:
     // screen here, and each one built later, is told (SuiteView::setBottomCover).
     int bottomCover() const { return _bottomCover; }
     void setBottomCover(int pixels);
+
+    // What a transition shows where no screen covers the area: the edition's colour, given
+    // once by the shell to the main navigator. An inner navigator takes that of the navigator
+    // around it; with none given, the navigator's window colour.
+    void setEditionColor(const QColor& color) { _editionColor = color; }
+    QColor transitionBackground() const;
 
     // How transitions are played; without a runner a change with a transition completes
     // as one without (the transitions plug in here). Gives the runner it replaced.
@@ -108,4 +115,5 @@ private:
     bool _scheduled = false;
     bool _transitionRunning = false;
     int _bottomCover = 0;
+    QColor _editionColor;
 };

@@ -225,6 +225,7 @@ TEST(Animation, DurationIsClampedAndANonObjectNavigatorIsRefused)
         void pushView(const ViewClass*, IInputSink*, ViewTransition*) override {}
         void replaceView(const ViewClass*, IInputSink*, ViewTransition*) override {}
         void popView(ViewTransition*) override {}
+        void whenSettled(QObject*, std::function<void()>) override {}
     } bare;
     LogCapture log;
     Animation::setInnerNavigator(&bare);

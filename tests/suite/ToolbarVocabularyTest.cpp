@@ -1,6 +1,6 @@
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteLabelIdentity.h"
-#include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarIdentity.h"
 #include "suite/JRVSuiteToolbarLabelIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"

@@ -60,6 +60,11 @@ void FakeNavigator::popView(ViewTransition*)
     _entries.removeLast();
 }
 
+void FakeNavigator::whenSettled(QObject* context, std::function<void()> fn)
+{
+    QTimer::singleShot(0, context ? context : this, std::move(fn));
+}
+
 void FakeNavigator::scheduleBuild()
 {
     if (_buildScheduled)

@@ -84,6 +84,8 @@ public:
     void pushView(const ViewClass* viewClass, IInputSink* data, ViewTransition* transition = nullptr) override;
     void replaceView(const ViewClass* viewClass, IInputSink* data, ViewTransition* transition = nullptr) override;
     void popView(ViewTransition* transition = nullptr) override;
+    // After the builds already waiting for their turn: it plays no transition.
+    void whenSettled(QObject* context, std::function<void()> fn) override;
 
     // Builds every screen still missing, now.
     void buildPending();

@@ -13,14 +13,11 @@
 #include <memory>
 
 #ifdef JRV_TEST_GUI
-#include "view/ErrorBoundary.h"
-#include "view/SuiteView.h"
 #include "view/ViewIdentities.h"
-#include "view/ViewNavigator.h"
-#include "view/animation/ViewTransition.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QWidget>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -50,9 +47,6 @@ private:
         for (const QPointer<QWidget>& w : windows)
             delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ErrorBoundary::setPresenter({});
-        ViewNavigator::setTransitionRunner(&ViewTransition::play);
-        SuiteView::setSwipeClock(nullptr);
 #endif
         // An app that ran its exit sequence asked the application to quit; until the main loop
         // runs once more, every local event loop (QSignalSpy::wait, QTest's) ends at once.

@@ -5,6 +5,7 @@
 #include "ContentFixture.h"
 #include "Tell.h"
 #include "suite/model/content/ContentDB.h"
+#include "suite/view/GuideAcronyms.h"
 #include "view/TvxTextField.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,6 +16,8 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace TextFieldFixture {
 
@@ -53,9 +56,9 @@ inline void openAcronyms()
     ContentDB::it().open(QStringLiteral("DOV"), QStringLiteral("android_MC"));
 }
 
-// The map a page would give: each name with its definitions cut at ";". A name that has no
-// record gets one made-up definition.
-inline QMap<QString, QStringList> mapOf(const QStringList& names)
+// The definitions a page would give: each name with its definitions cut at ";". A name that
+// has no record gets one made-up definition.
+inline QMap<QString, QStringList> definitionsOf(const QStringList& names)
 {
     QMap<QString, QStringList> map;
     for (const QString& name : names) {
@@ -66,6 +69,30 @@ inline QMap<QString, QStringList> mapOf(const QStringList& names)
         map.insert(name, definitions);
     }
     return map;
+}
+
+// The acronyms a page would give, their records read from the content.db of openAcronyms().
+inline TvxTextField::Acronyms pageAcros(const QStringList& names)
+{
+    return GuideAcronyms::of(definitionsOf(names));
+}
+
+// The same, the records looked up in the list above: no database.
+inline TvxTextField::Acronyms tableAcros(const QStringList& names)
+{
+    auto idOf = [](const QString& name) {
+        for (const Acronym& a : acronyms())
+            if (name == QString::fromUtf8(a.name))
+                return a.id;
+        throw std::runtime_error("no record named " + name.toStdString());
+    };
+    auto nameOf = [](int id) {
+        for (const Acronym& a : acronyms())
+            if (id == a.id)
+                return QString::fromUtf8(a.name);
+        throw std::runtime_error("no record " + std::to_string(id));
+    };
+    return {definitionsOf(names), idOf, nameOf};
 }
 
 // A field filling a window of the given size, shown (so laid out) unless told otherwise.

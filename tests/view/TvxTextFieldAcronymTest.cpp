@@ -18,17 +18,14 @@ QString span(int id, const QString& text)
     return QStringLiteral("<span class='acro' id='a%1'>%2</span>").arg(id).arg(text);
 }
 
-// The text a field stores after marking its first text with the map of these names.
+// The text marked with the acronyms of these names, as a field marks its first text.
 QString marked(const QStringList& names, const QString& html)
 {
-    ShownField shown(QSize(300, 200));
-    shown.field->setAcros(mapOf(names));
-    shown.field->setHtmlText(html);
-    return shown.field->htmlText();
+    return TvxTextField::markAcronyms(html, tableAcros(names));
 }
 }  // namespace
 
-TEST_F(AcronymField, MarkingTable)
+TEST(AcronymMarking, MarkingTable)
 {
     const QString gap = QStringLiteral("<span> </span>");
     struct Case {
@@ -69,11 +66,20 @@ TEST_F(AcronymField, MarkingTable)
         EXPECT_EQ(marked(c.keys, c.html), c.expected) << c.html.toStdString();
 }
 
+TEST_F(AcronymField, AFieldMarksItsFirstTextWithTheRecordsOfTheContent)
+{
+    ShownField shown(QSize(300, 200));
+    shown.field->setAcros(pageAcros({"dov", "AB-CD"}));
+    shown.field->setHtmlText("<p>dov, DOV, AB-CD</p>");
+    // The content finds a name ignoring ASCII case; the map's name is what is matched.
+    EXPECT_EQ(shown.field->htmlText(), "<p>" + span(1, "dov") + ", DOV, " + span(4, "AB-CD") + "</p>");
+}
+
 TEST_F(AcronymField, AKeyWhoseRecordCannotBeReadIsLoggedAndTheTextStillShows)
 {
     LogCapture log;
     ShownField shown(QSize(300, 200));
-    shown.field->setAcros(mapOf({"ZZZ", "NCO"}));
+    shown.field->setAcros(pageAcros({"ZZZ", "NCO"}));
     shown.field->setHtmlText("<p>ZZZ NCO</p>");
     EXPECT_EQ(shown.field->htmlText(), "<p>ZZZ " + span(2, "NCO") + "</p>");
     EXPECT_EQ(shown.field->document()->toPlainText(), "ZZZ NCO");
@@ -86,7 +92,7 @@ TEST_F(AcronymField, MarkingRunsOnceOnTheFirstNonEmptyText)
 {
     // A later text is not marked, nor the first one again at a rebuild.
     ShownField shown(QSize(300, 200));
-    shown.field->setAcros(mapOf({"DOV"}));
+    shown.field->setAcros(pageAcros({"DOV"}));
     shown.field->setHtmlText("");
     shown.field->setHtmlText("DOV");
     EXPECT_EQ(shown.field->htmlText(), span(1, "DOV"));
@@ -98,7 +104,7 @@ TEST_F(AcronymField, MarkingRunsOnceOnTheFirstNonEmptyText)
     // A first text before the map: never marked, even once a map is set.
     ShownField early(QSize(300, 200));
     early.field->setHtmlText("DOV");
-    early.field->setAcros(mapOf({"DOV"}));
+    early.field->setAcros(pageAcros({"DOV"}));
     early.field->setHtmlText("DOV");
     EXPECT_EQ(early.field->htmlText(), "DOV");
 
@@ -129,7 +135,7 @@ TEST_F(AcronymField, ATapOnAnAcronymOpensItsDefinitionsAsPlainText)
 {
     ShownField shown(QSize(480, 300));
     TvxTextField& field = *shown.field;
-    field.setAcros(mapOf({"DOV", "NCO", "EMPTY"}));
+    field.setAcros(pageAcros({"DOV", "NCO", "EMPTY"}));
     field.setTextFormat({"Arial", 24, {}});
     field.setHtmlText("<p>first line of text<br/>The DOV and words <b>NCO</b> EMPTY<br/>last line here</p>");
     const QString text = field.document()->toPlainText();
@@ -192,7 +198,7 @@ TEST_F(AcronymField, TapsFindNothingWithoutAMapOrARecordOrAPointer)
     EXPECT_EQ(Tell::it().lastPopup(), before.data()) << "no map: no look-up";
 
     LogCapture log;
-    field.setAcros(mapOf({"DOV"}));
+    field.setAcros(pageAcros({"DOV"}));
     const CharPlace unknown = placeOf(field, text.indexOf("QQQ") + 1);
     tap(field, {unknown.x, unknown.lineRect.center().y()});
     EXPECT_EQ(Tell::it().lastPopup(), before.data()) << "no record with id 99";

@@ -22,6 +22,7 @@ struct CardField : ::testing::Test {
     {
         openAcronyms();
         listFont = {TvxTextFieldHtmlImporter::fontName(), TvxTextFieldHtmlImporter::fontSize()};
+        TvxTextFieldHtmlImporter::setIndentAdjustments(FontNameIdentity::listIndentAdjustments());
         QDir().mkpath(folder());
     }
     void TearDown() override
@@ -52,7 +53,7 @@ void fill(TvxTextField& field, const QString& family, int size)
     TvxTextFieldHtmlImporter::setFontName(family);
     TvxTextFieldHtmlImporter::setFontSize(size);
     field.setTextFormat({family, qreal(size), {}});
-    field.setAcros(mapOf({"NCO"}));
+    field.setAcros(pageAcros({"NCO"}));
     field.setHtmlText(cardHtml());
 }
 

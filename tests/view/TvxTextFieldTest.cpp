@@ -17,9 +17,13 @@
 using namespace TextFieldFixture;
 
 namespace {
-// Restores the list font that every field shares.
+// Restores the list font that every field shares; the indents by family are the app's, as the
+// pages give them.
 struct ListFontGuard {
-    ListFontGuard() : name(TvxTextFieldHtmlImporter::fontName()), size(TvxTextFieldHtmlImporter::fontSize()) {}
+    ListFontGuard() : name(TvxTextFieldHtmlImporter::fontName()), size(TvxTextFieldHtmlImporter::fontSize())
+    {
+        TvxTextFieldHtmlImporter::setIndentAdjustments(FontNameIdentity::listIndentAdjustments());
+    }
     ~ListFontGuard()
     {
         TvxTextFieldHtmlImporter::setFontName(name);

@@ -1,9 +1,9 @@
 #pragma once
 #include "controller/BackTrack.h"
 #include "controller/IInputSink.h"
+#include "controller/IScreenData.h"
 #include "controller/State.h"
 #include "controller/ViewEvent.h"
-#include "suite/IScreenData.h"
 
 #include <QHash>
 #include <QList>

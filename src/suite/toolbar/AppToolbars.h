@@ -11,6 +11,7 @@
 
 class ButtonSkin;
 class IInputSink;
+class QKeyEvent;
 class JRVSuiteToolbarEvent;
 class SuiteView;
 class ViewNavigator;
@@ -35,6 +36,10 @@ class ViewNavigator;
 //
 // Desktop keys: Escape and Back are BACK, the Menu key MENU, F1 and Search SEARCH, the
 // Home-page key HOME. Auto-repeated key presses are ignored.
+//
+// One class in four files: AppToolbars.cpp (the areas and the events watched),
+// AppToolbarCatalogue.cpp (the toolbars, their elements and the sets), AppToolbarLayout.cpp
+// (scale, rows and room) and AppToolbarRoad.cpp (from a press or a key to the controller).
 class AppToolbars : public QObject {
     Q_OBJECT
 public:
@@ -110,6 +115,16 @@ protected:
 private:
     enum class LabelKind { Title, Counter };
 
+    // Sizes of the design; each is drawn at the shell's scale.
+    static constexpr int ROW_TOP = 2;  // a row lies this far below its area's top edge
+    static constexpr int ROW_MARGIN = 4;
+    static constexpr int ROW_SPACING = 3;
+    static constexpr int BUTTON_MAX_WIDTH = 200;
+    // Room for "Submit" in the caption size; three of them leave the title room for "100 of 100".
+    static constexpr int TOP_BUTTON_WIDTH = 96;
+    static constexpr int COUNTER_WIDTH = 80;
+    static constexpr int CAPTION_SIZE = 22;
+
     QWidget* makeContainer(const QString& id, bool top, bool labelsOnly);
     // A toolbar button; one given no skin gets the yellow one when its element is made.
     QWidget* makeButton(const QString& id, QWidget* container, int width = 0, const ButtonSkin* skin = nullptr);
@@ -133,6 +148,8 @@ private:
     void matchCaptions();
     void resetPileCounters();
     SuiteView* activeScreen() const;
+    // A key event of a window; true when it is to go no further.
+    bool filterKey(QObject* window, QKeyEvent* key);
 
     QWidget* _host;
     QWidget* _topToolbar;

@@ -1,6 +1,6 @@
 #include "BlankView.h"
 
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "ChapterView.h"
 
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
-#include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/model/CommonModel.h"
 #include "suite/view/ChapterItemRenderer.h"

@@ -3,8 +3,8 @@
 #include "BuildSettings.h"
 #include "Log.h"
 #include "Resource.h"
+#include "controller/IScreenData.h"
 #include "suite/Config.h"
-#include "suite/IScreenData.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/web/WebViewFactory.h"
 

@@ -1,6 +1,6 @@
 #include "NoteView.h"
 
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"

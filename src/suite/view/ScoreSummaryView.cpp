@@ -2,7 +2,7 @@
 
 #include "IdentityAliases.h"
 #include "Resource.h"
-#include "suite/IScreenData.h"
+#include "controller/IScreenData.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteQuestionStateIdentity.h"
 #include "suite/model/CommonModel.h"

@@ -2,9 +2,9 @@
 
 #include "IdentityAliases.h"
 #include "Resource.h"
+#include "controller/IScreenData.h"
 #include "suite/FontNameIdentity.h"
 #include "suite/FontSizeIdentity.h"
-#include "suite/IScreenData.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/JRVSuiteStudyApp.h"

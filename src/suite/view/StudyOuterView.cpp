@@ -1,10 +1,10 @@
 #include "StudyOuterView.h"
 
 #include "Log.h"
+#include "controller/JRVSuiteToolbarEvent.h"
 #include "controller/StateIdentity.h"
 #include "controller/StateMachine.h"
 #include "controller/ViewClass.h"
-#include "suite/JRVSuiteToolbarEvent.h"
 #include "suite/controller/JRVSuite.h"
 #include "view/SwipeTypeIdentity.h"
 #include "view/TvxTextField.h"

@@ -2,15 +2,16 @@
 
 #include "Log.h"
 #include "Resource.h"
+#include "suite/FontNameIdentity.h"
 #include "suite/FontSizeIdentity.h"
 #include "suite/JRVSuiteAppSettingIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteInstructionsIdentity.h"
 #include "suite/model/AppModel.h"
 #include "suite/model/CommonModel.h"
-#include "suite/model/content/AcronymSet.h"
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/content/QuestionData.h"
+#include "suite/view/GuideAcronyms.h"
 #include "suite/view/ScrollArrow.h"
 #include "view/TvxTextFieldHtmlImporter.h"
 #include "view/UILayout.h"
@@ -148,6 +149,7 @@ void StudyPageView::applyTextFormat(bool withListFont)
     const TvxTextField::Format format = setupFormat(location("applyTextFormat"));
     _pageText->setTextFormat(format);
     if (withListFont) {
+        TvxTextFieldHtmlImporter::setIndentAdjustments(FontNameIdentity::listIndentAdjustments());
         TvxTextFieldHtmlImporter::setFontName(format.fontFamily);
         TvxTextFieldHtmlImporter::setFontSize(format.fontSize);
     }
@@ -155,7 +157,7 @@ void StudyPageView::applyTextFormat(bool withListFont)
 
 void StudyPageView::applyAcronyms()
 {
-    _pageText->setAcros(AcronymSet::it().acroMap());
+    _pageText->setAcros(GuideAcronyms::all());
 }
 
 void StudyPageView::setChapterLine(int chapterId)

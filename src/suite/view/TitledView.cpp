@@ -2,9 +2,9 @@
 
 #include "Resource.h"
 #include "controller/IInputSink.h"
+#include "controller/IScreenData.h"
 #include "controller/StateMachine.h"
 #include "suite/Config.h"
-#include "suite/IScreenData.h"
 #include "suite/controller/JRVSuite.h"
 #include "view/ErrorBoundary.h"
 

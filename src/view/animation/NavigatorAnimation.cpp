@@ -2,7 +2,6 @@
 
 #include "controller/IInputSink.h"
 #include "controller/INavigator.h"
-#include "view/ViewNavigator.h"
 #include "view/animation/AnimationTable.h"
 #include "view/animation/ViewTransition.h"
 
@@ -56,16 +55,12 @@ bool NavigatorAnimation::finalizeAnimation()
     // The end is awaited once the navigator has carried the change out, so the timer can
     // never overtake the change it stands in for.
     const bool withTransition = _transition != nullptr;
-    if (auto* view = dynamic_cast<ViewNavigator*>(navigator)) {
-        view->whenSettled(this, [this, withTransition] {
-            if (withTransition)
-                completeAnimation();
-            else
-                startFakeTransitionTimer();
-        });
-    } else {
-        startFakeTransitionTimer();
-    }
+    navigator->whenSettled(this, [this, withTransition] {
+        if (withTransition)
+            completeAnimation();
+        else
+            startFakeTransitionTimer();
+    });
     return true;
 }
 

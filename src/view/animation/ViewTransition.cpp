@@ -1,7 +1,7 @@
 #include "view/animation/ViewTransition.h"
 
-#include "suite/IScreenData.h"
-#include "view/SuiteView.h"
+#include "controller/IScreenData.h"
+#include "view/ViewNavigator.h"
 #include "view/animation/ProjectedImage.h"
 #include "view/animation/TransitionOverlay.h"
 
@@ -120,14 +120,10 @@ bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* ou
 {
     if (!transition || transition->isRunning())
         return false;
-    QColor background = area ? area->palette().color(QPalette::Window) : QColor(Qt::black);
-    for (QWidget* w : {incoming, outgoing})
-        if (auto* view = qobject_cast<SuiteView*>(w))
-            if (IScreenData* data = view->screenData()) {
-                background = QColor(QRgb(data->backgroundColor()));
-                break;
-            }
-    transition->setBackgroundColor(background);
+    if (const auto* navigator = qobject_cast<const ViewNavigator*>(area))
+        transition->setBackgroundColor(navigator->transitionBackground());
+    else
+        transition->setBackgroundColor(area ? area->palette().color(QPalette::Window) : QColor(Qt::black));
     // A screen that kept its place while the area's room changed is drawn where it stands.
     QRectF outgoingRect;
     if (outgoing && area && outgoing->parentWidget() == area && outgoing->geometry() != area->rect())

@@ -62,9 +62,10 @@ public:
 
     // Plays `transition` over `area` from the outgoing to the incoming screen (either may be
     // null), taking their pictures now, and calls `done` once when it has ended, on a later
-    // turn of the event loop. The background is the edition's colour when a screen's data
-    // tells it. False, calling nothing, when there is no transition or it is running already.
-    // Fits ViewNavigator::setTransitionRunner.
+    // turn of the event loop. The background is what a navigator as the area tells
+    // (ViewNavigator::transitionBackground), else the area's window colour. False, calling
+    // nothing, when there is no transition or it is running already. Fits
+    // ViewNavigator::setTransitionRunner.
     static bool play(ViewTransition* transition, QWidget* area, QWidget* outgoing, QWidget* incoming,
                      std::function<void()> done);
 

@@ -6,6 +6,7 @@
 #include "suite/JRVSuiteAnswerChoiceIdentity.h"
 #include "suite/JRVSuiteButtonIdentity.h"
 #include "suite/JRVSuiteCommandIdentity.h"
+#include "suite/JRVSuiteLabelIdentity.h"
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "suite/toolbar/AppToolbars.h"
 #include "view/ViewNavigator.h"
@@ -349,6 +350,8 @@ TEST(ToolbarRoad, SetsShowTheirToolbarsAndElementsRefreshFromTheScreen)
     EXPECT_TRUE(shell.widget("MC_topButtons")->isHidden());
     EXPECT_TRUE(shell.widget("splashBottomToolbar")->isHidden());
     EXPECT_EQ(qobject_cast<QLabel*>(shell.widget("topLabel"))->text(), "Road");
+    // The framework answers its title label with the title: the app's label vocabulary names the same one.
+    EXPECT_EQ(SuiteView::TITLE_LABEL, JRVSuiteLabelIdentity::TOP_LABEL->name());
     auto* flip = qobject_cast<QAbstractButton*>(shell.widget("btnSAQuestionFlip"));
     EXPECT_EQ(flip->text(), "Flip");
     EXPECT_EQ(flip->height(), 85);

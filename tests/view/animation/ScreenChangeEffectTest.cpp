@@ -74,6 +74,8 @@ struct Stage {
         window.resize(240, 400);
         main = new ViewNavigator(&window);
         main->resize(window.size());
+        // As the shell does: the edition's colour, once, to the main navigator.
+        main->setEditionColor(QColor(QRgb(app.background)));
         window.show();
         a = recordingClass(&kA, nullptr);
         b = recordingClass(&kB, nullptr);
