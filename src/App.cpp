@@ -219,7 +219,7 @@ void App::initialize()
 void App::startWithUserData()
 {
     // Installing opens and checks the file as well: a second opening would derive the key
-    // again for nothing (a first start derives it for the new file and for the renamed one).
+    // again for nothing (a first start derives it once, for the new file and its opening).
     if (const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType()) {
         // A returning person may resume a study: content.db's key is derived on a worker
         // thread meanwhile, and waited for only when the study is shown (or started).

@@ -55,6 +55,8 @@ public:
     const AppErrorIdentity* faultError(StorageFault fault) const override;
 
 private:
+    // open() with the raw key of the file (none: the build's key is derived).
+    void openWith(const QString& sku, const QString& app, const QByteArray& raw);
     void checkWhole(const QString& location);
     // Raises when user.db is a link to nothing or its journal's place is taken by a folder.
     void checkPlaces(const QString& location);
