@@ -38,6 +38,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 const QString INIT_LOCATION = QStringLiteral("App:onInitialize");
@@ -56,6 +59,12 @@ int App::run(int argc, char** argv, const QString& appType)
     // Qt's device-independent pixel is 1/160 inch on phones; the layout's unit is 1/240 inch.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "0.6667");
+#endif
+#ifdef __GLIBC__
+    // The pictures of a screen change (whole windows) are freed after every change: kept on
+    // their own pages, they go back to the system then. The allocator's moving threshold
+    // would otherwise take them from the heap after the first, which stays at its peak.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     QApplication application(argc, argv);
     registerIdentities();
