@@ -14,7 +14,8 @@
 //
 //   bench_start [rounds]        (15 rounds; QT_QPA_PLATFORM defaults to offscreen)
 //   bench_start --tour [rounds] (1 round; review notes: the peak memory after every screen and
-//                                after 1,000 page turns, against its launch screen; minutes)
+//                                after 1,000 page turns, against its launch screen; about ten
+//                                minutes a round, the turns' animations running in real time)
 #include "App.h"
 #include "IdentityAliases.h"
 #include "Log.h"
@@ -234,8 +235,16 @@ private:
     }
     void tick()
     {
-        if (!idle())
+        if (!idle()) {
+            // A change that never ends is a fault of its own: say where, and stop.
+            if (++_busy > 2000) {
+                std::fprintf(stderr, "tour: no end to the change on %s after %d turns\n",
+                             theApp()->viewNavigator()->activeScreen()->metaObject()->className(), _turned);
+                QCoreApplication::exit(1);
+            }
             return;
+        }
+        _busy = 0;
         note();
         JRVSuite* controller = theApp()->controller();
         const std::vector<std::function<bool()>> road = {
@@ -351,6 +360,7 @@ private:
     bool _contact = false;
     bool _reopened = false;
     int _closes = 0;
+    int _busy = 0;
     const StateIdentity* _last = nullptr;
     int _moves = 0;
     QSet<QString> _seen;
