@@ -19,7 +19,8 @@ class AppErrorIdentity;
 // (model/Transaction.h) rather than the begin, commit and rollback calls directly.
 //
 // Every create and open derives the 16-byte key from the build's seed and multiplier and
-// hands it to the engine only; it is never logged, shown or kept. Page size 2048 and
+// hands it to the engine only (or the engine's key derived from it, see rawKey); it is never
+// logged, shown or kept. Page size 2048 and
 // automatic compaction off are set before the first read, and a probe read proves the key
 // (a wrong key or a file that is not a database fails the open, not a later query).
 //

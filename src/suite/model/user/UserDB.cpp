@@ -164,7 +164,9 @@ void UserDB::install(const QString& sku, const QString& app)
         QByteArray raw = rawKey(newSalt());
         const std::unique_ptr<QByteArray, void (*)(QByteArray*)> wiped(&raw, [](QByteArray* key) { wipeKey(*key); });
         bool created = false;
-        if (!raw.isEmpty()) {
+        if (raw.isEmpty()) {
+            Log::it().error(location, QStringLiteral("Cannot derive the key of the new database"));
+        } else {
             const PrivateFilesScope privateFiles;
             created = builder.createDatabase(raw);
         }
