@@ -39,6 +39,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 const QString INIT_LOCATION = QStringLiteral("App:onInitialize");
@@ -57,6 +60,12 @@ int App::run(int argc, char** argv, const QString& appType)
     // Qt's device-independent pixel is 1/160 inch on phones; the layout's unit is 1/240 inch.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "0.6667");
+#endif
+#ifdef __GLIBC__
+    // The pictures of a screen change (whole windows) are freed after every change: kept on
+    // their own pages, they go back to the system then. The allocator's moving threshold
+    // would otherwise take them from the heap after the first, which stays at its peak.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     QApplication application(argc, argv);
     registerIdentities();
@@ -224,7 +233,7 @@ void App::initialize()
 void App::startWithUserData()
 {
     // Installing opens and checks the file as well: a second opening would derive the key
-    // again for nothing (a first start derives it for the new file and for the renamed one).
+    // again for nothing (a first start derives it once, for the new file and its opening).
     if (const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType()) {
         // A returning person may resume a study: content.db's key is derived on a worker
         // thread meanwhile, and waited for only when the study is shown (or started).

@@ -4,6 +4,7 @@
 // gives medians and their ratios.
 //
 //   bench_qsets [--benchmark_repetitions=N]   (15 by default)
+//   bench_qsets --guide=20x813 --answered=10000 --benchmark_filter='Breakdown|ChapterList'
 #include "ContentWriter.h"
 #include "Identities.h"
 #include "SyntheticGuide.h"
@@ -30,17 +31,21 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-constexpr int CHAPTERS = 20;
-constexpr int PER_CHAPTER = 500;
+// The guide's size and the answers stored can be changed (--guide=CHAPTERSxPER_CHAPTER,
+// --answered=N) for the breakdown and chapter-list cases at other sizes; the set and draw
+// cases assume these.
+int CHAPTERS = 20;
+int PER_CHAPTER = 500;
 constexpr const char* SKU = "DOV";
 constexpr const char* APP = "android_MC";
-constexpr int ANSWERED = 10000;
+int ANSWERED = 10000;
 
 QList<int> chapterRange(int first, int last)
 {
@@ -248,7 +253,16 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     registerIdentities();
 
-    initializeWithRepetitions(argc, argv);
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--guide=", 8) == 0)
+            std::sscanf(argv[i] + 8, "%dx%d", &CHAPTERS, &PER_CHAPTER);
+        else if (std::strncmp(argv[i], "--answered=", 11) == 0)
+            ANSWERED = std::atoi(argv[i] + 11);
+        else
+            rest.push_back(argv[i]);
+    }
+    initializeWithRepetitions(int(rest.size()), rest.data());
 
     BenchFolders folders;
     if (!folders.use())

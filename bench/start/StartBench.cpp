@@ -13,9 +13,13 @@
 // notes page by page after the launch screen, for the peak memory of a study.
 //
 //   bench_start [rounds]        (15 rounds; QT_QPA_PLATFORM defaults to offscreen)
+//   bench_start --tour [rounds] (1 round; review notes: the peak memory after every screen and
+//                                after 1,000 page turns, against its launch screen; about ten
+//                                minutes a round, the turns' animations running in real time)
 #include "App.h"
 #include "IdentityAliases.h"
 #include "Log.h"
+#include "controller/StateIdentity.h"
 #include "controller/StateMachine.h"
 #include "model/DatabaseBase.h"
 #include "model/SqlConnection.h"
@@ -36,6 +40,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -172,19 +177,210 @@ private:
     int _phase = 0;
 };
 
-int runApp(int argc, char** argv, const QString& appType, int turns, const QString& installFolder)
+long rssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression rss(QStringLiteral("^VmRSS:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = rss.match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+void reportMemory(const char* what)
+{
+    std::printf("memory %s peak_kb=%ld rss_kb=%ld\n", what, peakKb(), rssKb());
+    std::fflush(stdout);
+}
+
+// Every screen of review notes through the shell's own road (help, about, chapters, breakdown,
+// setup from the breakdown and from the study, the study's pages, the summary at its end), then
+// `steps` page turns back and forth, then the contact screen (its web view loads the web
+// engine); the memory after each part.
+class Tour : public QObject {
+public:
+    explicit Tour(int steps) : _steps(steps)
+    {
+        reportMemory("launch");
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &Tour::tick);
+        timer->start(5);
+    }
+
+private:
+    static bool click(const char* id)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(theApp()->toolbars()->component(QLatin1String(id)));
+        // As the shell's own press: the toolbar's button may still be sliding in.
+        if (!b || !b->isEnabled())
+            return false;
+        b->click();
+        return true;
+    }
+    static bool clickShown(const char* id)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(theApp()->toolbars()->component(QLatin1String(id)));
+        return b && b->isVisible() && click(id);
+    }
+    static bool idle()
+    {
+        App* app = theApp();
+        return app && app->controller() && !app->controller()->stateMachine().isInProgress()
+               && !app->viewNavigator()->isChanging();
+    }
+    void note()
+    {
+        if (SuiteView* s = theApp()->viewNavigator()->activeScreen())
+            _seen.insert(QString::fromLatin1(s->metaObject()->className()));
+    }
+    void tick()
+    {
+        if (!idle()) {
+            // A change that never ends is a fault of its own: say where, and stop.
+            if (++_busy > 2000) {
+                std::fprintf(stderr, "tour: no end to the change on %s after %d turns\n",
+                             theApp()->viewNavigator()->activeScreen()->metaObject()->className(), _turned);
+                QCoreApplication::exit(1);
+            }
+            return;
+        }
+        _busy = 0;
+        note();
+        JRVSuite* controller = theApp()->controller();
+        const std::vector<std::function<bool()>> road = {
+            [] { return click("btnSplashHelp"); },
+            [] { return click("btnHelpAbout"); },
+            [] { return click("btnAboutClose"); },
+            [] { return click("btnHelpClose") || click("btnCloseOnly"); },
+            [] { return click("btnSplashStart"); },
+            [controller] {
+                RNModel::it().selectChapter(RNModel::it().availableChapters().front().chapterId());
+                controller->submitInput(C::SELECT);
+                return true;
+            },
+            [] { return click("btnStudy"); },
+            [] { return click("btnBreakdownSetup"); },
+            [] { return click("btnSetupApply"); },
+            [controller] {
+                RNModel::it().beginStudy(JRVSuiteQuestionStateIdentity::ALL);
+                controller->submitInput(C::NEXT);
+                return true;
+            },
+            [] { return click("btnRNSetup"); },
+            [] { return click("btnSetupApply"); },
+        };
+        if (_phase < int(road.size())) {
+            if (!road[size_t(_phase)]())
+                std::fprintf(stderr, "tour: step %d found no button on %s\n", _phase,
+                             theApp()->viewNavigator()->activeScreen()->metaObject()->className());
+            ++_phase;
+            return;
+        }
+        // Through the study to its summary, then back to where the turns run.
+        if (!_studied) {
+            const bool summary = QLatin1String(theApp()->viewNavigator()->activeScreen()->metaObject()->className())
+                                 == QLatin1String("RNSummaryView");
+            if (!summary && ++_pages < 500 && click("RN_btnNext"))
+                return;
+            if (!summary)
+                std::fprintf(stderr, "tour: no summary after %d pages\n", _pages);
+            _studied = true;
+            reportMemory("study");
+            QStringList seen(_seen.begin(), _seen.end());
+            seen.sort();
+            std::printf("screens %s\n", qPrintable(seen.join(QLatin1Char(' '))));
+            std::fflush(stdout);
+            return;
+        }
+        // A new study of the chapter, where the turns run.
+        if (!_reopened) {
+            const QString screen = QString::fromLatin1(
+                theApp()->viewNavigator()->activeScreen()->metaObject()->className());
+            if (screen == QLatin1String("RNSummaryView")) {
+                controller->submitInput(C::CLOSE);
+            } else if (screen == QLatin1String("RNBreakdownView")) {
+                RNModel::it().beginStudy(JRVSuiteQuestionStateIdentity::ALL);
+                controller->submitInput(C::NEXT);
+            } else {
+                _reopened = true;
+                click("RN_btnNext");  // past the instructions
+            }
+            return;
+        }
+        if (_turned == 0)
+            reportMemory("toured");
+        if (const StateIdentity* state = controller->stateMachine().currentState(); state != _last) {
+            _last = state;
+            ++_moves;
+        }
+        if (_turned >= _steps) {
+            // Last, the contact screen: its web view brings the web engine into the process.
+            if (!_contact) {
+                reportMemory("steps");
+                std::printf("turns %d, of which the state changed %d\n", _turned, _moves);
+                _contact = true;
+                return;
+            }
+            const QString screen = QString::fromLatin1(
+                theApp()->viewNavigator()->activeScreen()->metaObject()->className());
+            if (screen == QLatin1String("ContactView")) {
+                reportMemory("contact");
+                QCoreApplication::exit(0);
+            } else if (!clickShown("btnSplashContactUs") && !clickShown("btnBreakdownClose")
+                       && !clickShown("btnChapterClose") && !clickShown("btnRNClose") && !clickShown("btnCloseOnly")
+                       && !clickShown("btnTopClose")) {
+                // The summary closes by its own tap, which is the close command.
+                if (screen == QLatin1String("RNSummaryView") && _closes++ < 3) {
+                    theApp()->controller()->submitInput(C::CLOSE);
+                    return;
+                }
+                std::fprintf(stderr, "tour: no way to the contact screen from %s\n", qPrintable(screen));
+                QCoreApplication::exit(1);
+            }
+            return;
+        }
+        // Back and forth between the first two notes.
+        if (!(_turned % 2 ? click("RN_btnPrev") : click("RN_btnNext"))) {
+            if (!click("RN_btnNext") && !click("RN_btnPrev")) {
+                std::fprintf(stderr, "tour: no page to turn after %d turns on %s\n", _turned,
+                             theApp()->viewNavigator()->activeScreen()->metaObject()->className());
+                reportMemory("steps");
+                QCoreApplication::exit(1);
+                return;
+            }
+        }
+        ++_turned;
+    }
+
+    int _steps;
+    int _phase = 0;
+    bool _studied = false;
+    int _pages = 0;
+    int _turned = 0;
+    bool _contact = false;
+    bool _reopened = false;
+    int _closes = 0;
+    int _busy = 0;
+    const StateIdentity* _last = nullptr;
+    int _moves = 0;
+    QSet<QString> _seen;
+};
+
+int runApp(int argc, char** argv, const QString& appType, int turns, const QString& installFolder, int tour = 0)
 {
     // Before the shell's start, once the application object exists.
     static std::function<void()> atStart;
-    atStart = [turns] {
+    atStart = [turns, tour] {
         Log::it().setSink([](int, const QString& line) {
             if (line.contains(QLatin1String("[DatabaseBase:openDatabase] Opening"))
                 || line.contains(QLatin1String("[DatabaseBase:createDatabase] Creating")))
                 ++g_derivations;
         });
-        new FirstPaint(isScreen, [turns] {
+        new FirstPaint(isScreen, [turns, tour] {
             report("screen");
-            if (turns > 0)
+            if (tour > 0)
+                new Tour(tour);
+            else if (turns > 0)
                 new Study(turns);
             else
                 QCoreApplication::exit(0);
@@ -437,12 +633,72 @@ int drive(int rounds)
     return 0;
 }
 
+// Peak memory of a tour of every screen and of the page turns after it, against the launch.
+int driveTour(int rounds, int steps)
+{
+    std::vector<double> launch, study, toured, turned, rssToured, rssTurned, contact;
+    QString screens;
+    for (int r = 0; r < rounds; ++r) {
+        QTemporaryDir fresh;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), fresh.path());
+        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--child=app"), QStringLiteral("--app=jrvnalve"), QStringLiteral("--tour=%1").arg(steps)});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "tour failed: %s\n", child.readAllStandardError().constData());
+            return 1;
+        }
+        const QString out = QString::fromLatin1(child.readAllStandardOutput());
+        const QRegularExpression line(QStringLiteral("memory (\\w+) peak_kb=(\\d+) rss_kb=(\\d+)"));
+        for (auto it = line.globalMatch(out); it.hasNext();) {
+            const auto m = it.next();
+            const double peak = m.captured(2).toDouble(), rss = m.captured(3).toDouble();
+            const QString what = m.captured(1);
+            if (what == QLatin1String("launch"))
+                launch.push_back(peak);
+            else if (what == QLatin1String("study"))
+                study.push_back(peak);
+            else if (what == QLatin1String("toured")) {
+                toured.push_back(peak);
+                rssToured.push_back(rss);
+            } else if (what == QLatin1String("steps")) {
+                turned.push_back(peak);
+                rssTurned.push_back(rss);
+            } else if (what == QLatin1String("contact")) {
+                contact.push_back(peak);
+            }
+        }
+        const auto seen = QRegularExpression(QStringLiteral("screens ([^\\n]*)")).match(out);
+        if (seen.hasMatch())
+            screens = seen.captured(1);
+    }
+    const double base = median(launch);
+    std::printf("\n%d rounds of review notes; medians\nscreens visited: %s\n", rounds, qPrintable(screens));
+    std::printf("%-28s %10s %10s\n", "peak memory (VmHWM)", "MB", "x launch");
+    std::printf("%-28s %10.1f %10.2f\n", "launch screen", base / 1024, 1.0);
+    std::printf("%-28s %10.1f %10.2f\n", "every screen, study to end", median(study) / 1024, median(study) / base);
+    std::printf("%-28s %10.1f %10.2f\n", QStringLiteral("after %1 more turns").arg(steps).toLatin1().constData(),
+                median(turned) / 1024, median(turned) / base);
+    std::printf("%-28s %10.1f %10.2f\n", "then the contact screen", median(contact) / 1024, median(contact) / base);
+    std::printf("resident (VmRSS) after the tour %.1f MB, after the turns %.1f MB (%+.1f MB)\n",
+                median(rssToured) / 1024, median(rssTurned) / 1024, (median(rssTurned) - median(rssToured)) / 1024);
+    std::printf("goal: every screen <= 1.1 x launch; flat over the turns\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QString child, appType, install;
     int turns = 0;
+    int tour = 0;
+    bool touring = false;
     QStringList files;
     int rounds = 15;
     for (int i = 1; i < argc; ++i) {
@@ -455,15 +711,19 @@ int main(int argc, char** argv)
             install = a.mid(10);
         else if (a.startsWith(QLatin1String("--turns=")))
             turns = a.mid(8).toInt();
+        else if (a.startsWith(QLatin1String("--tour=")))
+            tour = a.mid(7).toInt();
+        else if (a == QLatin1String("--tour"))
+            touring = true;
         else if (!child.isEmpty())
             files << a;
         else
             rounds = std::max(3, a.toInt());
     }
     if (child == QLatin1String("app"))
-        return runApp(argc, argv, appType, turns, install);
+        return runApp(argc, argv, appType, turns, install, tour);
     if (child == QLatin1String("bare"))
         return runBare(argc, argv, files);
     QCoreApplication driver(argc, argv);
-    return drive(rounds);
+    return touring ? driveTour(rounds == 15 ? 1 : rounds, 1000) : drive(rounds);
 }

@@ -7,7 +7,9 @@
 #include "model/DatabaseError.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUrl>
+#include <openssl/evp.h>
 #include <utility>
 
 namespace {
@@ -21,6 +23,11 @@ const char* const CONNECTION_SETTINGS[] = {
     "PRAGMA kdf_iter = 64000",
     "PRAGMA auto_vacuum = NONE",
 };
+// The engine's key derivation: PBKDF2 with HMAC-SHA1 (as kdf_iter above) to a 32-byte key,
+// over a 16-byte salt.
+constexpr int KDF_ITERATIONS = 64000;
+constexpr int RAW_KEY_BYTES = 32;
+constexpr int SALT_BYTES = 16;
 // A wrong key is not refused by the open itself, only by the first read.
 const QString PROBE = QStringLiteral("SELECT count(*) FROM sqlite_master");
 const QString CIPHER_VERSION = QStringLiteral("PRAGMA cipher_version");
@@ -218,10 +225,11 @@ bool DatabaseBase::establish(SqlConnection& connection, const QString& filePath,
     return true;
 }
 
-bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error)
+bool DatabaseBase::connect(SqlConnection::Mode mode, QString* error, const QByteArray& raw)
 {
     startConnection();
-    if (!establish(_connection, _filePath, mode, generateKey(_theSeed), openingSettings(), error)) {
+    if (!establish(_connection, _filePath, mode, raw.isEmpty() ? generateKey(_theSeed) : raw, openingSettings(),
+                   error)) {
         _lastFault = SqlConnection::faultOf(_connection.lastErrorCode());
         return false;
     }
@@ -245,7 +253,39 @@ DatabaseBase::Prepared DatabaseBase::prepareConnection(const QString& filePath, 
     return prepared;
 }
 
-bool DatabaseBase::createDatabase()
+QByteArray DatabaseBase::newSalt()
+{
+    QByteArray salt(SALT_BYTES, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), SALT_BYTES / 4);
+    return salt;
+}
+
+QByteArray DatabaseBase::rawKey(const QByteArray& salt)
+{
+    if (salt.size() != SALT_BYTES)
+        return {};
+    QByteArray passphrase = generateKey(BuildSettings::keySeed());
+    QByteArray key(RAW_KEY_BYTES, '\0');
+    const int ok = PKCS5_PBKDF2_HMAC_SHA1(passphrase.constData(), int(passphrase.size()),
+                                          reinterpret_cast<const unsigned char*>(salt.constData()), SALT_BYTES,
+                                          KDF_ITERATIONS, RAW_KEY_BYTES, reinterpret_cast<unsigned char*>(key.data()));
+    wipeKey(passphrase);
+    if (ok != 1) {
+        wipeKey(key);
+        return {};
+    }
+    QByteArray spec = QByteArrayLiteral("x'") + key.toHex() + salt.toHex() + QByteArrayLiteral("'");
+    wipeKey(key);
+    return spec;
+}
+
+void DatabaseBase::wipeKey(QByteArray& key)
+{
+    key.fill('\0');
+    key.clear();
+}
+
+bool DatabaseBase::createDatabase(const QByteArray& raw)
 {
     const QString location = QStringLiteral("DatabaseBase:createDatabase");
     Log::it().normal(location, QStringLiteral("Creating ") + fileUrl());
@@ -257,7 +297,7 @@ bool DatabaseBase::createDatabase()
         dispose();
     QString error;
     _serial = nextSerial();
-    if (!connect(SqlConnection::Mode::Create, &error)) {
+    if (!connect(SqlConnection::Mode::Create, &error, raw)) {
         Log::it().error(location,
                         QStringLiteral("Failed creating database: ") + fileUrl() + QStringLiteral(" - ") + error);
         if (_connection.isOpen())
@@ -267,7 +307,7 @@ bool DatabaseBase::createDatabase()
     return true;
 }
 
-bool DatabaseBase::openDatabase(Access access)
+bool DatabaseBase::openDatabase(Access access, const QByteArray& raw)
 {
     const QString location = QStringLiteral("DatabaseBase:openDatabase");
     Log::it().normal(location, QStringLiteral("Opening ") + fileUrl());
@@ -281,7 +321,7 @@ bool DatabaseBase::openDatabase(Access access)
     QString error;
     _serial = nextSerial();
     const auto mode = access == Access::ReadOnly ? SqlConnection::Mode::ReadOnly : SqlConnection::Mode::ReadWrite;
-    if (!connect(mode, &error)) {
+    if (!connect(mode, &error, raw)) {
         Log::it().error(location,
                         QStringLiteral("Failed opening database: ") + fileUrl() + QStringLiteral(" - ") + error);
         if (_connection.isOpen())

@@ -20,7 +20,8 @@ class AppErrorIdentity;
 // (model/Transaction.h) rather than the begin, commit and rollback calls directly.
 //
 // Every create and open derives the 16-byte key from the build's seed and multiplier and
-// hands it to the engine only; it is never logged, shown or kept. Page size 2048 and
+// hands it to the engine only (or the engine's key derived from it, see rawKey); it is never
+// logged, shown or kept. Page size 2048 and
 // automatic compaction off are set before the first read, and a probe read proves the key
 // (a wrong key or a file that is not a database fails the open, not a later query).
 //
@@ -114,6 +115,15 @@ public:
         QString error;
     };
     static Prepared prepareConnection(const QString& filePath, bool readOnly);
+
+    // The engine's key for a file whose salt (its first 16 bytes) is `salt`, derived here from
+    // the build's key in the raw form the engine takes ("x'<key><salt>'"): the engine then
+    // derives nothing, and the file is the same as one keyed by the passphrase. It opens the
+    // file as long as it is held: wipe it (wipeKey) once done.
+    static QByteArray rawKey(const QByteArray& salt);
+    static void wipeKey(QByteArray& key);
+    // A salt for a new file, from the system's secure random source.
+    static QByteArray newSalt();
     QString fileName() const;
     QString fileUrl() const;
 
@@ -121,9 +131,10 @@ protected:
     enum class Access { ReadWrite, ReadOnly };
 
     // Make a new file (fails when it exists) / open an existing one; true when a validated
-    // connection is held. Both log as the base's operations do.
-    bool createDatabase();
-    bool openDatabase(Access access = Access::ReadWrite);
+    // connection is held. Both log as the base's operations do. With a raw key (rawKey) the
+    // engine takes it in place of deriving the build's key.
+    bool createDatabase(const QByteArray& raw = {});
+    bool openDatabase(Access access = Access::ReadWrite, const QByteArray& raw = {});
     // openDatabase with a connection prepared for this file; logs as openDatabase does.
     bool adoptDatabase(Prepared prepared);
     // Close the held connection (a warning when there is none). Keeping the files leaves a
@@ -150,7 +161,7 @@ protected:
     const QByteArray _theSeed;
 
 private:
-    bool connect(SqlConnection::Mode mode, QString* error);
+    bool connect(SqlConnection::Mode mode, QString* error, const QByteArray& raw);
     void startConnection();
     // `settingsFirst` run before the common settings (the file's own openingSettings).
     static bool establish(SqlConnection& connection, const QString& filePath, SqlConnection::Mode mode,

@@ -166,10 +166,16 @@ void UserDB::install(const QString& sku, const QString& app)
         if (!dropOrphanedSideFiles(location))
             throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
         UserDBBuilder builder(building);
+        // The key is derived once, here, for the new file and for its opening under its own
+        // name: the engine takes it raw both times.
+        QByteArray raw = rawKey(newSalt());
+        const std::unique_ptr<QByteArray, void (*)(QByteArray*)> wiped(&raw, [](QByteArray* key) { wipeKey(*key); });
         bool created = false;
-        {
+        if (raw.isEmpty()) {
+            Log::it().error(location, QStringLiteral("Cannot derive the key of the new database"));
+        } else {
             const PrivateFilesScope privateFiles;
-            created = builder.createDatabase();
+            created = builder.createDatabase(raw);
         }
         if (!created)
             throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
@@ -206,6 +212,8 @@ void UserDB::install(const QString& sku, const QString& app)
             QFile::remove(building);
             throw AppError(location, AppErrorIdentity::CREATE_DATABASE_FAILED);
         }
+        openWith(sku, app, raw);
+        return;
     }
     open(sku, app);
 }
@@ -216,6 +224,11 @@ QStringList UserDB::openingSettings() const
 }
 
 void UserDB::open(const QString& sku, const QString& app)
+{
+    openWith(sku, app, {});
+}
+
+void UserDB::openWith(const QString& sku, const QString& app, const QByteArray& raw)
 {
     const QString location = QStringLiteral("UserDB:open");
     setOpening(true);
@@ -228,7 +241,7 @@ void UserDB::open(const QString& sku, const QString& app)
         Log::it().error(location, QStringLiteral("The database is an empty file: ") + fileUrl());
         throw AppError(location, AppErrorIdentity::USER_DB_DAMAGED, file);
     }
-    if (!openDatabase()) {
+    if (!openDatabase(Access::ReadWrite, raw)) {
         const StorageFault fault = lastFault();
         // A file in log mode that can only be read cannot even be locked for the first read.
         const bool readOnly = fault == StorageFault::CannotWrite && info.isFile() && !info.isWritable();

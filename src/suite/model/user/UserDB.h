@@ -62,6 +62,8 @@ protected:
     QStringList openingSettings() const override;
 
 private:
+    // open() with the raw key of the file (none: the build's key is derived).
+    void openWith(const QString& sku, const QString& app, const QByteArray& raw);
     void checkWhole(const QString& location);
     // Raises when user.db is a link to nothing or the place of its log or journal is taken by
     // a folder.

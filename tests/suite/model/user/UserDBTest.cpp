@@ -281,3 +281,24 @@ TEST(UserDB, ALogLeftWithoutItsFileIsRemovedBeforeTheNewOneIsBuilt)
     EXPECT_EQ(rowsOf("SELECT * FROM session"), QStringList{});
     EXPECT_FALSE(QFile::exists(userPath() + "-journal"));
 }
+
+// A new file keyed with the key derived here rather than by the engine: it must open like any
+// other under the engine's own derivation of the build's key, each new file with a salt of its own.
+TEST(UserDB, NewFileOpensWithTheBuildsKeyAndItsOwnSalt)
+{
+    QByteArray salts[2];
+    for (QByteArray& salt : salts) {
+        QFile::remove(userPath());
+        UserDB::it().install("DOV", "android_MC");
+        run("INSERT INTO app_setting VALUES ('fontSize', 'Large')");
+        UserDB::it().close();
+        UserDB::it().open("DOV", "android_MC");
+        EXPECT_EQ(rowsOf("SELECT setting_value FROM app_setting WHERE setting_key = 'fontSize'"), QStringList{"Large"});
+        UserDB::it().close();
+        QFile f(userPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        salt = f.read(16);
+        EXPECT_EQ(QFileInfo(userPath()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions{});
+    }
+    EXPECT_NE(salts[0], salts[1]);
+}
