@@ -125,8 +125,13 @@ void AppToolbars::onClick(QWidget* component)
     // Only refresh while no newer announcement has replaced the set.
     if (_currentToolbar != set->state())
         return;
-    set->showToolbars(activeScreen());
-    arrangeRows();
+    // Nor while the press has started a change of screen: the leaving screen already reads the
+    // study's next place (none past the last note) and would blank its title and buttons as it
+    // goes; the arriving screen brings its own set.
+    if (!(_navigator && _navigator->isChanging())) {
+        set->showToolbars(activeScreen());
+        arrangeRows();
+    }
     if ((set->state() == TS::SA_QUESTION || set->state() == TS::SA_ANSWER) && command == C::CLOSE)
         resetPileCounters();
 }

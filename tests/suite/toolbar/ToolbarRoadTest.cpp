@@ -284,6 +284,33 @@ TEST(ToolbarRoad, ScreenIsAskedOnceAndBeforeItsNavigatorAndAcceptedTapsRefresh)
     EXPECT_EQ(title->text(), "Page 1 of 3");
 }
 
+// The last note's Next: the page already read the study's place past its end (no title, no
+// Previous) while it slid away, because the refresh after the press asked the leaving screen.
+TEST(ToolbarRoad, APressThatChangesTheScreenLeavesTheToolbarsToTheArrivingOne)
+{
+    Shell shell;
+    RoadScreen* screen = shell.show(TS::RN_STUDY);
+    screen->labels["topLabel"] = "4 of 4";
+    shell.toolbars->changeToolbar(JRVSuiteToolbarEvent(TS::RN_STUDY));
+    auto* title = qobject_cast<QLabel*>(shell.widget("topLabel"));
+    ASSERT_EQ(title->text(), "4 of 4");
+    shell.app.onSubmit = [&](const CommandIdentity*) {
+        screen->labels["topLabel"] = "";
+        screen->hidden << B::PREVIOUS;
+        shell.nextState = nullptr;  // the blank screen between the page and the summary
+        shell.nav->replaceView(ViewClass::of(&shell.viewKey), &shell.app);
+    };
+    QWidget* previous = shell.widget("RN_btnPrev");
+    ASSERT_NE(previous, nullptr);
+    const bool previousShown = previous->isVisible();
+    shell.tap("RN_btnNext");
+    EXPECT_EQ(shell.submittedText(), "next");
+    EXPECT_EQ(title->text(), "4 of 4");
+    EXPECT_EQ(previous->isVisible(), previousShown);
+    pump();
+    EXPECT_EQ(title->text(), "4 of 4");  // the blank screen announces nothing
+}
+
 TEST(ToolbarRoad, BeforeAnyAnnouncementKeysSubmitNothingAndHomeExits)
 {
     Shell shell;
