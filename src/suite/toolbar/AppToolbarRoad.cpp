@@ -8,6 +8,7 @@
 #include "suite/JRVSuiteToolbarStateIdentity.h"
 #include "view/ErrorBoundary.h"
 #include "view/SuiteView.h"
+#include "view/ViewNavigator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
