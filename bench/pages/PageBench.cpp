@@ -154,21 +154,50 @@ void defineKinds()
     };
 }
 
-// Builds the page from its key as the navigator does, fills it, lays it out at the card
-// area and draws it once; the answer card marks its answers on the way.
-void incomingPage(benchmark::State& state, const Kind& kind, QSize screen)
+// Brings the models to the kind's page; false (the run skipped with the cause) where they cannot.
+bool prepared(benchmark::State& state, const Kind& kind)
 {
     try {
         kind.prepare();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
-        return;
+        return false;
     }
-    const QRectF card = StudyOuterView::cardArea(QSizeF(screen));
+    return true;
+}
+
+// A shown widget of the card area at the screen's size, and a frame of that size to draw into.
+struct CardStage {
+    explicit CardStage(QSize screen)
+        : size(StudyOuterView::cardArea(QSizeF(screen)).size().toSize()),
+          frame(size, QImage::Format_ARGB32_Premultiplied)
+    {
+        host.resize(size);
+        host.show();
+    }
+    QSize size;
     QWidget host;
-    host.resize(card.size().toSize());
-    host.show();
-    QImage frame(card.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage frame;
+};
+
+// Places a page made from its key on the stage as the navigator adds it.
+template <class Page>
+Page* placed(Page* page, QWidget& host)
+{
+    page->setParent(&host);
+    page->setGeometry(host.rect());
+    page->notifyAdded();
+    page->show();
+    return page;
+}
+
+// Builds the page from its key as the navigator does, fills it, lays it out at the card
+// area and draws it once; the answer card marks its answers on the way.
+void incomingPage(benchmark::State& state, const Kind& kind, QSize screen)
+{
+    if (!prepared(state, kind))
+        return;
+    CardStage stage(screen);
     const ViewClass* viewClass = ViewClass::of(*kind.key);
     for (auto _ : state) {
         if (kind.beforeEach) {
@@ -176,23 +205,15 @@ void incomingPage(benchmark::State& state, const Kind& kind, QSize screen)
             kind.beforeEach();
             state.ResumeTiming();
         }
-        std::unique_ptr<SuiteView> page(static_cast<SuiteView*>(viewClass->create(&g_data)));
-        page->setParent(&host);
-        page->setGeometry(host.rect());
-        page->notifyAdded();
-        page->show();
-        page->render(&frame);
-        benchmark::DoNotOptimize(frame.bits());
+        std::unique_ptr<SuiteView> page(placed(static_cast<SuiteView*>(viewClass->create(&g_data)), stage.host));
+        page->render(&stage.frame);
+        benchmark::DoNotOptimize(stage.frame.bits());
         state.PauseTiming();
         page.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    auto* probe = static_cast<StudyPageView*>(viewClass->create(&g_data));
-    probe->setParent(&host);
-    probe->setGeometry(host.rect());
-    probe->notifyAdded();
-    probe->show();
+    auto* probe = placed(static_cast<StudyPageView*>(viewClass->create(&g_data)), stage.host);
     state.SetLabel(QStringLiteral("%1 characters, %2 px high")
                        .arg(probe->pageText()->htmlText().size())
                        .arg(qRound(probe->pageText()->contentHeight()))
@@ -210,21 +231,10 @@ QString floorName(const Kind& kind, QSize size)
 // card area.
 void bareText(benchmark::State& state, const Kind& kind, QSize screen)
 {
-    try {
-        kind.prepare();
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    if (!prepared(state, kind))
         return;
-    }
-    const QRectF card = StudyOuterView::cardArea(QSizeF(screen));
-    QWidget host;
-    host.resize(card.size().toSize());
-    host.show();
-    auto* probe = static_cast<StudyPageView*>(ViewClass::of(*kind.key)->create(&g_data));
-    probe->setParent(&host);
-    probe->setGeometry(host.rect());
-    probe->notifyAdded();
-    probe->show();
+    CardStage stage(screen);
+    auto* probe = placed(static_cast<StudyPageView*>(ViewClass::of(*kind.key)->create(&g_data)), stage.host);
     const QTextDocument* laidOut = probe->pageText()->document();
     if (!laidOut) {
         delete probe;
@@ -235,16 +245,15 @@ void bareText(benchmark::State& state, const Kind& kind, QSize screen)
     const QFont font = laidOut->defaultFont();
     const qreal width = probe->pageText()->width();
     delete probe;
-    QImage frame(card.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QTextDocument doc;
         doc.setDefaultFont(font);
         doc.setHtml(html);
         doc.setTextWidth(width);
-        QPainter painter(&frame);
+        QPainter painter(&stage.frame);
         doc.drawContents(&painter);
         painter.end();
-        benchmark::DoNotOptimize(frame.bits());
+        benchmark::DoNotOptimize(stage.frame.bits());
     }
 }
 

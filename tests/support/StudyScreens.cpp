@@ -172,6 +172,16 @@ bool tapFilter(ControllerHarness& harness, const JRVSuiteQuestionStateIdentity* 
     return harness.submit(C::NEXT);
 }
 
+void toMCQuestion(ControllerHarness& harness)
+{
+    ASSERT_TRUE(harness.press(C::START, B::START));
+    ASSERT_TRUE(tapChapter(harness, 1, true));
+    ASSERT_TRUE(harness.press(C::NEXT, B::STUDY));
+    ASSERT_TRUE(tapFilter(harness, Q::ALL));
+    ASSERT_TRUE(harness.press(C::NEXT, B::NEXT));  // the instructions
+    ASSERT_EQ(harness.stateName(), "MC Question");
+}
+
 bool tapReview(ControllerHarness& harness, const JRVSuiteQuestionStateIdentity* reviewType)
 {
     sessionModel()->startReview(reviewType);

@@ -27,6 +27,9 @@ bool tapTile(ControllerHarness& harness, const JRVSuiteApplicationIdentity* app)
 bool tapChapter(ControllerHarness& harness, int chapterId, bool tick);
 bool tapFilter(ControllerHarness& harness, const JRVSuiteQuestionStateIdentity* filter);
 bool tapReview(ControllerHarness& harness, const JRVSuiteQuestionStateIdentity* reviewType);
+// From the multiple-choice launch screen to the first question of a new study of chapter 1
+// with every question (past the instructions); fails the test where a step is refused.
+void toMCQuestion(ControllerHarness& harness);
 
 // The answer buttons: the letter under which the session's order shows the answer id.
 const JRVSuiteAnswerChoiceIdentity* letterOf(int answerId);

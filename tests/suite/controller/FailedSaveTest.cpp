@@ -62,12 +62,7 @@ void toStudy(ControllerHarness& h)
         return;
     }
     ASSERT_EQ(h.stateName(), "MC Splash");
-    ASSERT_TRUE(h.press(C::START, B::START));
-    ASSERT_TRUE(tapChapter(h, 1, true));
-    ASSERT_TRUE(h.press(C::NEXT, B::STUDY));
-    ASSERT_TRUE(tapFilter(h, Q::ALL));
-    ASSERT_TRUE(h.press(C::NEXT, B::NEXT));  // the instructions
-    ASSERT_EQ(h.stateName(), "MC Question");
+    toMCQuestion(h);
 }
 
 // Every answer recorded in the session agrees with its question's stored state.
@@ -99,6 +94,39 @@ void stepOn(ControllerHarness& h, int step)
     else
         FAIL() << "in " << state.toStdString();
 }
+
+// Collects what the controller tells: the errors of a step, and (where given) those it closes on.
+void listen(ControllerHarness& h, QStringList& told, QStringList* closing = nullptr)
+{
+    QObject::connect(&h.controller(), &JRVSuite::errorRaised,
+                     [&told](const QString&, const QString& message) { told << message; });
+    if (closing)
+        QObject::connect(&h.controller(), &JRVSuite::closingError,
+                         [closing](const QString&, const QString& message) { *closing << message; });
+}
+
+// What the person reads of a step that was not saved, for the cause's message about user.db.
+QString stepNotSaved(const QString& cause)
+{
+    const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
+    return Resource::it().getString(QStringLiteral("error.stepNotSaved")) + QLatin1Char(' ')
+           + Resource::it().getString(cause, {file});
+}
+
+// A start of the app after the last process ended: it shows what was last shown, with the saved
+// navigation and answers agreeing; then that process ends too.
+void expectRestartShows(const QString& appType, const Shown& expected)
+{
+    {
+        ControllerHarness h(appType);
+        install();
+        h.start();
+        EXPECT_EQ(shown(h), expected);
+        EXPECT_EQ(h.savedStack(), h.historyNames());
+        expectAnswersAndStatesAgree();
+    }
+    ProcessReset::resetCore(AppPaths::storageFolder());
+}
 }  // namespace
 
 TEST(FailedSave, AStudyWhoseSavesStartFailingHalfwayAgreesWithItsRestart)
@@ -124,8 +152,7 @@ TEST(FailedSave, AStudyWhoseSavesStartFailingHalfwayAgreesWithItsRestart)
             ControllerHarness h(QLatin1String(c.appType));
             install();
             toStudy(h);
-            QObject::connect(&h.controller(), &JRVSuite::errorRaised,
-                             [&](const QString&, const QString& message) { told << message; });
+            listen(h, told);
             for (int step = 0; step < 4; ++step)
                 stepOn(h, step);
             ASSERT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
@@ -135,9 +162,7 @@ TEST(FailedSave, AStudyWhoseSavesStartFailingHalfwayAgreesWithItsRestart)
             for (int step = 4; step < 1000 && told.isEmpty() && !HasFailure(); ++step)
                 stepOn(h, step);
             ASSERT_FALSE(told.isEmpty()) << "no save failed";
-            const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
-            EXPECT_EQ(told.first(), Resource::it().getString(QStringLiteral("error.stepNotSaved")) + QLatin1Char(' ')
-                                        + Resource::it().getString(QLatin1String(c.cause), {file}));
+            EXPECT_EQ(told.first(), stepNotSaved(QLatin1String(c.cause)));
             EXPECT_EQ(told.size(), 1);
             // Back where the last save left the study, and nothing more written.
             EXPECT_EQ(h.savedStack(), h.historyNames());
@@ -149,15 +174,7 @@ TEST(FailedSave, AStudyWhoseSavesStartFailingHalfwayAgreesWithItsRestart)
             UserDB::setPageLimit(0);
         }
         ProcessReset::resetCore(AppPaths::storageFolder());
-        {
-            ControllerHarness h(QLatin1String(c.appType));
-            install();
-            h.start();
-            EXPECT_EQ(shown(h), lastTold);
-            EXPECT_EQ(h.savedStack(), h.historyNames());
-            expectAnswersAndStatesAgree();
-        }
-        ProcessReset::resetCore(AppPaths::storageFolder());
+        expectRestartShows(QLatin1String(c.appType), lastTold);
         QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
     }
 }
@@ -177,23 +194,19 @@ TEST(FailedSave, ACommitTheFilesRefuseIsToldAndTheStudyGoesOnFromTheLastSavedSte
         ControllerHarness h(QStringLiteral("jrvosket"));
         install();
         toStudy(h);
-        QObject::connect(&h.controller(), &JRVSuite::errorRaised,
-                         [&](const QString&, const QString& message) { told << message; });
-        QObject::connect(&h.controller(), &JRVSuite::closingError,
-                         [&](const QString&, const QString& message) { closing << message; });
+        listen(h, told, &closing);
         for (int step = 0; step < 3; ++step)
             stepOn(h, step);
         ASSERT_EQ(h.stateName(), "MC Answer");
         before = shown(h);
-        const QString file = QFileInfo(UserDB::it().filePath()).absoluteFilePath();
+        const QString notSaved = stepNotSaved(QStringLiteral("error.userDBNotWritable"));
         layer.setRefusing(true);
         stepOn(h, 3);
         layer.setRefusing(false);
         EXPECT_GT(layer.refused(), 0);
         EXPECT_TRUE(closing.isEmpty()) << closing.join('\n').toStdString();
         ASSERT_EQ(told.size(), 1);
-        EXPECT_EQ(told.first(), Resource::it().getString(QStringLiteral("error.stepNotSaved")) + QLatin1Char(' ')
-                                    + Resource::it().getString(QStringLiteral("error.userDBNotWritable"), {file}));
+        EXPECT_EQ(told.first(), notSaved);
         EXPECT_EQ(shown(h), before);
         EXPECT_EQ(h.savedStack(), h.historyNames());
 
@@ -205,15 +218,7 @@ TEST(FailedSave, ACommitTheFilesRefuseIsToldAndTheStudyGoesOnFromTheLastSavedSte
         after = shown(h);
     }
     ProcessReset::resetCore(AppPaths::storageFolder());
-    {
-        ControllerHarness h(QStringLiteral("jrvosket"));
-        install();
-        h.start();
-        EXPECT_EQ(shown(h), after);
-        EXPECT_EQ(h.savedStack(), h.historyNames());
-        expectAnswersAndStatesAgree();
-    }
-    ProcessReset::resetCore(AppPaths::storageFolder());
+    expectRestartShows(QStringLiteral("jrvosket"), after);
     QFile::remove(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("user.db")));
 }
 
@@ -235,10 +240,7 @@ TEST(FailedSave, AFileMadeUnwritableUnderTheAppLosesNoSavedStep)
             ControllerHarness h(QStringLiteral("jrvosket"));
             install();
             toStudy(h);
-            QObject::connect(&h.controller(), &JRVSuite::errorRaised,
-                             [&](const QString&, const QString& message) { told << message; });
-            QObject::connect(&h.controller(), &JRVSuite::closingError,
-                             [&](const QString&, const QString& message) { closing << message; });
+            listen(h, told, &closing);
             stepOn(h, 0);
             locked = std::make_unique<BrokenFiles::Unwritable>(file);
             if (!locked->holds())
@@ -266,15 +268,7 @@ TEST(FailedSave, AFileMadeUnwritableUnderTheAppLosesNoSavedStep)
         EXPECT_EQ(BrokenFiles::digest(log), logBefore);
         EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-shm")));
     }
-    {
-        ControllerHarness h(QStringLiteral("jrvosket"));
-        install();
-        h.start();
-        EXPECT_EQ(shown(h), last);
-        EXPECT_EQ(h.savedStack(), h.historyNames());
-        expectAnswersAndStatesAgree();
-    }
-    ProcessReset::resetCore(AppPaths::storageFolder());
+    expectRestartShows(QStringLiteral("jrvosket"), last);
     EXPECT_FALSE(QFileInfo::exists(log)) << "written back and removed on the clean close";
     QFile::remove(file);
 }

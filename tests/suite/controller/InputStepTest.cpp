@@ -36,12 +36,7 @@ namespace {
 void toQuestion(ControllerHarness& h)
 {
     h.start();
-    ASSERT_TRUE(h.press(C::START, B::START));
-    ASSERT_TRUE(tapChapter(h, 1, true));
-    ASSERT_TRUE(h.press(C::NEXT, B::STUDY));
-    ASSERT_TRUE(tapFilter(h, Q::ALL));
-    ASSERT_TRUE(h.press(C::NEXT, B::NEXT));  // the instructions
-    ASSERT_EQ(h.stateName(), "MC Question");
+    toMCQuestion(h);
 }
 
 void removeOrderOfCurrent()

@@ -62,6 +62,14 @@ const Broken BROKEN[] = {
      }},
 };
 
+// From the launch screen to the answer card of a wrong answer to the study's first question.
+void toWrongAnswer(ControllerHarness& h)
+{
+    h.start();
+    ASSERT_NO_FATAL_FAILURE(toMCQuestion(h));
+    ASSERT_TRUE(chooseAnswer(h, wrongAnswerOfCurrent()));
+}
+
 // The end of one process: nothing of it holds the files any longer.
 void endProcess()
 {
@@ -79,13 +87,7 @@ TEST(UnreadableContent, StepsOnTheLaunchScreenKeepTheSavedPlaceForTheNextStart)
         {
             ControllerHarness h(QStringLiteral("jrvosket"));
             install();
-            h.start();
-            ASSERT_TRUE(h.press(C::START, B::START));
-            ASSERT_TRUE(tapChapter(h, 1, true));
-            ASSERT_TRUE(h.press(C::NEXT, B::STUDY));
-            ASSERT_TRUE(tapFilter(h, Q::ALL));
-            ASSERT_TRUE(h.press(C::NEXT, B::NEXT));  // the instructions
-            ASSERT_TRUE(chooseAnswer(h, wrongAnswerOfCurrent()));
+            ASSERT_NO_FATAL_FAILURE(toWrongAnswer(h));
             ASSERT_EQ(h.activeScreen(), ANSWER);
             good = ContentDB::it().filePath();
             savedStack = h.savedStack();
@@ -145,13 +147,7 @@ TEST(ReturningStart, TheLaunchScreenLeavesTheStudyForLater)
     {
         ControllerHarness h(QStringLiteral("jrvosket"));
         install();
-        h.start();
-        ASSERT_TRUE(h.press(C::START, B::START));
-        ASSERT_TRUE(tapChapter(h, 1, true));
-        ASSERT_TRUE(h.press(C::NEXT, B::STUDY));
-        ASSERT_TRUE(tapFilter(h, Q::ALL));
-        ASSERT_TRUE(h.press(C::NEXT, B::NEXT));  // the instructions
-        ASSERT_TRUE(chooseAnswer(h, wrongAnswerOfCurrent()));
+        ASSERT_NO_FATAL_FAILURE(toWrongAnswer(h));
         ASSERT_TRUE(h.press(C::NEXT, B::NEXT));
         session = AppModel::it().sessionId();
         position = ModelFixture::rowsOf(positionQuery);
