@@ -35,10 +35,10 @@ Direction opposite(Direction direction);
 // a flip or slide, the tide of a page turn). What is not given leaves the transition's default.
 struct Motion {
     Kind kind = Kind::Sans;
-    std::optional<Direction> direction;
-    std::optional<SlideMode> slideMode;
-    std::optional<Tide> tide;
-    std::optional<FlipMode> flipMode;
+    std::optional<Direction> direction = std::nullopt;
+    std::optional<SlideMode> slideMode = std::nullopt;
+    std::optional<Tide> tide = std::nullopt;
+    std::optional<FlipMode> flipMode = std::nullopt;
 
     // The same motion played backwards: a flip turns the other way (only left and right have
     // one), a slide moves the opposite way with cover and uncover swapped (push is not given:

@@ -47,8 +47,9 @@ void toStudy(ControllerHarness& h, bool pastInstructions = true)
         ASSERT_TRUE(tapChapter(h, 1, true));
         ASSERT_TRUE(h.press(C::NEXT, B::STUDY));
         ASSERT_TRUE(tapFilter(h, Q::ALL));
-        if (pastInstructions)
+        if (pastInstructions) {
             ASSERT_TRUE(h.press(C::NEXT, B::NEXT));  // the instructions
+        }
     }
 }
 
@@ -222,18 +223,21 @@ TEST(StudyKill, KilledBeforeAStepIsCommittedTheRestartIsBeforeTheStepAndTheStepG
             EXPECT_EQ(integrity(), "ok");
             EXPECT_EQ(seen(h), before);
             EXPECT_EQ(h.savedStack(), h.historyNames());
-            if (h.stateName() == QLatin1String("MC Question"))
+            if (h.stateName() == QLatin1String("MC Question")) {
                 EXPECT_EQ(questionState(sessionModel()->currentQuestionId()), "U");
+            }
 
             // Taken again, the step runs to its end and is saved.
             ASSERT_TRUE(held.step(h));
             h.settle();
             EXPECT_NE(seen(h), before);
             EXPECT_EQ(h.savedStack(), h.historyNames());
-            if (h.stateName() == QLatin1String("MC Answer"))
+            if (h.stateName() == QLatin1String("MC Answer")) {
                 EXPECT_EQ(questionState(sessionModel()->currentQuestionId()), "I");
-            if (held.name == std::string("chapters closed"))
+            }
+            if (held.name == std::string("chapters closed")) {
                 EXPECT_EQ(h.stateName(), "MC Splash");
+            }
         }
         ProcessReset::resetCore(AppPaths::storageFolder());
         QFile::remove(QDir(AppPaths::storageFolder()).filePath(UserDB::fileNameOnDisk()));

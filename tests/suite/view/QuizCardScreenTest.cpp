@@ -498,8 +498,9 @@ void expectMarksInView(LiveApp& live, int chosen)
     const QRectF top = CardMarks::answerLine(*card(live), QuizCardHtml::answerClass(first));
     const QRectF bottom = CardMarks::answerLine(*card(live), QuizCardHtml::answerClass(last));
     EXPECT_TRUE(lineShows(live, first));
-    if (bottom.bottom() - top.top() <= card(live)->pageText()->height())
+    if (bottom.bottom() - top.top() <= card(live)->pageText()->height()) {
         EXPECT_TRUE(lineShows(live, last));
+    }
 }
 
 // The cards of one app at the four window sizes: a question card, then a wrong answer's card.

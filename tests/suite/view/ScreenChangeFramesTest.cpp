@@ -205,8 +205,9 @@ public:
             EXPECT_LT(error, gap / 4) << "at progress " << h.progress << ": the frame is " << error
                                       << " from the two screens, and an empty arriving screen would be " << gap;
         }
-        if (row.to != V::NONE)
+        if (row.to != V::NONE) {
             EXPECT_GT(telling, 0) << "no frame told whether the arriving screen shows";
+        }
     }
 
 private:
