@@ -110,8 +110,7 @@ int App::launch(const QString& appType)
     app->showForDevice();
     QTimer::singleShot(0, app, [app, splash] {
         app->onInitialize();
-        splash->finish(app);
-        splash->deleteLater();
+        splash->closeWhenShown(app);
     });
     const int code = QApplication::exec();
     // Widgets go only after the loop: the exit may start deep inside a press.

@@ -1,9 +1,13 @@
 #include "JRVSplashScreen.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTimer>
+#include <QWindow>
 
 #include "view/skin/Artwork.h"
 
@@ -52,4 +56,21 @@ JRVSplashScreen::JRVSplashScreen(QScreen* screen) : QSplashScreen(screen ? scree
 #endif
     _picture = pictureFor(int(qMax(size.width(), size.height()) * dpr));
     setPixmap(render(_picture, size, dpr));
+}
+
+void JRVSplashScreen::closeWhenShown(QWidget* window, int timeoutMs)
+{
+    auto* poll = new QTimer(this);
+    poll->setInterval(10);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    connect(poll, &QTimer::timeout, this, [this, poll, target = QPointer<QWidget>(window), elapsed, timeoutMs] {
+        const QWindow* handle = target ? target->windowHandle() : nullptr;
+        if (target && !(handle && handle->isExposed()) && !elapsed.hasExpired(timeoutMs))
+            return;
+        poll->stop();
+        close();
+        deleteLater();
+    });
+    poll->start();
 }

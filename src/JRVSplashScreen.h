@@ -18,6 +18,12 @@ public:
     static QPixmap render(const QString& picture, const QSize& size, qreal devicePixelRatio = 1);
     const QString& picture() const { return _picture; }
 
+    // Closes and deletes the launch image once the window shows (or after timeoutMs), without
+    // running a nested event loop: input and page loads meanwhile go through the app's own
+    // loop, and the window's native handle is looked up afresh each time, since a web page's
+    // view may make Qt recreate it.
+    void closeWhenShown(QWidget* window, int timeoutMs = 1000);
+
 private:
     QString _picture;
 };

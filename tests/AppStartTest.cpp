@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -299,4 +300,34 @@ TEST(LaunchImage, ThePictureFollowsTheScreenAndIsLetterboxed)
     EXPECT_NE(img.pixel(400, 200), QColor(0x222222).rgb());
     JRVSplashScreen splash;
     EXPECT_FALSE(splash.pixmap().isNull());
+}
+
+// The launch image waited for the window in a nested event loop holding the window's first
+// native handle; a web page shown meanwhile made Qt recreate that handle, and the wait read
+// the freed one. It now goes through the app's loop, whatever becomes of the window.
+TEST(LaunchImage, GoesOnceTheWindowShowsEvenIfItsHandleIsRemadeOrTheWindowGoes)
+{
+    struct Window : QWidget {
+        using QWidget::create;
+        using QWidget::destroy;
+    };
+    for (const bool deleteWindow : {false, true}) {
+        SCOPED_TRACE(deleteWindow ? "window deleted" : "handle remade");
+        auto* window = new Window();
+        window->resize(200, 240);
+        window->show();
+        QPointer<JRVSplashScreen> splash = new JRVSplashScreen();
+        splash->show();
+        splash->closeWhenShown(window, 5000);
+        if (deleteWindow) {
+            delete window;
+            window = nullptr;
+        } else {
+            window->destroy();
+            window->create();
+            window->show();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 3000));
+        delete window;
+    }
 }
