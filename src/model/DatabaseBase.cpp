@@ -274,9 +274,9 @@ QByteArray DatabaseBase::rawKey(const QByteArray& salt)
         wipeKey(key);
         return {};
     }
-    QByteArray spec = QByteArrayLiteral("x'") + key.toHex() + salt.toHex() + QByteArrayLiteral("'");
+    QByteArray raw = QByteArrayLiteral("x'") + key.toHex() + salt.toHex() + QByteArrayLiteral("'");
     wipeKey(key);
-    return spec;
+    return raw;
 }
 
 void DatabaseBase::wipeKey(QByteArray& key)
