@@ -39,22 +39,18 @@ public:
     {
         if (!s_instance) {
             s_instance = make();
-            TestReset::add([] {
-                delete s_instance;
-                s_instance = nullptr;
-            });
+            TestReset::add(&SingleInstance::drop);
         }
         return *s_instance;
     }
     static bool exists() { return s_instance != nullptr; }
-#ifdef JRV_TEST_RESETS
-    // For a case that must see an instance made afresh from changed build settings.
+    // Test builds only (TestReset; a case that must see an instance made afresh from changed
+    // build settings): the one place an instance is ever dropped.
     static void drop()
     {
         delete s_instance;
         s_instance = nullptr;
     }
-#endif
 
 private:
     static inline T* s_instance = nullptr;

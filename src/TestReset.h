@@ -14,7 +14,11 @@ void add(std::function<void()> reset);
 // Runs and forgets the registered resets, latest first, including any one of them registers.
 void runAll();
 #else
-inline void add(std::function<void()>) {}
+// Nothing is built outside test builds: a hook is set on every input.
+template <typename F>
+inline void add(F&&)
+{
+}
 #endif
 
 // std::exchange for a process-wide hook: in a test build the replaced value comes back at

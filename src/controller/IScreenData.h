@@ -11,6 +11,6 @@ public:
     virtual void dispatchToolbarEvent(const JRVSuiteToolbarEvent& event) = 0;
     // Integer RGB, set by the shell right after the controller is made.
     virtual int backgroundColor() const = 0;
-    // Whether a network interface named "wifi" or "mobile" is active.
+    // Whether a network interface other than loopback is up, running and has an address.
     virtual bool isInternetConnection() const = 0;
 };

@@ -53,7 +53,8 @@ public:
     void chainEnded();
 
 signals:
-    // As JRVSuite's: logged here; the shell only shows them.
+    // As JRVSuite's: errorRaised is logged here and the shell only shows it; closingError is
+    // logged by the shell's fatal alert.
     void errorRaised(const QString& location, const QString& message);
     void closingError(const QString& location, const QString& message);
 

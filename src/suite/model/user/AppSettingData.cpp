@@ -37,11 +37,10 @@ const QString& AppSettingData::dataName()
 
 AppSettingData AppSettingData::fetch(const QString& key)
 {
-    const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_SETTING, {{":key", key}}));
-    if (!result || result->rowCount() != 1)
-        throw UserDB::it().failure(QStringLiteral("AppSettingData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
-                                   {dataName(), key});
-    return AppSettingData(&lock, key, result->first().toString(QStringLiteral("setting_value")));
+    if (std::optional<AppSettingData> found = find(key))
+        return *std::move(found);
+    throw UserDB::it().failure(QStringLiteral("AppSettingData:fetch"), AppErrorIdentity::MISSING_DATABASE_RECORD,
+                               {dataName(), key});
 }
 
 std::optional<AppSettingData> AppSettingData::find(const QString& key)
