@@ -20,12 +20,6 @@ void ButtonSet::setScale(double scale)
     arrange();
 }
 
-void ButtonSet::setHole(const QRectF& hole)
-{
-    _hole = hole;
-    arrange();
-}
-
 void ButtonSet::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -40,33 +34,14 @@ void ButtonSet::arrange()
         room &= QRectF(mapFromParent(QPoint(0, 0)), QSizeF(parent->size()));
     const int count = int(_buttons.size());
     const QSizeF margins(2 * _gap, 2 * _gap);
-    const bool hole = !_hole.isEmpty();
-    const QRectF rows = hole ? QRectF(room.left(), _hole.bottom(), room.width(), room.bottom() - _hole.bottom()) : room;
     double best = -1;
     for (int columns : _columnChoices) {
-        const double s = ButtonGrid{_unit, _gap, columns}.fit(rows.size() - margins, count, _scale);
+        const double s = ButtonGrid{_unit, _gap, columns}.fit(room.size() - margins, count, _scale);
         if (s > best) {
             best = s;
             _columns = columns;
         }
     }
-    const int leftCount = (count + 1) / 2;
-    const QRectF left(room.left(), room.top(), _hole.left() - room.left(), room.height());
-    const QRectF right(_hole.right(), room.top(), room.right() - _hole.right(), room.height());
-    const ButtonGrid column{_unit, _gap, 1};
-    if (hole && count > 1) {
-        const double s = std::min(column.fit(left.size() - margins, leftCount, _scale),
-                                  column.fit(right.size() - margins, count - leftCount, _scale));
-        if (s > best) {
-            best = s;
-            _columns = 0;
-        }
-    }
     _applied = std::max(0.0, best);
-    if (_columns == 0) {
-        column.place(_buttons.mid(0, leftCount), left, _applied);
-        column.place(_buttons.mid(leftCount), right, _applied);
-    } else {
-        ButtonGrid{_unit, _gap, _columns}.place(_buttons, rows, _applied);
-    }
+    ButtonGrid{_unit, _gap, _columns}.place(_buttons, room, _applied);
 }

@@ -6,9 +6,7 @@
 
 // A group of buttons of one standard size that sets them out inside itself at a scale: in the
 // first of its arrangements (buttons a row) that shows them largest, and smaller than the
-// scale only where the part of the group inside its parent cannot hold them. A group with a
-// hole (a picture the buttons must leave free) sets its rows out below the hole, or its
-// buttons in two columns either side of it.
+// scale only where the part of the group inside its parent cannot hold them.
 class ButtonSet : public QWidget {
     Q_OBJECT
 public:
@@ -19,9 +17,7 @@ public:
     // The scale the buttons are drawn at, at most; they are set out again at once.
     void setScale(double scale);
     double scale() const { return _scale; }
-    // The part of the group the buttons keep clear of, in its own coordinates; none: no hole.
-    void setHole(const QRectF& hole);
-    // The scale they were last set out at, in how many columns (0: either side of the hole).
+    // The scale they were last set out at, in how many columns.
     double appliedScale() const { return _applied; }
     int appliedColumns() const { return _columns; }
 
@@ -35,7 +31,6 @@ private:
     double _gap;
     QList<int> _columnChoices;
     QList<QWidget*> _buttons;
-    QRectF _hole;
     double _scale = 1;
     double _applied = 1;
     int _columns = 1;

@@ -26,10 +26,8 @@ public:
     // can; both in the group's own coordinates.
     void setRoom(const QList<QRectF>& drawing, const QRectF& preferred);
     const QList<QRectF>& drawing() const { return _drawing; }
-    // The size every button was last given; its width over the standard width is the scale
-    // its caption suits.
+    // The size every button was last given.
     QSizeF appliedSize() const { return _applied; }
-    double appliedScale() const { return _applied.width() / _unit.width(); }
 
     // The largest rectangles inside the room that meet no part of the drawing.
     static QList<QRectF> freeRects(const QRectF& room, const QList<QRectF>& drawing);
