@@ -13,7 +13,6 @@ fi
 if ! clang-format --dry-run --Werror "${files[@]}" 2>/tmp/jrv-format.$$; then
   grep -m 20 'error:' /tmp/jrv-format.$$ >&2 || true
   rm -f /tmp/jrv-format.$$
-bash "$root/scripts/check-layers.sh"
   echo "Some files differ from .clang-format; scripts/check-format.sh --fix rewrites them." >&2
   exit 1
 fi
