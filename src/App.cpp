@@ -52,8 +52,10 @@ const QString INIT_LOCATION = QStringLiteral("App:onInitialize");
 // the start does it.
 void openFilesInBackground()
 {
+    if (!QFileInfo::exists(UserDB::it().filePath()))
+        return;
     const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType();
-    if (!databaseType || !QFileInfo::exists(UserDB::it().filePath()))
+    if (!databaseType)
         return;
     ContentDB::it().openInBackground();
     UserDB::it().openInBackground(Config::it().value(Config::SKU), databaseType->name());
