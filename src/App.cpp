@@ -45,6 +45,21 @@
 
 namespace {
 const QString INIT_LOCATION = QStringLiteral("App:onInitialize");
+
+// A returning person's files are opened on worker threads, their key derivations the slow
+// part, while the main thread builds the window: user.db with every check of its opening
+// (taken where the start installs it, which raises what the opening raised), content.db as
+// the start does it.
+void openFilesInBackground()
+{
+    if (!QFileInfo::exists(UserDB::it().filePath()))
+        return;
+    const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType();
+    if (!databaseType)
+        return;
+    ContentDB::it().openInBackground();
+    UserDB::it().openInBackground(Config::it().value(Config::SKU), databaseType->name());
+}
 }  // namespace
 
 App::Scheme App::schemeFor(const QString& sku)
@@ -103,6 +118,7 @@ int App::launch(const QString& appType)
             return 0;
         return fatalBeforeStart(AppErrorIdentity::GUARD_UNUSABLE, TvxApplicationMutex::it().filePath());
     }
+    openFilesInBackground();
 
     auto* splash = new JRVSplashScreen();
     splash->show();
@@ -113,6 +129,8 @@ int App::launch(const QString& appType)
         splash->closeWhenShown(app);
     });
     const int code = QApplication::exec();
+    // An opening the start never took ends before the window goes.
+    UserDB::closeAtExit();
     // Widgets go only after the loop: the exit may start deep inside a press.
     delete app;
     if (SingleInstance<ContentDB>::exists())
@@ -233,6 +251,7 @@ void App::startWithUserData()
 {
     // Installing opens and checks the file as well: a second opening would derive the key
     // again for nothing (a first start derives it once, for the new file and its opening).
+    // A returning person's was started on a worker before the window (launch()); it is taken here.
     if (const JRVSuiteDatabaseAppIdentity* databaseType = AppModel::it().databaseType()) {
         // A returning person may resume a study: content.db's key is derived on a worker
         // thread meanwhile, and waited for only when the study is shown (or started).

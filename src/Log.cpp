@@ -46,7 +46,7 @@ bool Log::isValidLevel(int level)
 
 void Log::setLevel(int level)
 {
-    if (isValidLevel(level) && level > _level)
+    if (isValidLevel(level) && level > _level.load())
         _level = level;
 }
 
@@ -84,11 +84,18 @@ QString Log::composeLine(const QDateTime& when, int level, const QString& locati
            + message;
 }
 
+Log::Sink Log::setSink(Sink sink)
+{
+    const std::lock_guard<std::recursive_mutex> held(_mutex);
+    return std::exchange(_sink, std::move(sink));
+}
+
 void Log::write(int level, const QString& location, const QString& message)
 {
-    if (_level < level)
+    if (_level.load() < level)
         return;
     const QString line = composeLine(QDateTime::currentDateTime(), level, location, message);
+    const std::lock_guard<std::recursive_mutex> held(_mutex);
     if (_sink)
         _sink(level, line);
     if (_file) {
@@ -104,6 +111,7 @@ QString Log::filePath() const
 
 void Log::setLogToFile(bool on)
 {
+    const std::lock_guard<std::recursive_mutex> held(_mutex);
     if (on && !_file) {
         auto file = std::make_unique<QFile>(filePath());
         // Failing to open leaves file output off; nobody expects an error from logging.
@@ -117,6 +125,7 @@ void Log::setLogToFile(bool on)
 
 QString Log::content()
 {
+    const std::lock_guard<std::recursive_mutex> held(_mutex);
     const bool wasOn = _file != nullptr;
     if (wasOn) {
         _file->close();

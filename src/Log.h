@@ -2,13 +2,16 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 // The levelled log: one process-wide instance. File output starts off and nothing in the
 // application turns it on; a sink (tests, the shell's console mirror) sees every line that
-// passes the level test.
+// passes the level test. Lines may come from any thread (the opening of user.db runs on a
+// worker): one is written at a time, and the sink is called on the thread that wrote it.
 class Log {
 public:
     static constexpr int NONE = 0;
@@ -24,7 +27,7 @@ public:
     explicit Log(const void* lock);
     static Log& it();
 
-    int level() const { return _level; }
+    int level() const { return _level.load(); }
     void setLevel(int level);
     void forceLogLevel(int level);
     void setLogToFile(bool on);
@@ -39,7 +42,7 @@ public:
 
     // Receives every line that passes the level test; an empty sink removes it. Gives the
     // sink it replaced.
-    Sink setSink(Sink sink) { return std::exchange(_sink, std::move(sink)); }
+    Sink setSink(Sink sink);
 
     static bool isValidLevel(int level);
     static QString composeLine(const QDateTime& when, int level, const QString& location, const QString& message);
@@ -49,7 +52,9 @@ private:
     void write(int level, const QString& location, const QString& message);
     QString filePath() const;
 
-    int _level = ALL;
+    std::atomic<int> _level = ALL;
+    // Recursive: a sink that logs writes its line as it does on one thread.
+    std::recursive_mutex _mutex;
     std::unique_ptr<QFile> _file;
     Sink _sink;
 };

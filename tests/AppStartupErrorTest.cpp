@@ -566,6 +566,23 @@ TEST(AppStartupChecks, EachFaultIsToldWithItsCauseAndTheFilesStay)
          Shown::Choice,
          [](const QString& s) { return Resource::it().getString("error.userDBDamagedChoice", {s + "/user.db"}); },
          App::EXIT_FAILED, "lacks the tables app_state"},
+        // Found by the whole-file check alone, which runs on a worker thread while the window is built.
+        {"user.db's last page damaged",
+         [](const QString& s) {
+             ASSERT_TRUE(BrokenFiles::damagePage(s + "/user.db", int(QFileInfo(s + "/user.db").size() / 2048) - 1));
+         },
+         Shown::Choice,
+         [](const QString& s) { return Resource::it().getString("error.userDBDamagedChoice", {s + "/user.db"}); },
+         App::EXIT_FAILED, "UserDB:open"},
+        {"user.db of another app",
+         [](const QString& s) {
+             QFile::remove(s + "/user.db");
+             UserDB::it().install(BuildSettings::sku(), JRVSuiteDatabaseAppIdentity::ANDROID_MC->name());
+             UserDB::it().close();
+         },
+         Shown::Fatal,
+         [](const QString& s) { return Resource::it().getString("error.mismatchedAPP", {s + "/user.db"}); },
+         App::EXIT_FAILED, "belongs to another study application"},
         {"mtx a file",
          [](const QString& s) {
              ASSERT_TRUE(QDir(s + "/mtx").removeRecursively());

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <atomic>
 #include <openssl/evp.h>
 #include <utility>
 
@@ -35,8 +36,9 @@ const QString CIPHER_VERSION = QStringLiteral("PRAGMA cipher_version");
 
 quint64 DatabaseBase::nextSerial()
 {
-    // One count for every database object of the process, so that a serial never comes back.
-    static quint64 last = 0;
+    // One count for every database object of the process, so that a serial never comes back
+    // (user.db is opened on a worker thread while the main thread may open content.db).
+    static std::atomic<quint64> last = 0;
     return ++last;
 }
 

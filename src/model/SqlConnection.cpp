@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -173,6 +174,9 @@ int refuseTruncate(sqlite3_file*, sqlite3_int64)
 // The file layer's methods with writes refused, one copy for each layer seen.
 const sqlite3_io_methods* withoutWrites(const sqlite3_io_methods* methods)
 {
+    // Connections close on more than one thread (user.db's opening runs on a worker).
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> held(guard);
     static QHash<const sqlite3_io_methods*, std::shared_ptr<sqlite3_io_methods>> copies;
     std::shared_ptr<sqlite3_io_methods>& copy = copies[methods];
     if (!copy) {

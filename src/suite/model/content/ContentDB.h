@@ -19,8 +19,9 @@ public:
     void open(const QString& sku, const QString& app);
     void close();
 
-    // Starts opening the file on a worker thread, so that its key is derived while the main
-    // thread opens user.db; the next open() takes that connection, waiting for it if need be.
+    // Starts opening the file on a worker thread, so that its key is derived while the start
+    // goes on (user.db is opened on a worker of its own); the next open() takes that
+    // connection, waiting for it if need be.
     // Nothing else of this object is touched off the main thread.
     void openInBackground();
     // Waits for an open started in the background and drops its connection unused.

@@ -4,6 +4,7 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "Log.h"
+#include "Resource.h"
 #include "model/DatabaseError.h"
 #include "model/Transaction.h"
 #include "suite/AppPaths.h"
@@ -142,6 +143,13 @@ UserDB::UserDB(const void* key) : DatabaseBase(userDbPath())
     requireSingletonLock(key, &lock, "UserDB");
 }
 
+UserDB::~UserDB()
+{
+    // The worker uses this object until it is done.
+    if (_background.valid())
+        _background.wait();
+}
+
 UserDB& UserDB::it()
 {
     return SingleInstance<UserDB>::get([] { return new UserDB(&lock); });
@@ -152,8 +160,41 @@ std::function<void(int step)> UserDB::setInstallStepHook(std::function<void(int 
     return TestReset::exchange(stepHook(), std::move(hook));
 }
 
+void UserDB::openInBackground(const QString& sku, const QString& app)
+{
+    if (_background.valid() || isOpen() || !QFileInfo::exists(filePath()))
+        return;
+    // Made here, not on the worker: what the opening logs and the texts of what it raises.
+    Log::it();
+    Resource::it();
+    _backgroundSku = sku;
+    _backgroundApp = app;
+    _background = std::async(std::launch::async, [this, sku, app] { open(sku, app); });
+}
+
+bool UserDB::takeBackgroundOpen(const QString& sku, const QString& app)
+{
+    if (!_background.valid())
+        return false;
+    std::future<void> opening = std::move(_background);
+    if (sku == _backgroundSku && app == _backgroundApp) {
+        opening.get();
+        return true;
+    }
+    try {
+        opening.get();
+    } catch (...) {
+        // Opened for another edition or app: what it found is found again by the opening asked for.
+    }
+    if (isOpen())
+        dispose(Close::KeepFiles);
+    return false;
+}
+
 void UserDB::install(const QString& sku, const QString& app)
 {
+    if (takeBackgroundOpen(sku, app))
+        return;
     const QString location = QStringLiteral("UserDB:install");
     checkPlaces(location);
     if (!QFileInfo::exists(filePath())) {
@@ -475,6 +516,16 @@ void UserDB::close()
 
 void UserDB::closeAtExit()
 {
-    if (SingleInstance<UserDB>::exists() && it().isOpen())
-        it().close();
+    if (!SingleInstance<UserDB>::exists())
+        return;
+    UserDB& db = it();
+    // An opening still under way on its worker ends first; nobody asked for what it found.
+    if (db._background.valid()) {
+        try {
+            db._background.get();
+        } catch (...) {
+        }
+    }
+    if (db.isOpen())
+        db.close();
 }

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <functional>
+#include <future>
 
 // The user's own database, user.db in the storage folder: settings, the saved navigation
 // stack, sessions with their question sets, answer orders and question states, and the
@@ -15,14 +16,22 @@
 class UserDB : public DatabaseBase {
 public:
     explicit UserDB(const void* lock);
+    ~UserDB() override;
     static UserDB& it();
 
     static QString fileNameOnDisk() { return QStringLiteral("user.db"); }
 
     // Creates the file when it is missing (readable and writable by its owner alone), then
     // opens and validates it. Raises AppError: CREATE_DATABASE_FAILED, FAILED_CREATE_USER_DB,
-    // and those of open().
+    // and those of open(). After openInBackground with the same edition and app it takes that
+    // opening instead, waiting for it if need be, and raises what it raised.
     void install(const QString& sku, const QString& app);
+    // Starts open() of an existing file on a worker thread (its key derivation and every check
+    // of the file, all before anything is written), so that it runs while the main thread
+    // builds the window; nothing when there is no file or a connection is held. Nothing else
+    // of this object may be used until install() has taken it (or closeAtExit has waited
+    // for it); the connection is then the main thread's alone.
+    void openInBackground(const QString& sku, const QString& app);
     // Opens the existing file, checks that it is whole (the engine's quick check, every table
     // of the schema) and that it can be written, and checks its edition and app. Raises
     // AppError: USER_DB_DANGLING_LINK, USER_DB_JOURNAL_BLOCKED (both before opening),
@@ -76,4 +85,12 @@ private:
     void checkSchema(const QString& location);
     void validateDatabase(const QString& sku, const QString& app);
     void applyPageLimit();
+    // Waits for an opening started by openInBackground: true when it was for this edition and
+    // app (what it raised is raised here), false when there was none or it was for another
+    // (closed again then).
+    bool takeBackgroundOpen(const QString& sku, const QString& app);
+
+    QString _backgroundSku;
+    QString _backgroundApp;
+    std::future<void> _background;
 };
