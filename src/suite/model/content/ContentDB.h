@@ -1,7 +1,9 @@
 #pragma once
 #include "model/DatabaseBase.h"
+#include "suite/model/content/QuestionSpans.h"
 
 #include <future>
+#include <optional>
 
 // The study material, content.db in the app's install folder, read in place and never
 // written (it is opened read-only). Open while a study session is current. The content
@@ -21,13 +23,31 @@ public:
 
     // Starts opening the file on a worker thread, so that its key is derived while the main
     // thread opens user.db; the next open() takes that connection, waiting for it if need be.
-    // Nothing else of this object is touched off the main thread.
+    // The worker reads the question spans on it right after opening. Nothing else of this
+    // object is touched off the main thread.
     void openInBackground();
     // Waits for an open started in the background and drops its connection unused.
     void dropBackgroundOpen();
 
-private:
-    void validateDatabase(const QString& sku, const QString& app);
+    // The questions of each (question type, chapter), read once for the content (on the
+    // worker of openInBackground, else at the first call) and held across closing and opening
+    // again while the file carries the same question fingerprint (a file without one is read
+    // again after each open). nullptr when closed or when they cannot be read (logged).
+    const QuestionSpans* questionSpans();
+    // Forgets them, so that the next call reads them again (for a benchmark of that read).
+    void forgetQuestionSpans() { _spans.reset(); }
 
-    std::future<Prepared> _background;
+private:
+    struct Background {
+        Prepared prepared;
+        std::optional<QuestionSpans> spans;
+    };
+
+    void validateDatabase(const QString& sku, const QString& app);
+    QString storedFingerprint();
+
+    std::future<Background> _background;
+    std::optional<QuestionSpans> _spans;
+    // The question fingerprint of the file the spans were read from; empty: none.
+    QString _spansPrint;
 };

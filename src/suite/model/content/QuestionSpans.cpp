@@ -1,0 +1,52 @@
+#include "suite/model/content/QuestionSpans.h"
+
+#include "model/QueryResult.h"
+
+#include <limits>
+
+namespace {
+// The column's value when it is a whole number the app's ids can hold: rows matched by id are
+// compared with integers, so text or a fraction never matches one.
+bool wholeId(const SqlRow& row, const QString& column, int* id)
+{
+    const QVariant value = row.value(column);
+    if (value.typeId() != QMetaType::LongLong)
+        return false;
+    const qint64 number = value.toLongLong();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return false;
+    *id = int(number);
+    return true;
+}
+}  // namespace
+
+const QString& QuestionSpans::query()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT question_type_id AS type_id, chapter_id, MIN(id) AS first_id, MAX(id) AS last_id, COUNT(*) AS total"
+        " FROM question GROUP BY question_type_id, chapter_id");
+    return sql;
+}
+
+QuestionSpans QuestionSpans::fromRows(const QueryResult& result)
+{
+    QuestionSpans spans;
+    spans._spans.reserve(qsizetype(result.rows.size()));
+    for (const SqlRow& row : result.rows) {
+        // A question without a whole type and chapter is in no (type, chapter) the app asks for.
+        int typeId = 0;
+        int chapterId = 0;
+        if (!wholeId(row, QStringLiteral("type_id"), &typeId) || !wholeId(row, QStringLiteral("chapter_id"), &chapterId))
+            continue;
+        spans._spans.insert(key(typeId, chapterId),
+                            {row.toInt(QStringLiteral("first_id")), row.toInt(QStringLiteral("last_id")),
+                             row.toInt(QStringLiteral("total"))});
+    }
+    return spans;
+}
+
+const QuestionSpans::Span* QuestionSpans::find(int typeId, int chapterId) const
+{
+    const auto found = _spans.constFind(key(typeId, chapterId));
+    return found == _spans.constEnd() ? nullptr : &found.value();
+}
