@@ -36,7 +36,8 @@ QuestionSpans QuestionSpans::fromRows(const QueryResult& result)
         // A question without a whole type and chapter is in no (type, chapter) the app asks for.
         int typeId = 0;
         int chapterId = 0;
-        if (!wholeId(row, QStringLiteral("type_id"), &typeId) || !wholeId(row, QStringLiteral("chapter_id"), &chapterId))
+        if (!wholeId(row, QStringLiteral("type_id"), &typeId)
+            || !wholeId(row, QStringLiteral("chapter_id"), &chapterId))
             continue;
         spans._spans.insert(key(typeId, chapterId),
                             {row.toInt(QStringLiteral("first_id")), row.toInt(QStringLiteral("last_id")),

@@ -148,11 +148,9 @@ std::optional<QuestionStateCounts::Counts> QuestionStateCounts::answered(int typ
 std::optional<QuestionStateCounts::Counts> QuestionStateCounts::countInSpan(int typeId, int chapterId, int firstId,
                                                                             int lastId)
 {
-    const auto result = UserDB::it().commonPreparedQuery(SqlStatement(SELECT_IN_SPAN, {{":first", firstId},
-                                                                                       {":last", lastId},
-                                                                                       {":tag", stateTagId()},
-                                                                                       {":type", typeId},
-                                                                                       {":chapter", chapterId}}));
+    const auto result = UserDB::it().commonPreparedQuery(SqlStatement(
+        SELECT_IN_SPAN,
+        {{":first", firstId}, {":last", lastId}, {":tag", stateTagId()}, {":type", typeId}, {":chapter", chapterId}}));
     if (!result)
         return std::nullopt;
     Counts counts;

@@ -51,8 +51,8 @@ struct QuestionStateCountsTest : StudyFixture {
 // statement, the copy rebuilt, the file reopened) drops them and they are read again.
 TEST_F(QuestionStateCountsTest, HeldCountsAlwaysEqualTheFile)
 {
-    const ChapterSetData chapterSet =
-        ChapterSetData::establish(newSession(JRVSuiteApplicationIdentity::JRV_OSKET), {2, 5});
+    const ChapterSetData chapterSet = ChapterSetData::establish(newSession(JRVSuiteApplicationIdentity::JRV_OSKET),
+                                                                {2, 5});
     std::optional<QuestionSetData> set = QuestionSetData::initialize(chapterSet, Q::ALL);
     UserDB& db = UserDB::it();
     struct Case {
