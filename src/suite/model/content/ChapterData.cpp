@@ -85,11 +85,11 @@ QList<ChapterData> ChapterData::fetchAll(const JRVSuiteApplicationIdentity* app)
     // The counts come from the spans held in memory: counting the questions would visit every
     // one of them each time.
     ContentDB& content = ContentDB::it();
-    const QuestionSpans* spans = content.questionSpans();
+    const QuestionSpans* spans = content.questionSpans(typeData->typeId());
     const auto r = spans ? content.commonPlainQuery(SELECT_ALL) : std::nullopt;
     QList<ChapterData> list;
     for (const SqlRow& row : r ? r->rows : std::vector<SqlRow>()) {
-        const QuestionSpans::Span* span = spans->find(typeData->typeId(), row.toInt(QStringLiteral("id")));
+        const QuestionSpans::Span* span = spans->find(row.toInt(QStringLiteral("id")));
         if (span && span->total > 0)
             list.append(fromRow(row, span->total));
     }

@@ -28,33 +28,23 @@ ContentDB& ContentDB::it()
 
 void ContentDB::open(const QString& sku, const QString& app)
 {
-    std::optional<QuestionSpans> spans;
-    bool opened = false;
-    if (_background.valid()) {
-        Background background = _background.get();
-        spans = std::move(background.spans);
-        opened = adoptDatabase(std::move(background.prepared));
-    } else {
-        opened = openDatabase(Access::ReadOnly);
-    }
+    const bool opened = _background.valid() ? adoptDatabase(_background.get()) : openDatabase(Access::ReadOnly);
     if (!opened) {
-        _spans.reset();
+        _spans.clear();
         throw AppError(QStringLiteral("ContentDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED,
                        {QFileInfo(filePath()).absoluteFilePath()});
     }
     try {
         validateDatabase(sku, app);
     } catch (...) {
-        _spans.reset();
+        _spans.clear();
         dispose();
         throw;
     }
     // Spans read for the same questions stay; any others go.
     const QString print = storedFingerprint();
-    if (spans)
-        _spans = std::move(spans);
-    else if (print.isEmpty() || print != _spansPrint)
-        _spans.reset();
+    if (print.isEmpty() || print != _spansPrint)
+        _spans.clear();
     _spansPrint = print;
 }
 
@@ -65,17 +55,18 @@ QString ContentDB::storedFingerprint()
     return stored && stored->rowCount() == 1 ? stored->first().toString(QStringLiteral("reg_value")) : QString();
 }
 
-const QuestionSpans* ContentDB::questionSpans()
+const QuestionSpans* ContentDB::questionSpans(int typeId)
 {
     if (!isOpen())
         return nullptr;
-    if (!_spans) {
-        const auto result = commonPlainQuery(QuestionSpans::query());
+    auto found = _spans.find(typeId);
+    if (found == _spans.end()) {
+        const auto result = commonPreparedQuery(SqlStatement(QuestionSpans::query(), {{":type", typeId}}));
         if (!result)
             return nullptr;
-        _spans = QuestionSpans::fromRows(*result);
+        found = _spans.emplace(typeId, QuestionSpans::fromRows(*result)).first;
     }
-    return &*_spans;
+    return &found->second;
 }
 
 void ContentDB::validateDatabase(const QString& sku, const QString& app)
@@ -93,18 +84,7 @@ void ContentDB::openInBackground()
 {
     if (_background.valid() || isOpen())
         return;
-    _background = std::async(std::launch::async, [path = filePath()] {
-        Background background{prepareConnection(path, true), std::nullopt};
-        if (background.prepared.ok) {
-            // Off the main thread, on the connection it is about to hand over; a failure is left
-            // for the first call, which logs it.
-            QString error;
-            if (const auto result = background.prepared.connection.execute(SqlStatement(QuestionSpans::query()),
-                                                                           &error))
-                background.spans = QuestionSpans::fromRows(*result);
-        }
-        return background;
-    });
+    _background = std::async(std::launch::async, [path = filePath()] { return prepareConnection(path, true); });
 }
 
 void ContentDB::dropBackgroundOpen()

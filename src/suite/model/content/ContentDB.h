@@ -3,7 +3,7 @@
 #include "suite/model/content/QuestionSpans.h"
 
 #include <future>
-#include <optional>
+#include <unordered_map>
 
 // The study material, content.db in the app's install folder, read in place and never
 // written (it is opened read-only). Open while a study session is current. The content
@@ -23,31 +23,26 @@ public:
 
     // Starts opening the file on a worker thread, so that its key is derived while the main
     // thread opens user.db; the next open() takes that connection, waiting for it if need be.
-    // The worker reads the question spans on it right after opening. Nothing else of this
-    // object is touched off the main thread.
+    // Nothing else of this object is touched off the main thread.
     void openInBackground();
     // Waits for an open started in the background and drops its connection unused.
     void dropBackgroundOpen();
 
-    // The questions of each (question type, chapter), read once for the content (on the
-    // worker of openInBackground, else at the first call) and held across closing and opening
-    // again while the file carries the same question fingerprint (a file without one is read
-    // again after each open). nullptr when closed or when they cannot be read (logged).
-    const QuestionSpans* questionSpans();
+    // The questions of the type in each chapter, read at the first call for the type and held
+    // across closing and opening again while the file carries the same question fingerprint (a
+    // file without one is read again after each open). nullptr when closed or when they cannot
+    // be read (logged).
+    const QuestionSpans* questionSpans(int typeId);
     // Forgets them, so that the next call reads them again (for a benchmark of that read).
-    void forgetQuestionSpans() { _spans.reset(); }
+    void forgetQuestionSpans() { _spans.clear(); }
 
 private:
-    struct Background {
-        Prepared prepared;
-        std::optional<QuestionSpans> spans;
-    };
-
     void validateDatabase(const QString& sku, const QString& app);
     QString storedFingerprint();
 
-    std::future<Background> _background;
-    std::optional<QuestionSpans> _spans;
+    std::future<Prepared> _background;
+    // By question type id; a map whose entries stay in place, so what questionSpans gave stays valid.
+    std::unordered_map<int, QuestionSpans> _spans;
     // The question fingerprint of the file the spans were read from; empty: none.
     QString _spansPrint;
 };

@@ -23,8 +23,8 @@ bool wholeId(const SqlRow& row, const QString& column, int* id)
 const QString& QuestionSpans::query()
 {
     static const QString sql = QStringLiteral(
-        "SELECT question_type_id AS type_id, chapter_id, MIN(id) AS first_id, MAX(id) AS last_id, COUNT(*) AS total"
-        " FROM question GROUP BY question_type_id, chapter_id");
+        "SELECT chapter_id, MIN(id) AS first_id, MAX(id) AS last_id, COUNT(*) AS total FROM question"
+        " WHERE question_type_id = :type GROUP BY chapter_id");
     return sql;
 }
 
@@ -33,21 +33,18 @@ QuestionSpans QuestionSpans::fromRows(const QueryResult& result)
     QuestionSpans spans;
     spans._spans.reserve(qsizetype(result.rows.size()));
     for (const SqlRow& row : result.rows) {
-        // A question without a whole type and chapter is in no (type, chapter) the app asks for.
-        int typeId = 0;
+        // A question without a whole chapter id is in no chapter the app asks for.
         int chapterId = 0;
-        if (!wholeId(row, QStringLiteral("type_id"), &typeId)
-            || !wholeId(row, QStringLiteral("chapter_id"), &chapterId))
+        if (!wholeId(row, QStringLiteral("chapter_id"), &chapterId))
             continue;
-        spans._spans.insert(key(typeId, chapterId),
-                            {row.toInt(QStringLiteral("first_id")), row.toInt(QStringLiteral("last_id")),
-                             row.toInt(QStringLiteral("total"))});
+        spans._spans.insert(chapterId, {row.toInt(QStringLiteral("first_id")), row.toInt(QStringLiteral("last_id")),
+                                        row.toInt(QStringLiteral("total"))});
     }
     return spans;
 }
 
-const QuestionSpans::Span* QuestionSpans::find(int typeId, int chapterId) const
+const QuestionSpans::Span* QuestionSpans::find(int chapterId) const
 {
-    const auto found = _spans.constFind(key(typeId, chapterId));
+    const auto found = _spans.constFind(chapterId);
     return found == _spans.constEnd() ? nullptr : &found.value();
 }

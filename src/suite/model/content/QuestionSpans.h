@@ -4,10 +4,11 @@
 
 struct QueryResult;
 
-// The questions of each (question type, chapter) of content.db: the first and the last id and
-// their number, read with one pass over the (type, chapter) index. The file does not change
-// while the app runs, so ContentDB reads them once and holds them (ContentDB::questionSpans),
-// for the chapter list, the breakdown's counts and the final exam's draw.
+// The questions of one question type in each chapter of content.db: the first and the last id
+// and their number, read with one pass over the type's range of the (type, chapter) index. The
+// file does not change while the app runs, so ContentDB reads them once and holds them
+// (ContentDB::questionSpans), for the chapter list, the breakdown's counts and the final exam's
+// draw.
 class QuestionSpans {
 public:
     struct Span {
@@ -16,15 +17,13 @@ public:
         int total = 0;
     };
 
-    // The query, and what it gives.
+    // The query (":type" the type's id), and what it gives.
     static const QString& query();
     static QuestionSpans fromRows(const QueryResult& result);
 
     // nullptr when content.db has no question of the type in the chapter.
-    const Span* find(int typeId, int chapterId) const;
+    const Span* find(int chapterId) const;
 
 private:
-    static quint64 key(int typeId, int chapterId) { return (quint64(quint32(typeId)) << 32) | quint32(chapterId); }
-
-    QHash<quint64, Span> _spans;
+    QHash<int, Span> _spans;
 };

@@ -240,9 +240,9 @@ QuestionSetData QuestionSetData::initializeFinalExam(const ChapterSetData& chapt
     QList<QuestionInfo> entries;
     Transaction transaction(db);
     QHash<int, QPair<int, int>> ranges;
-    if (const QuestionSpans* spans = cutOffs.empty() ? nullptr : ContentDB::it().questionSpans())
+    if (const QuestionSpans* spans = cutOffs.empty() ? nullptr : ContentDB::it().questionSpans(type.typeId))
         for (const CutOff& cut : cutOffs)
-            if (const QuestionSpans::Span* span = spans->find(type.typeId, cut.chapterId))
+            if (const QuestionSpans::Span* span = spans->find(cut.chapterId))
                 ranges.insert(cut.chapterId, {span->firstId, span->lastId});
     SqlStatement insert(INSERT_ENTRY);
     double lastAccepted = 0.0;
@@ -318,13 +318,13 @@ QMap<QString, int> QuestionSetData::getStateTotals(const ChapterSetData& chapter
     if (chapterSet.chapter().isEmpty())
         throw missing();
     ContentDB& content = ContentDB::it();
-    const QuestionSpans* spans = content.questionSpans();
+    const QuestionSpans* spans = content.questionSpans(type.typeId);
     const auto chapters = spans ? content.commonPlainQuery(SELECT_CHAPTERS.arg(ids)) : std::nullopt;
     QMap<QString, int> totals = emptyTotals();
     bool counted = false;
     for (const SqlRow& chapter : chapters ? chapters->rows : std::vector<SqlRow>()) {
         const int chapterId = chapter.toInt("id");
-        const QuestionSpans::Span* span = spans->find(type.typeId, chapterId);
+        const QuestionSpans::Span* span = spans->find(chapterId);
         if (!span || span->total <= 0)
             continue;
         const auto answered = QuestionStateCounts::it().answered(type.typeId, chapterId, span->firstId, span->lastId);
