@@ -124,11 +124,6 @@ QString filterClause(const JRVSuiteQuestionStateIdentity* filter)
     return QString();
 }
 
-const JRVSuiteQuestionStateIdentity* storedState(const QVariant& value)
-{
-    return QuestionStateCounts::storedState(value);
-}
-
 QMap<QString, int> emptyTotals()
 {
     QMap<QString, int> totals;
@@ -297,8 +292,9 @@ QuestionSetData QuestionSetData::fetch(int sessionId)
     for (const SqlRow& row : result->rows) {
         const int answerId = row.toInt("answer_id");
         // Only what this session answered counts; other sessions' results stay out of its totals.
-        const JRVSuiteQuestionStateIdentity* state = answerId == 0 ? JRVSuiteQuestionStateIdentity::UNSEEN
-                                                                   : storedState(row.value("state"));
+        const JRVSuiteQuestionStateIdentity* state = answerId == 0
+                                                         ? JRVSuiteQuestionStateIdentity::UNSEEN
+                                                         : QuestionStateCounts::storedState(row.value("state"));
         entries.append(QuestionInfo(row.toInt("question_id"), row.toInt64("last_update"), state,
                                     row.toInt("total_seconds"), answerId));
     }
