@@ -22,9 +22,16 @@ bool wholeId(const SqlRow& row, const QString& column, int* id)
 
 const QString& QuestionSpans::query()
 {
+    // The ends come from one seek each: MIN and MAX taken over the whole pass would cost as
+    // much again as the count.
     static const QString sql = QStringLiteral(
-        "SELECT chapter_id, MIN(id) AS first_id, MAX(id) AS last_id, COUNT(*) AS total FROM question"
-        " WHERE question_type_id = :type GROUP BY chapter_id");
+        "SELECT n.chapter_id AS chapter_id, n.total AS total,"
+        " (SELECT MIN(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = n.chapter_id)"
+        " AS first_id,"
+        " (SELECT MAX(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = n.chapter_id)"
+        " AS last_id"
+        " FROM (SELECT chapter_id, COUNT(*) AS total FROM question WHERE question_type_id = :type"
+        " GROUP BY chapter_id) n");
     return sql;
 }
 

@@ -7,6 +7,8 @@
 #include "suite/model/user/QuestionMetaData.h"
 #include "suite/model/user/UserDB.h"
 
+#include <limits>
+
 namespace {
 const struct SingletonLock {
 } lock;
@@ -14,15 +16,8 @@ const struct SingletonLock {
 const QString METADATA = QStringLiteral("question_metadata");
 const QString REFERENCE = QStringLiteral("question_reference");
 
-// Every stored state of the questions in the copy, by (type, chapter, value), with the ends of
-// the ids of each group: one pass over the states.
-const QString SELECT_GROUPS = QStringLiteral(
-    "SELECT qr.question_type_id AS type_id, qr.chapter_id AS chapter_id, qm.data_value AS state,"
-    " COUNT(*) AS total, MIN(qm.question_id) AS first_id, MAX(qm.question_id) AS last_id"
-    " FROM question_metadata qm JOIN question_reference qr ON qr.question_id = qm.question_id"
-    " WHERE qm.metadata_id = :tag GROUP BY qr.question_type_id, qr.chapter_id, qm.data_value");
-// One chapter's states within its span of content.db, for a copy whose rows of the chapter lie
-// outside that span (a copy that does not match content.db).
+// One chapter's stored states within its span of content.db: only the answered questions of
+// that range of ids are visited.
 const QString SELECT_IN_SPAN = QStringLiteral(
     "SELECT qm.data_value AS state, COUNT(*) AS total FROM question_metadata qm"
     " JOIN question_reference qr ON qr.question_id = qm.question_id"
@@ -105,57 +100,30 @@ void QuestionStateCounts::drop()
     _groups.clear();
 }
 
-bool QuestionStateCounts::load()
-{
-    drop();
-    UserDB& db = UserDB::it();
-    if (!db.isOpen())
-        return false;
-    const int tag = stateTagId();
-    const Marks before = marksNow();
-    const auto result = db.commonPreparedQuery(SqlStatement(SELECT_GROUPS, {{":tag", tag}}));
-    if (!result)
-        return false;
-    for (const SqlRow& row : result->rows) {
-        int typeId = 0;
-        int chapterId = 0;
-        const JRVSuiteQuestionStateIdentity* state = storedState(row.value(QStringLiteral("state")));
-        if (state == JRVSuiteQuestionStateIdentity::UNSEEN || !wholeId(row, QStringLiteral("type_id"), &typeId)
-            || !wholeId(row, QStringLiteral("chapter_id"), &chapterId))
-            continue;
-        Group& group = _groups[key(typeId, chapterId)];
-        add(group.counts, state, row.toInt(QStringLiteral("total")));
-        group.firstId = std::min(group.firstId, row.toInt(QStringLiteral("first_id")));
-        group.lastId = std::max(group.lastId, row.toInt(QStringLiteral("last_id")));
-    }
-    _marks = before;
-    return true;
-}
-
 std::optional<QuestionStateCounts::Counts> QuestionStateCounts::answered(int typeId, int chapterId, int firstId,
                                                                          int lastId)
 {
-    if (!isHeld() && !load())
-        return std::nullopt;
+    // Counts held for another file, or no longer as it holds them, are all dropped here.
+    isHeld();
     const auto found = _groups.constFind(key(typeId, chapterId));
-    if (found == _groups.constEnd())
-        return Counts{};
-    if (found->firstId >= firstId && found->lastId <= lastId)
+    if (found != _groups.constEnd() && found->firstId == firstId && found->lastId == lastId)
         return found->counts;
-    return countInSpan(typeId, chapterId, firstId, lastId);
-}
-
-std::optional<QuestionStateCounts::Counts> QuestionStateCounts::countInSpan(int typeId, int chapterId, int firstId,
-                                                                            int lastId)
-{
-    const auto result = UserDB::it().commonPreparedQuery(SqlStatement(
+    UserDB& db = UserDB::it();
+    if (!db.isOpen())
+        return std::nullopt;
+    const Marks before = marksNow();
+    const auto result = db.commonPreparedQuery(SqlStatement(
         SELECT_IN_SPAN,
         {{":first", firstId}, {":last", lastId}, {":tag", stateTagId()}, {":type", typeId}, {":chapter", chapterId}}));
-    if (!result)
+    if (!result) {
+        drop();
         return std::nullopt;
+    }
     Counts counts;
     for (const SqlRow& row : result->rows)
         add(counts, storedState(row.value(QStringLiteral("state"))), row.toInt(QStringLiteral("total")));
+    _groups.insert(key(typeId, chapterId), {counts, firstId, lastId});
+    _marks = before;
     return counts;
 }
 
@@ -194,15 +162,12 @@ void QuestionStateCounts::afterStateWrite(const Write& write, const QString& val
         drop();
         return;
     }
-    if (write.inCopy) {
-        Group& group = _groups[key(write.typeId, write.chapterId)];
-        add(group.counts, write.before, -1);
-        const JRVSuiteQuestionStateIdentity* after = storedState(value);
-        add(group.counts, after, 1);
-        if (after != JRVSuiteQuestionStateIdentity::UNSEEN) {
-            group.firstId = std::min(group.firstId, write.questionId);
-            group.lastId = std::max(group.lastId, write.questionId);
-        }
+    // Only a chapter held, and only within the span it was counted over, has the question
+    // in its counts; the others are read when they are asked for.
+    const auto group = write.inCopy ? _groups.find(key(write.typeId, write.chapterId)) : _groups.end();
+    if (group != _groups.end() && write.questionId >= group->firstId && write.questionId <= group->lastId) {
+        add(group->counts, write.before, -1);
+        add(group->counts, storedState(value), 1);
     }
     _marks = expected;
 }

@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QString>
 #include <array>
-#include <limits>
 #include <optional>
 
 class JRVSuiteQuestionStateIdentity;
@@ -10,8 +9,9 @@ class QVariant;
 
 // The questions' stored states as the breakdown counts them: the "State" rows of
 // question_metadata joined with the question copy, per (question type, chapter), the seen,
-// correct and incorrect ones (any other value counts as unseen). Read from user.db at the first
-// need and then kept current by the state writes of QuestionMetaData::setValue, so that the
+// correct and incorrect ones (any other value counts as unseen). Each chapter's are read from
+// user.db when first asked for (visiting only its answered questions, as a count without them
+// would) and then kept current by the state writes of QuestionMetaData::setValue, so that the
 // breakdown does not visit every answer each time. Whatever else may reach those rows (another
 // statement writing question_metadata or question_reference, a rollback, a failed statement,
 // another connection or file) drops them, and the next need reads them again: what they give
@@ -54,19 +54,16 @@ public:
     static const JRVSuiteQuestionStateIdentity* storedState(const QVariant& value);
 
 private:
-    // The counts of a (type, chapter) with the lowest and highest id counted (bounds that may
-    // grow wider than the rows once a state goes back to unseen; never narrower).
+    // The counts of a (type, chapter) over the span of ids they were read for.
     struct Group {
         Counts counts;
-        int firstId = std::numeric_limits<int>::max();
-        int lastId = std::numeric_limits<int>::min();
+        int firstId = 0;
+        int lastId = 0;
     };
     // The connection's serial, its undo count and its writes to the two tables.
     using Marks = std::array<quint64, 4>;
     static Marks marksNow();
     static quint64 key(int typeId, int chapterId) { return (quint64(quint32(typeId)) << 32) | quint32(chapterId); }
-    bool load();
-    static std::optional<Counts> countInSpan(int typeId, int chapterId, int firstId, int lastId);
 
     QHash<quint64, Group> _groups;
     // What the file's connection said when the counts were last as it holds them; none: not held.

@@ -67,6 +67,8 @@ TEST_F(QuestionStateCountsTest, HeldCountsAlwaysEqualTheFile)
         {"an answer taken back", [&] { set->answerQuestion(503, 0); }, true},
         {"a question marked seen",
          [] { QuestionMetaData::fetch(202).setValue(MetaDataIdentity::STATE->name(), Q::SEEN->name()); }, true},
+        {"a question of a chapter not counted marked correct",
+         [] { QuestionMetaData::fetch(301).setValue(MetaDataIdentity::STATE->name(), Q::CORRECT->name()); }, true},
         {"a step rolled back",
          [&] {
              db.beginStep();
