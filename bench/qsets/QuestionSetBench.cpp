@@ -18,6 +18,7 @@
 #include "suite/model/user/ChapterSetData.h"
 #include "suite/model/user/QuestionReference.h"
 #include "suite/model/user/QuestionSetData.h"
+#include "suite/model/user/QuestionStateCounts.h"
 #include "suite/model/user/SessionData.h"
 #include "suite/model/user/UserDB.h"
 
@@ -205,6 +206,30 @@ void BM_ChapterList(benchmark::State& state)
         benchmark::DoNotOptimize(ChapterData::fetchAll(JRVSuiteApplicationIdentity::JRV_OSKET).size());
 }
 
+// The same the first time in a process: the counts held in memory are read first (content.db's
+// question spans, and for the breakdown the stored states too).
+void BM_BreakdownCountsAllChaptersFirst(benchmark::State& state)
+{
+    const ChapterSetData chapters = newChapterSet(JRVSuiteApplicationIdentity::JRV_OSKET, chapterRange(1, CHAPTERS));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ContentDB::it().forgetQuestionSpans();
+        QuestionStateCounts::it().drop();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(QuestionSetData::getStateTotals(chapters));
+    }
+}
+
+void BM_ChapterListFirst(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        ContentDB::it().forgetQuestionSpans();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ChapterData::fetchAll(JRVSuiteApplicationIdentity::JRV_OSKET).size());
+    }
+}
+
 BENCHMARK(BM_BuildSet5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareInserts5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestoreSet5000)->Unit(benchmark::kMillisecond);
@@ -216,6 +241,8 @@ BENCHMARK(BM_DrawOneChapterSample)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BreakdownCountsOneChapter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BreakdownCountsAllChapters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChapterList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BreakdownCountsAllChaptersFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChapterListFirst)->Unit(benchmark::kMillisecond);
 
 // Collects the medians and prints them with their ratios once everything has run.
 class SummaryReporter : public MedianReporter {
@@ -244,6 +271,9 @@ public:
                     " %.3f\n",
                     ANSWERED, ms("BM_BreakdownCountsOneChapter"), CHAPTERS, ms("BM_BreakdownCountsAllChapters"),
                     ms("BM_ChapterList"));
+        std::printf("  the first time in a process (the held counts read): breakdown counts of all %d %.3f; chapter"
+                    " list %.3f\n",
+                    CHAPTERS, ms("BM_BreakdownCountsAllChaptersFirst"), ms("BM_ChapterListFirst"));
     }
 };
 }  // namespace

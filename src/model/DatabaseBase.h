@@ -55,6 +55,11 @@ public:
     // connections of the process: a guard begun on an earlier connection has nothing left to
     // commit or roll back, and what was cached for one connection is known stale.
     quint64 connectionSerial() const { return _serial; }
+    // Runs on the held connection of statements that write the table (lower case), and of
+    // those that may have undone written rows (SqlConnection::writesTo, undoCount): rows read
+    // from the table are still as the file holds them while these and the serial stay the same.
+    quint64 writesTo(const QString& table) const { return _connection.writesTo(table); }
+    quint64 undoCount() const { return _connection.undoCount(); }
 
     // The storage fault of the last statement run here; None when it ran, or failed for
     // another reason. A write refused after an earlier failure carries that failure's fault.

@@ -5,6 +5,7 @@
 #endif
 #include <sqlcipher/sqlite3.h>
 
+#include <QByteArray>
 #include <QFile>
 #include <memory>
 #include <mutex>
@@ -79,6 +80,40 @@ void setError(QString* error, const QString& text)
     if (error)
         *error = text;
 }
+
+// The engine's authorizer, asked about every action of a statement while it is compiled:
+// notes the tables the statement writes and whether it rolls back. It allows everything.
+int noteAction(void* context, int action, const char* first, const char* second, const char*, const char*)
+{
+    auto* compiling = static_cast<SqlConnection::Compiling*>(context);
+    if (!compiling || !compiling->active)
+        return SQLITE_OK;
+    const char* table = nullptr;
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_DROP_TABLE:
+        table = first;
+        break;
+    case SQLITE_ALTER_TABLE:
+        table = second;
+        break;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        if (first && qstricmp(first, "ROLLBACK") == 0)
+            compiling->undoes = true;
+        break;
+    default:
+        break;
+    }
+    if (table) {
+        const QString name = QString::fromUtf8(table).toLower();
+        if (!compiling->writes.contains(name))
+            compiling->writes.append(name);
+    }
+    return SQLITE_OK;
+}
 }  // namespace
 
 SqlConnection::~SqlConnection()
@@ -88,7 +123,8 @@ SqlConnection::~SqlConnection()
 
 SqlConnection::SqlConnection(SqlConnection&& other) noexcept
     : _db(std::exchange(other._db, nullptr)), _statements(std::move(other._statements)), _uses(other._uses),
-      _lastCode(other._lastCode), _lastWasWrite(other._lastWasWrite), _refusal(std::move(other._refusal))
+      _lastCode(other._lastCode), _lastWasWrite(other._lastWasWrite), _refusal(std::move(other._refusal)),
+      _writes(std::move(other._writes)), _undos(other._undos), _compiling(std::move(other._compiling))
 {
     other._statements.clear();
 }
@@ -104,6 +140,9 @@ SqlConnection& SqlConnection::operator=(SqlConnection&& other) noexcept
         _lastCode = other._lastCode;
         _lastWasWrite = other._lastWasWrite;
         _refusal = std::move(other._refusal);
+        _writes = std::move(other._writes);
+        _undos = other._undos;
+        _compiling = std::move(other._compiling);
     }
     return *this;
 }
@@ -127,6 +166,10 @@ bool SqlConnection::open(const QString& path, Mode mode, const QByteArray& key, 
     }
     _db = db;
     sqlite3_extended_result_codes(_db, 1);
+    // Set once, before anything is compiled: setting it later would expire every statement.
+    if (!_compiling)
+        _compiling = std::make_unique<Compiling>();
+    sqlite3_set_authorizer(_db, noteAction, _compiling.get());
     if (!key.isEmpty()) {
         const int krc = sqlite3_key(_db, key.constData(), int(key.size()));
         if (krc != SQLITE_OK) {
@@ -252,7 +295,9 @@ SqlConnection::Compiled* SqlConnection::compiled(const QString& sql, QString* er
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
+    *_compiling = Compiling{true, {}, false};
     const int rc = sqlite3_prepare_v2(_db, text.constData(), int(text.size()), &raw, &tail);
+    _compiling->active = false;
     StatementPtr stmt(raw);
     if (rc != SQLITE_OK) {
         _lastCode = sqlite3_extended_errcode(_db);
@@ -293,6 +338,8 @@ SqlConnection::Compiled* SqlConnection::compiled(const QString& sql, QString* er
     }
     c.statement = stmt.release();
     c.lastUse = ++_uses;
+    c.writes = std::move(_compiling->writes);
+    c.undoes = _compiling->undoes;
     return &_statements.insert(sql, c).value();
 }
 
@@ -352,6 +399,10 @@ std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement,
             names->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
         c->columns = std::move(names);
     }
+    for (const QString& table : std::as_const(c->writes))
+        ++_writes[table];
+    if (c->undoes)
+        ++_undos;
     const int totalBefore = sqlite3_total_changes(_db);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -362,6 +413,7 @@ std::optional<QueryResult> SqlConnection::execute(const SqlStatement& statement,
         result.rows.emplace_back(c->columns, std::move(values));
     }
     if (rc != SQLITE_DONE) {
+        ++_undos;
         _lastCode = sqlite3_extended_errcode(_db);
         setError(error, engineMessage(_db, rc));
         return std::nullopt;

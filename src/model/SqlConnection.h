@@ -71,11 +71,28 @@ public:
     // Compiled statements held for reuse (for tests and benchmarks).
     int cachedStatementCount() const { return int(_statements.size()); }
 
+    // Runs of statements that write the table (its name in lower case), a trigger's writes
+    // included, counted as they start; and runs that may have undone written rows: a rollback,
+    // or a statement that failed (after which the engine may have ended the transaction
+    // itself). What was read from a table earlier is known to be as the file holds it as long
+    // as both stay the same.
+    quint64 writesTo(const QString& table) const { return _writes.value(table); }
+    quint64 undoCount() const { return _undos; }
+
+    // What the engine's authorizer tells of the statement being compiled.
+    struct Compiling {
+        bool active = false;
+        QStringList writes;
+        bool undoes = false;
+    };
+
 private:
     struct Compiled {
         sqlite3_stmt* statement = nullptr;
         std::shared_ptr<const QStringList> columns;
         quint64 lastUse = 0;
+        QStringList writes;
+        bool undoes = false;
     };
     static constexpr int CACHE_LIMIT = 64;
 
@@ -89,4 +106,8 @@ private:
     int _lastCode = 0;
     bool _lastWasWrite = false;
     QString _refusal;
+    QHash<QString, quint64> _writes;
+    quint64 _undos = 0;
+    // On the heap: the engine holds its address, which must outlive a move of this object.
+    std::unique_ptr<Compiling> _compiling;
 };

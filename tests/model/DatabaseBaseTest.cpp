@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -321,6 +322,67 @@ TEST_F(DatabaseQueries, TransactionCommitsAndRollsBack)
     insert("again");
     t.commit();
     EXPECT_EQ(count(), 2);
+}
+
+// What tells a reader of rows held in memory that they may have changed: every run of a
+// statement that writes the table (a trigger's writes and a whole-table delete included), and
+// every rollback or failed statement.
+TEST_F(DatabaseQueries, WritesAndUndoingRunsAreCountedByTable)
+{
+    ASSERT_TRUE(db.commonPlainQuery("CREATE TABLE u (id INTEGER PRIMARY KEY)"));
+    ASSERT_TRUE(db.commonPlainQuery("CREATE TRIGGER u_marks_t AFTER INSERT ON u BEGIN UPDATE t SET v = 'u'; END"));
+    insert("first");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        int writesOfT;
+        int writesOfU;
+        int undos;
+    };
+    const QList<Case> cases = {
+        {"a read", [&] { count(); }, 0, 0, 0},
+        {"an insert", [&] { insert("a"); }, 1, 0, 0},
+        {"the same insert again", [&] { insert("b"); }, 1, 0, 0},
+        {"a write through a trigger", [&] { ASSERT_TRUE(db.commonPlainQuery("INSERT INTO u VALUES (1)")); }, 1, 1, 0},
+        {"a failed write", [&] { EXPECT_FALSE(db.commonPlainQuery("INSERT INTO u VALUES (1)")); }, 1, 1, 1},
+        {"a statement that does not compile, so never runs",
+         [&] { EXPECT_FALSE(db.commonPlainQuery("UPDATE t SET nothing = 1")); }, 0, 0, 0},
+        {"a committed transaction",
+         [&] {
+             Transaction t(db);
+             insert("c");
+             t.commit();
+         },
+         1, 0, 0},
+        {"a savepoint rolled back inside a committed transaction",
+         [&] {
+             Transaction outer(db);
+             {
+                 Transaction inner(db);
+                 insert("d");
+             }
+             outer.commit();
+         },
+         1, 0, 1},
+        {"a rolled-back step",
+         [&] {
+             db.beginStep();
+             db.rollbackStep();
+             db.endStep();
+         },
+         0, 0, 1},
+        {"every row deleted", [&] { ASSERT_TRUE(db.commonPlainQuery("DELETE FROM t")); }, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quint64 t = db.writesTo("t");
+        const quint64 u = db.writesTo("u");
+        const quint64 undos = db.undoCount();
+        c.run();
+        EXPECT_EQ(db.writesTo("t") - t, quint64(c.writesOfT));
+        EXPECT_EQ(db.writesTo("u") - u, quint64(c.writesOfU));
+        EXPECT_EQ(db.undoCount() - undos, quint64(c.undos));
+    }
 }
 
 TEST_F(DatabaseQueries, TransactionsNestThroughSavepoints)

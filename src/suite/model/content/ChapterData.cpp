@@ -6,6 +6,7 @@
 #include "suite/JRVSuiteApplicationIdentity.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/content/ContentDB.h"
+#include "suite/model/content/QuestionSpans.h"
 #include "suite/model/content/QuestionTypeSet.h"
 
 #include <QFileInfo>
@@ -17,10 +18,6 @@ const struct FactoryLock {
 const QString SELECT_BY_ID = QStringLiteral("SELECT id, cnum, chapter, testable FROM chapter WHERE id = :id");
 const QString SELECT_BY_NUM = QStringLiteral("SELECT id, cnum, chapter, testable FROM chapter WHERE cnum = :cnum");
 const QString SELECT_ALL = QStringLiteral("SELECT id, cnum, chapter, testable FROM chapter ORDER BY id");
-const QString SELECT_FOR_TYPE = QStringLiteral(
-    "SELECT c.id AS id, c.cnum AS cnum, c.chapter AS chapter, c.testable AS testable, n.total AS total "
-    "FROM chapter c JOIN (SELECT chapter_id, COUNT(*) AS total FROM question WHERE question_type_id = :type "
-    "GROUP BY chapter_id) n ON n.chapter_id = c.id WHERE n.total > 0 ORDER BY c.id");
 
 ChapterData fromRow(const SqlRow& row, int total)
 {
@@ -85,11 +82,18 @@ QList<ChapterData> ChapterData::fetchAll(const JRVSuiteApplicationIdentity* app)
     if (!typeData)
         throw AppError(location, AppErrorIdentity::MISSING_QUESTION_TYPE_ENTRY,
                        {QStringLiteral("Type: ") + type->name()});
-    const auto r = ContentDB::it().commonPreparedQuery(SqlStatement(SELECT_FOR_TYPE, {{":type", typeData->typeId()}}));
-    if (!r || !r->hasRows())
-        throw AppError(location, AppErrorIdentity::MISSING_CHAPTER_ENTRY, {app->name()});
+    // The counts come from the spans held in memory: counting the questions would visit every
+    // one of them each time.
+    ContentDB& content = ContentDB::it();
+    const QuestionSpans* spans = content.questionSpans(typeData->typeId());
+    const auto r = spans ? content.commonPlainQuery(SELECT_ALL) : std::nullopt;
     QList<ChapterData> list;
-    for (const SqlRow& row : r->rows)
-        list.append(fromRow(row, row.toInt(QStringLiteral("total"))));
+    for (const SqlRow& row : r ? r->rows : std::vector<SqlRow>()) {
+        const QuestionSpans::Span* span = spans->find(row.toInt(QStringLiteral("id")));
+        if (span && span->total > 0)
+            list.append(fromRow(row, span->total));
+    }
+    if (list.isEmpty())
+        throw AppError(location, AppErrorIdentity::MISSING_CHAPTER_ENTRY, {app->name()});
     return list;
 }

@@ -4,6 +4,7 @@
 #include "AppError.h"
 #include "AppErrorIdentity.h"
 #include "suite/AppPaths.h"
+#include "suite/model/content/QuestionFingerprint.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,15 +29,44 @@ ContentDB& ContentDB::it()
 void ContentDB::open(const QString& sku, const QString& app)
 {
     const bool opened = _background.valid() ? adoptDatabase(_background.get()) : openDatabase(Access::ReadOnly);
-    if (!opened)
+    if (!opened) {
+        _spans.clear();
         throw AppError(QStringLiteral("ContentDB:open"), AppErrorIdentity::OPEN_DATABASE_FAILED,
                        {QFileInfo(filePath()).absoluteFilePath()});
+    }
     try {
         validateDatabase(sku, app);
     } catch (...) {
+        _spans.clear();
         dispose();
         throw;
     }
+    // Spans read for the same questions stay; any others go.
+    const QString print = storedFingerprint();
+    if (print.isEmpty() || print != _spansPrint)
+        _spans.clear();
+    _spansPrint = print;
+}
+
+QString ContentDB::storedFingerprint()
+{
+    const auto stored = commonPreparedQuery(
+        SqlStatement(SELECT_REGISTRATION, {{":key", QuestionFingerprint::registrationKey()}}));
+    return stored && stored->rowCount() == 1 ? stored->first().toString(QStringLiteral("reg_value")) : QString();
+}
+
+const QuestionSpans* ContentDB::questionSpans(int typeId)
+{
+    if (!isOpen())
+        return nullptr;
+    auto found = _spans.find(typeId);
+    if (found == _spans.end()) {
+        const auto result = commonPreparedQuery(SqlStatement(QuestionSpans::query(), {{":type", typeId}}));
+        if (!result)
+            return nullptr;
+        found = _spans.emplace(typeId, QuestionSpans::fromRows(*result)).first;
+    }
+    return &found->second;
 }
 
 void ContentDB::validateDatabase(const QString& sku, const QString& app)

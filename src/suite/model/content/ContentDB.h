@@ -1,7 +1,9 @@
 #pragma once
 #include "model/DatabaseBase.h"
+#include "suite/model/content/QuestionSpans.h"
 
 #include <future>
+#include <unordered_map>
 
 // The study material, content.db in the app's install folder, read in place and never
 // written (it is opened read-only). Open while a study session is current. The content
@@ -27,8 +29,21 @@ public:
     // Waits for an open started in the background and drops its connection unused.
     void dropBackgroundOpen();
 
+    // The questions of the type in each chapter, read at the first call for the type and held
+    // across closing and opening again while the file carries the same question fingerprint (a
+    // file without one is read again after each open). nullptr when closed or when they cannot
+    // be read (logged).
+    const QuestionSpans* questionSpans(int typeId);
+    // Forgets them, so that the next call reads them again (for a benchmark of that read).
+    void forgetQuestionSpans() { _spans.clear(); }
+
 private:
     void validateDatabase(const QString& sku, const QString& app);
+    QString storedFingerprint();
 
     std::future<Prepared> _background;
+    // By question type id; a map whose entries stay in place, so what questionSpans gave stays valid.
+    std::unordered_map<int, QuestionSpans> _spans;
+    // The question fingerprint of the file the spans were read from; empty: none.
+    QString _spansPrint;
 };

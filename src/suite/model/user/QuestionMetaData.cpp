@@ -7,6 +7,8 @@
 #include "model/SqlStatement.h"
 #include "suite/QuestionTypeIdentity.h"
 #include "suite/model/content/QuestionTypeSet.h"
+#include "suite/model/user/MetaDataIdentity.h"
+#include "suite/model/user/QuestionStateCounts.h"
 #include "suite/model/user/UserDB.h"
 
 namespace {
@@ -110,12 +112,18 @@ void QuestionMetaData::setValue(const QString& tag, const QString& value)
     const bool update = _values.contains(tag);
     const SqlStatement statement(update ? UPDATE_VALUE : INSERT_VALUE,
                                  {{":question", _questionId}, {":tag", tag}, {":value", value}});
+    // The one write of states the held counts follow; every other change of the rows drops them.
+    const bool state = tag == MetaDataIdentity::STATE->name();
+    const QuestionStateCounts::Write write = state ? QuestionStateCounts::it().beforeStateWrite(_questionId)
+                                                   : QuestionStateCounts::Write();
     const auto result = UserDB::it().commonPreparedQuery(statement);
     if (!result || result->changes < 1)
         throw UserDB::it().failure(QStringLiteral("QuestionMetaData:setValue"),
                                    update ? AppErrorIdentity::FAILED_DATABASE_UPDATE
                                           : AppErrorIdentity::FAILED_DATABASE_INSERT,
                                    {dataName(), QStringLiteral("(%1, %2=%3)").arg(_questionId).arg(tag, value)});
+    if (state)
+        QuestionStateCounts::it().afterStateWrite(write, value);
     _values.insert(tag, value);
 }
 

@@ -13,10 +13,12 @@
 #include "suite/model/content/ChapterData.h"
 #include "suite/model/content/ContentDB.h"
 #include "suite/model/content/QuestionData.h"
+#include "suite/model/content/QuestionSpans.h"
 #include "suite/model/content/QuestionTypeSet.h"
 #include "suite/model/user/ChapterSetData.h"
 #include "suite/model/user/MetaDataIdentity.h"
 #include "suite/model/user/QuestionMetaData.h"
+#include "suite/model/user/QuestionStateCounts.h"
 #include "suite/model/user/SessionData.h"
 #include "suite/model/user/UserDB.h"
 
@@ -45,21 +47,11 @@ const QString FILTER_UNSEEN = QStringLiteral(" AND (qm.data_value = 'U' OR qm.da
 const QString FILTER_SEEN = QStringLiteral(" AND qm.data_value IN ('S', 'C', 'I')");
 const QString FILTER_CORRECT = QStringLiteral(" AND qm.data_value = 'C'");
 const QString FILTER_INCORRECT = QStringLiteral(" AND qm.data_value = 'I'");
-// The breakdown's counts: a chapter's questions of the type (content.db's index counts them,
-// see SELECT_CHAPTER_TOTALS) less those with a stored state other than unseen, which are read
-// from the answered questions alone, within the chapter's id range (see SELECT_CHAPTER_RANGES).
-const QString SELECT_CHAPTER_TOTALS = QStringLiteral(
-    "SELECT c.id AS chapter_id,"
-    " (SELECT MIN(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS first_id,"
-    " (SELECT MAX(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS last_id,"
-    " (SELECT COUNT(*) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS total"
-    " FROM chapter c WHERE c.id IN (%1)");
-const QString SELECT_STATE_TOTALS = QStringLiteral(
-    "SELECT qm.data_value AS state, COUNT(*) AS total FROM question_metadata qm"
-    " JOIN question_reference qr ON qr.question_id = qm.question_id"
-    " WHERE qm.question_id BETWEEN :first AND :last AND qm.metadata_id = :tag"
-    " AND qr.question_type_id = :type AND qr.chapter_id = :chapter"
-    " GROUP BY qm.data_value");
+// The chapters of the set that content.db has; %1 is the chapter-id list. The breakdown's
+// counts are a chapter's questions of the type (content.db's spans, held by ContentDB) less
+// those with a stored state other than unseen (held by QuestionStateCounts): neither visits
+// the questions or the answers each time.
+const QString SELECT_CHAPTERS = QStringLiteral("SELECT id FROM chapter WHERE id IN (%1)");
 // The tag sits in the join here, so an entry is never lost to a question's other tags.
 const QString SELECT_SET = QStringLiteral(
     "SELECT qs.question_id AS question_id, qs.last_update AS last_update, qs.total_seconds AS total_seconds,"
@@ -74,15 +66,9 @@ const QString UPDATE_ANSWER = QStringLiteral(
 const QString DELETE_SET = QStringLiteral("DELETE FROM question_set WHERE session_id = :session");
 // The copy has no index on chapter: the id range of each chapter's questions lets the
 // sample read only that range of the key instead of the whole copy. The range holds every
-// question of the chapter, so the rows sampled are the same. The ranges come from content.db,
-// whose (type, chapter) index gives each end in one seek, where the copy would need a full
-// scan and a sort; the copy is rebuilt whenever it stops matching content.db, so both hold
-// the same ranges. %1 is the chapter-id list.
-const QString SELECT_CHAPTER_RANGES = QStringLiteral(
-    "SELECT c.id AS chapter_id,"
-    " (SELECT MIN(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS first_id,"
-    " (SELECT MAX(q.id) FROM question q WHERE q.question_type_id = :type AND q.chapter_id = c.id) AS last_id"
-    " FROM chapter c WHERE c.id IN (%1)");
+// question of the chapter, so the rows sampled are the same. The ranges come from content.db's
+// spans (ContentDB::questionSpans), where the copy would need a full scan and a sort; the copy
+// is rebuilt whenever it stops matching content.db, so both hold the same ranges.
 const QString SELECT_SAMPLE = QStringLiteral(
     "SELECT question_id FROM question_reference WHERE question_id BETWEEN :first AND :last"
     " AND chapter_id = :chapter AND question_type_id = :type ORDER BY RANDOM() LIMIT :share OFFSET 0");
@@ -136,16 +122,6 @@ QString filterClause(const JRVSuiteQuestionStateIdentity* filter)
     if (filter == JRVSuiteQuestionStateIdentity::INCORRECT)
         return FILTER_INCORRECT;
     return QString();
-}
-
-// One of the stored letters; anything else counts as unseen.
-const JRVSuiteQuestionStateIdentity* storedState(const QVariant& value)
-{
-    const JRVSuiteQuestionStateIdentity* state = JRVSuiteQuestionStateIdentity::lookup(value.toString());
-    if (state == JRVSuiteQuestionStateIdentity::SEEN || state == JRVSuiteQuestionStateIdentity::CORRECT
-        || state == JRVSuiteQuestionStateIdentity::INCORRECT)
-        return state;
-    return JRVSuiteQuestionStateIdentity::UNSEEN;
 }
 
 QMap<QString, int> emptyTotals()
@@ -259,17 +235,10 @@ QuestionSetData QuestionSetData::initializeFinalExam(const ChapterSetData& chapt
     QList<QuestionInfo> entries;
     Transaction transaction(db);
     QHash<int, QPair<int, int>> ranges;
-    if (!cutOffs.empty()) {
-        QList<int> found;
+    if (const QuestionSpans* spans = cutOffs.empty() ? nullptr : ContentDB::it().questionSpans(type.typeId))
         for (const CutOff& cut : cutOffs)
-            found.append(cut.chapterId);
-        const auto result = ContentDB::it().commonPreparedQuery(
-            SqlStatement(SELECT_CHAPTER_RANGES.arg(idList(found)), {{":type", type.typeId}}));
-        if (result)
-            for (const SqlRow& row : result->rows)
-                if (!row.isNull("first_id"))
-                    ranges.insert(row.toInt("chapter_id"), {row.toInt("first_id"), row.toInt("last_id")});
-    }
+            if (const QuestionSpans::Span* span = spans->find(cut.chapterId))
+                ranges.insert(cut.chapterId, {span->firstId, span->lastId});
     SqlStatement insert(INSERT_ENTRY);
     double lastAccepted = 0.0;
     for (const CutOff& cut : cutOffs) {
@@ -323,8 +292,9 @@ QuestionSetData QuestionSetData::fetch(int sessionId)
     for (const SqlRow& row : result->rows) {
         const int answerId = row.toInt("answer_id");
         // Only what this session answered counts; other sessions' results stay out of its totals.
-        const JRVSuiteQuestionStateIdentity* state = answerId == 0 ? JRVSuiteQuestionStateIdentity::UNSEEN
-                                                                   : storedState(row.value("state"));
+        const JRVSuiteQuestionStateIdentity* state = answerId == 0
+                                                         ? JRVSuiteQuestionStateIdentity::UNSEEN
+                                                         : QuestionStateCounts::storedState(row.value("state"));
         entries.append(QuestionInfo(row.toInt("question_id"), row.toInt64("last_update"), state,
                                     row.toInt("total_seconds"), answerId));
     }
@@ -335,7 +305,6 @@ QMap<QString, int> QuestionSetData::getStateTotals(const ChapterSetData& chapter
 {
     const StudyType type = studyTypeOf(SessionData::fetch(chapterSet.sessionId()),
                                        QStringLiteral("QuestionSetData:getStateTotals"));
-    const int tag = stateTagId();
     const QString ids = idList(chapterSet.chapter());
     const auto missing = [&] {
         return UserDB::it().failure(QStringLiteral("QuestionSetData:getStateTotals"),
@@ -344,33 +313,25 @@ QMap<QString, int> QuestionSetData::getStateTotals(const ChapterSetData& chapter
     };
     if (chapterSet.chapter().isEmpty())
         throw missing();
-    const auto ranges = ContentDB::it().commonPreparedQuery(
-        SqlStatement(SELECT_CHAPTER_TOTALS.arg(ids), {{":type", type.typeId}}));
+    ContentDB& content = ContentDB::it();
+    const QuestionSpans* spans = content.questionSpans(type.typeId);
+    const auto chapters = spans ? content.commonPlainQuery(SELECT_CHAPTERS.arg(ids)) : std::nullopt;
     QMap<QString, int> totals = emptyTotals();
     bool counted = false;
-    SqlStatement count(SELECT_STATE_TOTALS);
-    for (const SqlRow& range : ranges ? ranges->rows : std::vector<SqlRow>()) {
-        const int total = range.toInt("total");
-        if (range.isNull("first_id") || total <= 0)
+    for (const SqlRow& chapter : chapters ? chapters->rows : std::vector<SqlRow>()) {
+        const int chapterId = chapter.toInt("id");
+        const QuestionSpans::Span* span = spans->find(chapterId);
+        if (!span || span->total <= 0)
             continue;
-        count.bind(":first", range.toInt("first_id"))
-            .bind(":last", range.toInt("last_id"))
-            .bind(":tag", tag)
-            .bind(":type", type.typeId)
-            .bind(":chapter", range.toInt("chapter_id"));
-        const auto result = UserDB::it().commonPreparedQuery(count);
-        if (!result)
+        const auto answered = QuestionStateCounts::it().answered(type.typeId, chapterId, span->firstId, span->lastId);
+        if (!answered)
             throw missing();
         // No row and "U" (or a letter this build does not know) both count as unseen.
-        int answered = 0;
-        for (const SqlRow& row : result->rows) {
-            const JRVSuiteQuestionStateIdentity* state = storedState(row.value("state"));
-            if (state == JRVSuiteQuestionStateIdentity::UNSEEN)
-                continue;
-            totals[state->name()] += row.toInt("total");
-            answered += row.toInt("total");
-        }
-        totals[JRVSuiteQuestionStateIdentity::UNSEEN->name()] += total - answered;
+        totals[JRVSuiteQuestionStateIdentity::SEEN->name()] += answered->seen;
+        totals[JRVSuiteQuestionStateIdentity::CORRECT->name()] += answered->correct;
+        totals[JRVSuiteQuestionStateIdentity::INCORRECT->name()] += answered->incorrect;
+        totals[JRVSuiteQuestionStateIdentity::UNSEEN->name()] += span->total - answered->seen - answered->correct
+                                                                 - answered->incorrect;
         counted = true;
     }
     if (!counted)

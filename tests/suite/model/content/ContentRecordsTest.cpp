@@ -147,6 +147,48 @@ TEST_F(ContentRecords, ChaptersOfEachAppType)
                 {QDir(installFolder()).filePath("content.db")});
 }
 
+// The question counts are read once and held: another file opened in their place is counted
+// again unless it carries the fingerprint of the same questions.
+TEST(ContentDB, ChapterCountsAreReadAgainForOtherQuestions)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+        QList<int> totals;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, nullptr, {2, 1, 3}},
+        {"one", "other", {2, 1, 3}},
+        {nullptr, "other", {2, 1, 3}},
+        {"same", "same", {1, 1, 3}},
+    };
+    const auto fingerprint = [](const char* print) {
+        return print ? QStringList{QStringLiteral("INSERT INTO registration VALUES ('QuestionFingerprint', '%1')")
+                                       .arg(QString::fromLatin1(print))}
+                     : QStringList();
+    };
+    const auto totals = [] {
+        QList<int> list;
+        for (const auto& chapter : ChapterData::fetchAll(AppId::JRV_OSKET))
+            list << chapter.totalQuestions();
+        return list;
+    };
+    AppPaths::setInstallFolder(installFolder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after ? c.after : "none");
+        write(standardRows() + fingerprint(c.before));
+        ContentDB::it().open("DOV", "android_MC");
+        EXPECT_EQ(totals(), (QList<int>{1, 1, 3}));
+        ContentDB::it().close();
+        write(standardRows() + fingerprint(c.after)
+              + QStringList{"INSERT INTO question VALUES (307, 1, 6, '5', '1-4', '<p>mc 5</p>', 3)"});
+        ContentDB::it().open("DOV", "android_MC");
+        EXPECT_EQ(totals(), c.totals);
+        ContentDB::it().close();
+        ContentDB::it().forgetQuestionSpans();
+    }
+}
+
 TEST_F(ContentRecords, ChapterLookUps)
 {
     const ChapterData byId = ChapterData::fetchById(2);
