@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <limits>
 #include <memory>
+#include <optional>
 
 // One result row; values are addressed by column name or alias as the statement gave it
 // ("SELECT COUNT(*) AS total" -> "total"). Integers come back as qint64, reals as double,
@@ -27,6 +29,18 @@ public:
     int toInt(const QString& column) const { return value(column).toInt(); }
     qint64 toInt64(const QString& column) const { return value(column).toLongLong(); }
     QString toString(const QString& column) const { return value(column).toString(); }
+    // The value when it is an integer an int holds; none for text, a fraction, NULL or a number
+    // out of range, which a comparison with an int id never matches.
+    std::optional<int> wholeInt(const QString& column) const
+    {
+        const QVariant v = value(column);
+        if (v.typeId() != QMetaType::LongLong)
+            return std::nullopt;
+        const qint64 number = v.toLongLong();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return int(number);
+    }
 
     const QStringList& columns() const { return *_columns; }
     int size() const { return int(_values.size()); }

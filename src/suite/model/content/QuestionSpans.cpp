@@ -2,24 +2,6 @@
 
 #include "model/QueryResult.h"
 
-#include <limits>
-
-namespace {
-// The column's value when it is a whole number the app's ids can hold: rows matched by id are
-// compared with integers, so text or a fraction never matches one.
-bool wholeId(const SqlRow& row, const QString& column, int* id)
-{
-    const QVariant value = row.value(column);
-    if (value.typeId() != QMetaType::LongLong)
-        return false;
-    const qint64 number = value.toLongLong();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return false;
-    *id = int(number);
-    return true;
-}
-}  // namespace
-
 const QString& QuestionSpans::query()
 {
     // The ends come from one seek each: MIN and MAX taken over the whole pass would cost as
@@ -41,11 +23,11 @@ QuestionSpans QuestionSpans::fromRows(const QueryResult& result)
     spans._spans.reserve(qsizetype(result.rows.size()));
     for (const SqlRow& row : result.rows) {
         // A question without a whole chapter id is in no chapter the app asks for.
-        int chapterId = 0;
-        if (!wholeId(row, QStringLiteral("chapter_id"), &chapterId))
+        const std::optional<int> chapterId = row.wholeInt(QStringLiteral("chapter_id"));
+        if (!chapterId)
             continue;
-        spans._spans.insert(chapterId, {row.toInt(QStringLiteral("first_id")), row.toInt(QStringLiteral("last_id")),
-                                        row.toInt(QStringLiteral("total"))});
+        spans._spans.insert(*chapterId, {row.toInt(QStringLiteral("first_id")), row.toInt(QStringLiteral("last_id")),
+                                         row.toInt(QStringLiteral("total"))});
     }
     return spans;
 }

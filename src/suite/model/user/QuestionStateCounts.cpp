@@ -7,8 +7,6 @@
 #include "suite/model/user/QuestionMetaData.h"
 #include "suite/model/user/UserDB.h"
 
-#include <limits>
-
 namespace {
 const struct SingletonLock {
 } lock;
@@ -33,20 +31,6 @@ const QString SELECT_ONE = QStringLiteral(
 int stateTagId()
 {
     return QuestionMetaData::getTagId(MetaDataIdentity::STATE->name());
-}
-
-// The column's value when it is a whole number an id can hold: the counts compare the copy's
-// columns with integers, so text or a fraction never matches one.
-bool wholeId(const SqlRow& row, const QString& column, int* id)
-{
-    const QVariant value = row.value(column);
-    if (value.typeId() != QMetaType::LongLong)
-        return false;
-    const qint64 number = value.toLongLong();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return false;
-    *id = int(number);
-    return true;
 }
 
 // Adds `delta` of the state (nothing for unseen).
@@ -144,8 +128,12 @@ QuestionStateCounts::Write QuestionStateCounts::beforeStateWrite(int questionId)
     // A question outside the copy (or with an id that matches no integer) is in no count.
     if (result->rowCount() == 1) {
         const SqlRow& row = result->first();
-        write.inCopy = wholeId(row, QStringLiteral("type_id"), &write.typeId)
-                       && wholeId(row, QStringLiteral("chapter_id"), &write.chapterId);
+        // The copy's columns are compared with integers: text or a fraction matches no count.
+        const std::optional<int> typeId = row.wholeInt(QStringLiteral("type_id"));
+        const std::optional<int> chapterId = row.wholeInt(QStringLiteral("chapter_id"));
+        write.inCopy = typeId && chapterId;
+        write.typeId = typeId.value_or(0);
+        write.chapterId = chapterId.value_or(0);
         write.before = storedState(row.value(QStringLiteral("state")));
     }
     return write;
