@@ -59,6 +59,9 @@ public:
 
     // A picture of `widget` as it is laid out now, for start().
     static QImage snapshot(QWidget* widget);
+    // What play() starts with: the snapshot, or for a screen of one colour (SuiteView::
+    // plainColor) a single pixel of it, which every transition draws as the whole screen.
+    static QImage picture(QWidget* widget);
 
     // Plays `transition` over `area` from the outgoing to the incoming screen (either may be
     // null), taking their pictures now, and calls `done` once when it has ended, on a later
@@ -77,6 +80,7 @@ protected:
 
 private:
     void complete();
+    void drawPlain(QPainter& out, const QRectF& part, const QImage& pixel) const;
     static QImage* directTarget(QPainter& painter, const QRectF& area, QTransform* toPixels, QRect* clip);
     static QImage prepare(QImage snapshot, bool* translucent);
 
@@ -85,7 +89,9 @@ private:
     QImage _backdrop;
     QImage _outgoing, _incoming;
     QRectF _outgoingRect;
-    mutable QImage _frame;  // frame buffer of the turning transitions
+    mutable QImage _frame;        // frame buffer of the turning transitions
+    mutable QImage _turnedPlain;  // a one-pixel screen at full size, for a turning transition
+    mutable QImage _plainStrip;   // rows of a one-pixel screen, for a moving one
     bool _translucent = false;
     bool _running = false;
     qreal _progress = 0.0;
