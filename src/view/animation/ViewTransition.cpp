@@ -118,8 +118,8 @@ QImage ViewTransition::snapshot(QWidget* widget)
 
 QImage ViewTransition::picture(QWidget* widget)
 {
-    // A screen of one colour goes in as one pixel of it, drawn stretched over its place: the
-    // change holds one full-window picture less.
+    // A screen of one colour goes in as one pixel of it, which the frames draw over its whole
+    // place: the change holds one full-window picture less.
     const auto* screen = qobject_cast<const SuiteView*>(widget);
     const QColor plain = screen ? screen->plainColor() : QColor();
     if (!plain.isValid())

@@ -45,7 +45,8 @@ public:
     qreal progress() const { return _progress; }
 
     // The snapshots that renderFrame() draws; start() sets them as well. Pictures handed over
-    // (moved) are used as they are, converted at most once and in place.
+    // (moved) are used as they are, converted at most once and in place. A picture of one pixel
+    // stands for a screen of that colour, drawn over the whole of its place.
     void setSnapshots(QImage outgoing, QImage incoming);
     // Where the outgoing picture lies in the area (0, 0, size): empty for the whole area. A
     // screen that kept its place in the window while the area's room changed lies elsewhere.
