@@ -16,6 +16,8 @@
 //   bench_start --tour [rounds] (1 round; review notes: the peak memory after every screen and
 //                                after 1,000 page turns, against its launch screen; about ten
 //                                minutes a round, the turns' animations running in real time)
+//   bench_start --tour --quick [rounds]  (the same with 20 turns and no contact screen: a look
+//                                in seconds, not the figure)
 #include "App.h"
 #include "IdentityAliases.h"
 #include "Log.h"
@@ -196,10 +198,10 @@ void reportMemory(const char* what)
 // Every screen of review notes through the shell's own road (help, about, chapters, breakdown,
 // setup from the breakdown and from the study, the study's pages, the summary at its end), then
 // `steps` page turns back and forth, then the contact screen (its web view loads the web
-// engine); the memory after each part.
+// engine) unless `contact` is off; the memory after each part.
 class Tour : public QObject {
 public:
-    explicit Tour(int steps) : _steps(steps)
+    Tour(int steps, bool contact) : _steps(steps), _contact(!contact)
     {
         reportMemory("launch");
         auto* timer = new QTimer(this);
@@ -315,9 +317,12 @@ private:
         }
         if (_turned >= _steps) {
             // Last, the contact screen: its web view brings the web engine into the process.
-            if (!_contact) {
+            if (!_reported) {
                 reportMemory("steps");
                 std::printf("turns %d, of which the state changed %d\n", _turned, _moves);
+                _reported = true;
+                if (_contact)
+                    QCoreApplication::exit(0);
                 _contact = true;
                 return;
             }
@@ -357,7 +362,8 @@ private:
     bool _studied = false;
     int _pages = 0;
     int _turned = 0;
-    bool _contact = false;
+    bool _contact;  // on once the contact screen is due or left out
+    bool _reported = false;
     bool _reopened = false;
     int _closes = 0;
     int _busy = 0;
@@ -366,20 +372,21 @@ private:
     QSet<QString> _seen;
 };
 
-int runApp(int argc, char** argv, const QString& appType, int turns, const QString& installFolder, int tour = 0)
+int runApp(int argc, char** argv, const QString& appType, int turns, const QString& installFolder, int tour = 0,
+           bool contact = true)
 {
     // Before the shell's start, once the application object exists.
     static std::function<void()> atStart;
-    atStart = [turns, tour] {
+    atStart = [turns, tour, contact] {
         Log::it().setSink([](int, const QString& line) {
             if (line.contains(QLatin1String("[DatabaseBase:openDatabase] Opening"))
                 || line.contains(QLatin1String("[DatabaseBase:createDatabase] Creating")))
                 ++g_derivations;
         });
-        new FirstPaint(isScreen, [turns, tour] {
+        new FirstPaint(isScreen, [turns, tour, contact] {
             report("screen");
             if (tour > 0)
-                new Tour(tour);
+                new Tour(tour, contact);
             else if (turns > 0)
                 new Study(turns);
             else
@@ -634,9 +641,9 @@ int drive(int rounds)
 }
 
 // Peak memory of a tour of every screen and of the page turns after it, against the launch.
-int driveTour(int rounds, int steps)
+int driveTour(int rounds, int steps, bool contact)
 {
-    std::vector<double> launch, study, toured, turned, rssToured, rssTurned, contact;
+    std::vector<double> launch, study, toured, turned, rssToured, rssTurned, contacted;
     QString screens;
     for (int r = 0; r < rounds; ++r) {
         QTemporaryDir fresh;
@@ -646,9 +653,11 @@ int driveTour(int rounds, int steps)
         if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
-        child.start(
-            QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--child=app"), QStringLiteral("--app=jrvnalve"), QStringLiteral("--tour=%1").arg(steps)});
+        QStringList args{QStringLiteral("--child=app"), QStringLiteral("--app=jrvnalve"),
+                         QStringLiteral("--tour=%1").arg(steps)};
+        if (!contact)
+            args << QStringLiteral("--no-contact");
+        child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForFinished(600000) || child.exitCode() != 0) {
             std::fprintf(stderr, "tour failed: %s\n", child.readAllStandardError().constData());
             return 1;
@@ -670,7 +679,7 @@ int driveTour(int rounds, int steps)
                 turned.push_back(peak);
                 rssTurned.push_back(rss);
             } else if (what == QLatin1String("contact")) {
-                contact.push_back(peak);
+                contacted.push_back(peak);
             }
         }
         const auto seen = QRegularExpression(QStringLiteral("screens ([^\\n]*)")).match(out);
@@ -684,7 +693,9 @@ int driveTour(int rounds, int steps)
     std::printf("%-28s %10.1f %10.2f\n", "every screen, study to end", median(study) / 1024, median(study) / base);
     std::printf("%-28s %10.1f %10.2f\n", QStringLiteral("after %1 more turns").arg(steps).toLatin1().constData(),
                 median(turned) / 1024, median(turned) / base);
-    std::printf("%-28s %10.1f %10.2f\n", "then the contact screen", median(contact) / 1024, median(contact) / base);
+    if (contact)
+        std::printf("%-28s %10.1f %10.2f\n", "then the contact screen", median(contacted) / 1024,
+                    median(contacted) / base);
     std::printf("resident (VmRSS) after the tour %.1f MB, after the turns %.1f MB (%+.1f MB)\n",
                 median(rssToured) / 1024, median(rssTurned) / 1024, (median(rssTurned) - median(rssToured)) / 1024);
     std::printf("goal: every screen <= 1.1 x launch; flat over the turns\n");
@@ -699,6 +710,8 @@ int main(int argc, char** argv)
     int turns = 0;
     int tour = 0;
     bool touring = false;
+    bool quick = false;
+    bool contact = true;
     QStringList files;
     int rounds = 15;
     for (int i = 1; i < argc; ++i) {
@@ -715,15 +728,19 @@ int main(int argc, char** argv)
             tour = a.mid(7).toInt();
         else if (a == QLatin1String("--tour"))
             touring = true;
+        else if (a == QLatin1String("--quick"))
+            quick = true;
+        else if (a == QLatin1String("--no-contact"))
+            contact = false;
         else if (!child.isEmpty())
             files << a;
         else
             rounds = std::max(3, a.toInt());
     }
     if (child == QLatin1String("app"))
-        return runApp(argc, argv, appType, turns, install, tour);
+        return runApp(argc, argv, appType, turns, install, tour, contact);
     if (child == QLatin1String("bare"))
         return runBare(argc, argv, files);
     QCoreApplication driver(argc, argv);
-    return touring ? driveTour(rounds == 15 ? 1 : rounds, 1000) : drive(rounds);
+    return touring ? driveTour(rounds == 15 ? 1 : rounds, quick ? 20 : 1000, !quick) : drive(rounds);
 }

@@ -2,6 +2,7 @@
 #include "controller/IEngineView.h"
 #include "view/ViewAspect.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -57,6 +58,9 @@ public:
     virtual INavigator* navigatorToUse(const CommandIdentity* command, const JRVSuiteButtonIdentity* button);
     const ViewClass* nextView() const override { return nullptr; }
     virtual TvxTextField* tvxTextField() const { return nullptr; }
+    // The one colour of a screen that shows nothing else, which a screen change draws in place
+    // of a picture of it; invalid for every other screen.
+    virtual QColor plainColor() const { return {}; }
     // The field a drag scrolls: the tapped field unless a page shows another one.
     virtual TvxTextField* scrollTextField() const { return tvxTextField(); }
     virtual bool supportSwipes() const { return false; }

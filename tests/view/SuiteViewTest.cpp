@@ -9,11 +9,13 @@
 #include "view/SwipeClock.h"
 #include "view/SwipeTypeIdentity.h"
 #include "view/ViewNavigator.h"
+#include "view/animation/ViewTransition.h"
 #include "view/skin/Artwork.h"
 #include "view/skin/ButtonSkin.h"
 #include "view/skin/SkinnedButton.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -221,6 +223,14 @@ TEST(SuiteView, BlankViewShowsTheControllersBackgroundColour)
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(blank->backgroundColor(), 0x024984);
     EXPECT_EQ(blank->grab().toImage().pixelColor(50, 50), QColor(0x024984));
+    // A change to or from it holds one pixel of that colour, not a picture of the screen; a
+    // blank with something standing over it is pictured as any screen.
+    EXPECT_EQ(ViewTransition::picture(blank).size(), QSize(1, 1));
+    EXPECT_EQ(ViewTransition::picture(blank).pixelColor(0, 0), QColor(0x024984));
+    auto* over = new QWidget(blank);
+    over->show();
+    EXPECT_FALSE(blank->plainColor().isValid());
+    EXPECT_EQ(ViewTransition::picture(blank).size(), blank->size());
 }
 
 namespace {
@@ -301,4 +311,25 @@ TEST(ButtonSkins, YellowFacesAndTheirTint)
     // The down face, not shown while the tint changed, is not left tinted either.
     const QColor down = button.faceImage("Buttons/LtYellowButton", button.size()).pixelColor(middle);
     EXPECT_GT(down.lightness(), own.lightness());
+}
+
+// A button puts its face together from one picture at its height, whatever its width: on
+// screen it looks as the whole face drawn at its size, for buttons narrower and wider than
+// the face's own proportions, tinted or not.
+TEST(ButtonSkins, AFaceOfAnyWidthLooksAsItsWholePicture)
+{
+    SkinnedButton button;
+    button.setSkin(YellowButtonSkin::instance());
+    for (const QColor chrome : {QColor(SkinnedButton::NEUTRAL_CHROME), QColor(0x6E6E6E)})
+        for (const int width : {57, 150, 212, 320}) {
+            SCOPED_TRACE(width);
+            button.setChromeColor(chrome);
+            button.resize(width, 85);
+            QImage shown(button.size(), QImage::Format_ARGB32_Premultiplied), expected = shown;
+            shown.fill(Qt::white);
+            expected.fill(Qt::white);
+            button.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            QPainter(&expected).drawImage(0, 0, button.faceImage(button.currentFace(), button.size()));
+            EXPECT_EQ(shown, expected);
+        }
 }

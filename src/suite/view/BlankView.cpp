@@ -13,6 +13,15 @@ void BlankView::onWillAppear()
     update();
 }
 
+QColor BlankView::plainColor() const
+{
+    // Only while nothing stands over the colour.
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            return {};
+    return QColor(QRgb(_backgroundColor));
+}
+
 void BlankView::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), QColor(QRgb(_backgroundColor)));

@@ -10,6 +10,7 @@ public:
     explicit BlankView(IInputSink* data, QWidget* parent = nullptr);
 
     int backgroundColor() const { return _backgroundColor; }
+    QColor plainColor() const override;
 
 protected:
     void onWillAppear() override;

@@ -1,6 +1,7 @@
 #include "view/animation/ViewTransition.h"
 
 #include "controller/IScreenData.h"
+#include "view/SuiteView.h"
 #include "view/ViewNavigator.h"
 #include "view/animation/ProjectedImage.h"
 #include "view/animation/TransitionOverlay.h"
@@ -115,6 +116,19 @@ QImage ViewTransition::snapshot(QWidget* widget)
     return image;
 }
 
+QImage ViewTransition::picture(QWidget* widget)
+{
+    // A screen of one colour goes in as one pixel of it, which the frames draw over its whole
+    // place: the change holds one full-window picture less.
+    const auto* screen = qobject_cast<const SuiteView*>(widget);
+    const QColor plain = screen ? screen->plainColor() : QColor();
+    if (!plain.isValid())
+        return snapshot(widget);
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(plain);
+    return pixel;
+}
+
 bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* outgoing, QWidget* incoming,
                           std::function<void()> done)
 {
@@ -135,7 +149,7 @@ bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* ou
         if (done)
             done();
     });
-    if (!transition->start(area, snapshot(outgoing), snapshot(incoming))) {
+    if (!transition->start(area, picture(outgoing), picture(incoming))) {
         QObject::disconnect(*connection);
         return false;
     }
@@ -224,6 +238,8 @@ void ViewTransition::complete()
     _outgoing = QImage();
     _incoming = QImage();
     _frame = QImage();
+    _turnedPlain = QImage();
+    _plainStrip = QImage();
     emit finished();
 }
 
@@ -322,22 +338,40 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
             out.setOpacity(std::min<qreal>(layer.opacity, 1.0));
             const bool beneath = i + 1 < f.layers.size();
             const qreal sx = image.width() / rect.width(), sy = image.height() / rect.height();
-            for (const QRectF& part : beneath ? around(rect, hidden) : QList<QRectF>{rect})
+            for (const QRectF& part : beneath ? around(rect, hidden) : QList<QRectF>{rect}) {
+                if (image.size() == QSize(1, 1) && rect.width() > 1) {
+                    drawPlain(out, part, image);
+                    continue;
+                }
                 out.drawImage(part, image,
                               QRectF((part.x() - rect.x()) * sx, (part.y() - rect.y()) * sy, part.width() * sx,
                                      part.height() * sy));
+            }
             out.setOpacity(1.0);
             continue;
         }
-        if (ProjectedImage::draw(*pixels, image, toPixels.map(layer.quad), layer.opacity, pixelClip))
+        // A plain screen's pixel turns as its whole picture would: its edges are smoothed from
+        // the picture's own, so it is drawn from one as large (made once for the change).
+        const QImage* turned = &image;
+        if (image.size() == QSize(1, 1)) {
+            const QSizeF place = layer.source == Source::Outgoing && !_outgoingRect.isEmpty() ? _outgoingRect.size()
+                                                                                              : size;
+            const QSize pixelSize = toPixels.mapRect(QRectF(QPointF(), place)).size().toSize();
+            if (_turnedPlain.size() != pixelSize || _turnedPlain.pixel(0, 0) != image.pixel(0, 0)) {
+                _turnedPlain = QImage(pixelSize, image.format());
+                _turnedPlain.fill(image.pixel(0, 0));
+            }
+            turned = &_turnedPlain;
+        }
+        if (ProjectedImage::draw(*pixels, *turned, toPixels.map(layer.quad), layer.opacity, pixelClip))
             continue;
         // Not convex (a face seen nearly edge-on): leave it to the painter.
         QTransform t;
-        if (QTransform::quadToQuad(rectQuad(QSizeF(image.size())), layer.quad, t)) {
+        if (QTransform::quadToQuad(rectQuad(QSizeF(turned->size())), layer.quad, t)) {
             out.save();
             out.setRenderHint(QPainter::SmoothPixmapTransform, true);
             out.setWorldTransform(t, true);
-            out.drawImage(QPointF(0, 0), image);
+            out.drawImage(QPointF(0, 0), *turned);
             out.restore();
         }
     }
@@ -346,6 +380,23 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
         painter.drawImage(area, _frame);
     }
     painter.restore();
+}
+
+void ViewTransition::drawPlain(QPainter& out, const QRectF& part, const QImage& pixel) const
+{
+    // Stretched, one pixel would blend through the painter's scaling path: slower, and a level
+    // apart from the full picture's. Unstretched strips of it blend exactly as that picture.
+    constexpr int ROWS = 16;
+    const int width = int(std::ceil(part.width()));
+    if (_plainStrip.width() < width || _plainStrip.format() != pixel.format()
+        || _plainStrip.pixel(0, 0) != pixel.pixel(0, 0)) {
+        _plainStrip = QImage(std::max(width, _plainStrip.width()), ROWS, pixel.format());
+        _plainStrip.fill(pixel.pixel(0, 0));
+    }
+    for (qreal y = part.top(); y < part.bottom(); y += ROWS) {
+        const qreal rows = std::min<qreal>(ROWS, part.bottom() - y);
+        out.drawImage(QRectF(part.left(), y, part.width(), rows), _plainStrip, QRectF(0, 0, part.width(), rows));
+    }
 }
 
 QImage* ViewTransition::directTarget(QPainter& painter, const QRectF& area, QTransform* toPixels, QRect* clip)

@@ -45,7 +45,8 @@ public:
     qreal progress() const { return _progress; }
 
     // The snapshots that renderFrame() draws; start() sets them as well. Pictures handed over
-    // (moved) are used as they are, converted at most once and in place.
+    // (moved) are used as they are, converted at most once and in place. A picture of one pixel
+    // stands for a screen of that colour, drawn over the whole of its place.
     void setSnapshots(QImage outgoing, QImage incoming);
     // Where the outgoing picture lies in the area (0, 0, size): empty for the whole area. A
     // screen that kept its place in the window while the area's room changed lies elsewhere.
@@ -59,6 +60,9 @@ public:
 
     // A picture of `widget` as it is laid out now, for start().
     static QImage snapshot(QWidget* widget);
+    // What play() starts with: the snapshot, or for a screen of one colour (SuiteView::
+    // plainColor) a single pixel of it, which every transition draws as the whole screen.
+    static QImage picture(QWidget* widget);
 
     // Plays `transition` over `area` from the outgoing to the incoming screen (either may be
     // null), taking their pictures now, and calls `done` once when it has ended, on a later
@@ -77,6 +81,7 @@ protected:
 
 private:
     void complete();
+    void drawPlain(QPainter& out, const QRectF& part, const QImage& pixel) const;
     static QImage* directTarget(QPainter& painter, const QRectF& area, QTransform* toPixels, QRect* clip);
     static QImage prepare(QImage snapshot, bool* translucent);
 
@@ -85,7 +90,9 @@ private:
     QImage _backdrop;
     QImage _outgoing, _incoming;
     QRectF _outgoingRect;
-    mutable QImage _frame;  // frame buffer of the turning transitions
+    mutable QImage _frame;        // frame buffer of the turning transitions
+    mutable QImage _turnedPlain;  // a one-pixel screen at full size, for a turning transition
+    mutable QImage _plainStrip;   // rows of a one-pixel screen, for a moving one
     bool _translucent = false;
     bool _running = false;
     qreal _progress = 0.0;

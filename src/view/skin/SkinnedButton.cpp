@@ -59,47 +59,77 @@ QString SkinnedButton::currentFace() const
     return isDown() ? _skin->downFace : _skin->upFace;
 }
 
-QImage SkinnedButton::renderFace(const QString& face, const QSize& size)
+namespace {
+
+// The face's picture at a height in its own proportions. Its halves go to the two ends of a
+// face and its middle column fills the gap, so corners, borders and a side emblem keep their
+// shape on a button of any width.
+QImage drawnFace(const QString& face, int height)
+{
+    QSvgRenderer* renderer = Artwork::renderer(face);
+    const QSizeF natural = renderer->viewBoxF().size();
+    if (height <= 0 || natural.isEmpty())
+        return {};
+    const int drawnWidth = std::max(2, qRound(natural.width() * height / natural.height()));
+    QImage drawn(drawnWidth, height, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer->render(&p, QRectF(0, 0, drawnWidth, height));
+    return drawn;
+}
+
+// Puts a drawn face together at `size` device pixels, `dpr` of them to the painter's unit.
+void putFace(QPainter& p, const QImage& drawn, const QSize& size, qreal dpr)
+{
+    if (drawn.isNull() || size.isEmpty())
+        return;
+    const int w = size.width(), h = size.height(), dw = drawn.width();
+    const int left = std::min(dw, w) / 2;
+    const int right = std::min(dw, w) - left;
+    auto put = [&](const QRect& target, const QRect& source) {
+        p.drawImage(QRectF(target.x() / dpr, target.y() / dpr, target.width() / dpr, target.height() / dpr), drawn,
+                    QRectF(source));
+    };
+    put(QRect(0, 0, left, h), QRect(0, 0, left, h));
+    put(QRect(w - right, 0, right, h), QRect(dw - right, 0, right, h));
+    if (w > left + right)
+        put(QRect(left, 0, w - left - right, h), QRect(left, 0, 1, h));
+}
+
+QImage composedFace(const QImage& drawn, const QSize& size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer* renderer = Artwork::renderer(face);
-    const QSizeF natural = renderer->viewBoxF().size();
-    if (size.isEmpty() || natural.isEmpty())
-        return image;
-    // The picture at the button's height in its own proportions; its halves go to the two
-    // ends and its middle column fills the gap, so corners, borders and a side emblem keep
-    // their shape on a button of any width.
-    const int drawnWidth = std::max(2, qRound(natural.width() * size.height() / natural.height()));
-    QImage drawn(drawnWidth, size.height(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    {
-        QPainter p(&drawn);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer->render(&p, QRectF(0, 0, drawnWidth, size.height()));
-    }
-    const int left = std::min(drawnWidth, size.width()) / 2;
-    const int right = std::min(drawnWidth, size.width()) - left;
     QPainter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), drawn, QRect(0, 0, left, size.height()));
-    p.drawImage(QPoint(size.width() - right, 0), drawn, QRect(drawnWidth - right, 0, right, size.height()));
-    if (size.width() > left + right)
-        p.drawImage(QRect(left, 0, size.width() - left - right, size.height()), drawn,
-                    QRect(left, 0, 1, size.height()));
+    putFace(p, drawn, size, 1.0);
     return image;
+}
+
+}  // namespace
+
+QImage SkinnedButton::renderFace(const QString& face, const QSize& size)
+{
+    return composedFace(drawnFace(face, size.height()), size);
 }
 
 QImage SkinnedButton::faceImage(const QString& face, const QSize& size) const
 {
+    return composedFace(facePicture(face, size.height()), size);
+}
+
+QImage SkinnedButton::facePicture(const QString& face, int height) const
+{
+    // One picture for every width of a face: buttons of a row or a toolbar differ in width.
     const bool tint = colorized();
-    const QString key = face + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
-                        + QString::number(size.height()) + QLatin1Char('|') + (tint ? _chrome.name() : QString());
+    const QString key = face + QLatin1Char('|') + QString::number(height) + QLatin1Char('|')
+                        + (tint ? _chrome.name() : QString());
     static QHash<QString, QImage> cache;
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it.value();
-    QImage image = renderFace(face, size);
+    QImage image = drawnFace(face, height);
     if (tint) {
         // Scales each channel by c / 0xDD, so that 0xDDDDDD becomes exactly the chrome colour.
         const double kr = _chrome.red() / 221.0, kg = _chrome.green() / 221.0, kb = _chrome.blue() / 221.0;
@@ -222,9 +252,8 @@ void SkinnedButton::paintEvent(QPaintEvent* event)
     if (!isEnabled())
         p.setOpacity(0.5);
     const qreal dpr = devicePixelRatioF();
-    QImage face = faceImage(currentFace(), (QSizeF(size()) * dpr).toSize());
-    face.setDevicePixelRatio(dpr);
-    p.drawImage(QPointF(0, 0), face);
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    putFace(p, facePicture(currentFace(), pixels.height()), pixels, dpr);
 
     const QFont f = fittedLabelFont();
     p.setFont(f);

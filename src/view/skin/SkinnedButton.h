@@ -61,6 +61,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The face's picture at a height, tinted as this button paints it, from which faces of
+    // every width are put together (cached).
+    QImage facePicture(const QString& face, int height) const;
     // The label font, made smaller where the caption would not fit the button's width, and
     // within the limit.
     QFont fittedLabelFont() const;

@@ -259,3 +259,25 @@ TEST(TransitionRender, TurnedFramesLookTheSameWhateverThePainterPaintsOn)
     EXPECT_LT(sum / (3.0 * a.width() * a.height()), 0.5);
     EXPECT_EQ(clipped.pixelColor(200, 200), QColor(Qt::magenta));
 }
+
+// A screen of one colour (the blank screen between two chained changes) goes into the change
+// as one pixel of it, not as a full picture: every frame of every transition looks as with the
+// full picture, whichever side it is on.
+TEST(TransitionRender, APlainScreenAsOnePixelLooksAsItsFullPicture)
+{
+    QImage full(SIZE, QImage::Format_RGB32), pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    full.fill(EDITION);
+    pixel.fill(EDITION);
+    const QImage page = syntheticPage(SIZE, IN_COLOR, "IN 2");
+    for (const Case& c : cases())
+        for (const bool plainLeaves : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (plainLeaves ? ", plain outgoing" : ", plain incoming"));
+            auto big = c.make(), small = c.make();
+            for (ViewTransition* t : {big.get(), small.get()})
+                t->setBackgroundColor(QColor(0x10, 0x20, 0x30));
+            big->setSnapshots(plainLeaves ? full : page, plainLeaves ? page : full);
+            small->setSnapshots(plainLeaves ? pixel : page, plainLeaves ? page : pixel);
+            for (qreal p : {0.0, 0.2, 0.45, 0.5, 0.7, 1.0})
+                EXPECT_TRUE(samePicture(render(*big, p), render(*small, p))) << "at p = " << p;
+        }
+}
