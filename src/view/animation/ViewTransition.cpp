@@ -119,7 +119,8 @@ QImage ViewTransition::snapshot(QWidget* widget)
 QImage ViewTransition::picture(QWidget* widget)
 {
     // A screen of one colour goes in as one pixel of it, which the frames draw over its whole
-    // place: the change holds one full-window picture less.
+    // place: a moving change holds one full-window picture less (a turning one still makes
+    // one, once, to smooth its edges from).
     const auto* screen = qobject_cast<const SuiteView*>(widget);
     const QColor plain = screen ? screen->plainColor() : QColor();
     if (!plain.isValid())
