@@ -93,7 +93,10 @@ void Alert::setChoices(const QString& acceptCaption, const QString& rejectCaptio
 void Alert::openOver()
 {
     // open() is window-modal and returns at once; exec() would run a nested event loop in
-    // which the engine's timers could fire in the middle of a step.
+    // which the engine's timers could fire in the middle of a step. Placed before it as well, so
+    // that the window is mapped at its size: a late notice of the first mapping would otherwise
+    // size it as wide as its unwrapped text for a moment.
+    position();
     open();
     position();
 }
