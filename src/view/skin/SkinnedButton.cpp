@@ -109,11 +109,6 @@ QImage composedFace(const QImage& drawn, const QSize& size)
 
 }  // namespace
 
-QImage SkinnedButton::renderFace(const QString& face, const QSize& size)
-{
-    return composedFace(drawnFace(face, size.height()), size);
-}
-
 QImage SkinnedButton::faceImage(const QString& face, const QSize& size) const
 {
     return composedFace(facePicture(face, size.height()), size);

@@ -30,10 +30,9 @@ public:
     bool colorized() const;
 
     QString currentFace() const;
-    // A face picture at a size, untinted: its two halves at the size's height keep their
-    // proportions and the gap between them repeats the middle column.
-    static QImage renderFace(const QString& face, const QSize& size);
-    // A face picture as this button paints it (tint applied), at a size in device pixels.
+    // A face picture as this button paints it (tint applied), at a size in device pixels: its
+    // two halves at the size's height keep their proportions and the gap between them repeats
+    // the middle column.
     QImage faceImage(const QString& face, const QSize& size) const;
     // The caption's font at its full size: the skin's size (times the label scale) and weight
     // over the button's font.
