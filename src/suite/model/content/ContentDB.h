@@ -36,10 +36,11 @@ public:
     const QuestionSpans* questionSpans(int typeId);
     // Forgets them, so that the next call reads them again (for a benchmark of that read).
     void forgetQuestionSpans() { _spans.clear(); }
+    // The question fingerprint its builder stored in the file; empty for a file without one.
+    QString storedFingerprint();
 
 private:
     void validateDatabase(const QString& sku, const QString& app);
-    QString storedFingerprint();
 
     std::future<Prepared> _background;
     // By question type id; a map whose entries stay in place, so what questionSpans gave stays valid.

@@ -23,7 +23,6 @@ const QString ANY_ROW = QStringLiteral("SELECT EXISTS (SELECT 1 FROM question_re
 const QString DELETE_ALL = QStringLiteral("DELETE FROM question_reference");
 // In ascending id (the order of the key, at no cost), the order of the fingerprint.
 const QString SELECT_CONTENT = QStringLiteral("SELECT id, chapter_id, question_type_id FROM question ORDER BY id");
-const QString SELECT_REGISTRATION = QStringLiteral("SELECT reg_value FROM registration WHERE reg_key = :key");
 // The fingerprint of the rows the copy was made from, a row of the settings table.
 const QString COPY_FINGERPRINT = QStringLiteral("questionReferenceFingerprint");
 const QString INSERT = QStringLiteral(
@@ -46,10 +45,9 @@ const QString& dataName()
 QString contentFingerprint()
 {
     ContentDB& content = ContentDB::it();
-    const auto stored = content.commonPreparedQuery(
-        SqlStatement(SELECT_REGISTRATION, {{":key", QuestionFingerprint::registrationKey()}}));
-    if (stored && stored->rowCount() == 1 && !stored->first().toString(QStringLiteral("reg_value")).isEmpty())
-        return stored->first().toString(QStringLiteral("reg_value"));
+    const QString stored = content.storedFingerprint();
+    if (!stored.isEmpty())
+        return stored;
     const auto rows = content.commonPlainQuery(SELECT_CONTENT);
     if (!rows)
         return {};
