@@ -16,6 +16,9 @@ public:
     void setTide(AnimationVocabulary::Tide tide) { _tide = tide; }
 
     bool hasEffect(bool hasOutgoing, bool hasIncoming) const override;
+    // The page that lies flat: the incoming one as a page turns away, the outgoing one as a
+    // page turns in over it.
+    bool drawsLive(TransitionGeometry::Source source) const override;
     TransitionGeometry::Frame frame(const QSizeF& size, qreal progress) const override;
 
 private:

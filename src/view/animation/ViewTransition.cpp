@@ -36,6 +36,18 @@ bool uprightRect(const QPolygonF& q, QRectF* rect)
     return true;
 }
 
+// A screen drawn straight into the frame must give the pixels its picture gives: an opaque
+// window background beneath everything it paints, so that nothing drawn before shows through.
+bool drawableLive(const QWidget* screen)
+{
+    if (!screen || screen->width() <= 0 || screen->height() <= 0)
+        return false;
+    if (const auto* view = qobject_cast<const SuiteView*>(screen); view && view->plainColor().isValid())
+        return false;  // one pixel of its colour is cheaper still
+    return !screen->testAttribute(Qt::WA_TranslucentBackground) && !screen->testAttribute(Qt::WA_NoSystemBackground)
+           && !screen->testAttribute(Qt::WA_OpaquePaintEvent) && screen->palette().brush(QPalette::Window).isOpaque();
+}
+
 // The largest rectangle, in whole pixels, that a turned page or card certainly covers: its two
 // upright (or level) edges and the inner ends of the other two. Empty for any other quad.
 QRect coveredRect(const QPolygonF& q, const QRectF& area)
@@ -144,13 +156,16 @@ bool ViewTransition::play(ViewTransition* transition, QWidget* area, QWidget* ou
     if (outgoing && area && outgoing->parentWidget() == area && outgoing->geometry() != area->rect())
         outgoingRect = QRectF(outgoing->geometry());
     transition->setOutgoingRect(outgoingRect);
+    QWidget* liveOut = transition->drawsLive(Source::Outgoing) && drawableLive(outgoing) ? outgoing : nullptr;
+    QWidget* liveIn = transition->drawsLive(Source::Incoming) && drawableLive(incoming) ? incoming : nullptr;
+    transition->setLiveScreens(liveOut, liveIn);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(transition, &ViewTransition::finished, transition, [connection, done = std::move(done)] {
         QObject::disconnect(*connection);
         if (done)
             done();
     });
-    if (!transition->start(area, picture(outgoing), picture(incoming))) {
+    if (!transition->start(area, liveOut ? QImage() : picture(outgoing), liveIn ? QImage() : picture(incoming))) {
         QObject::disconnect(*connection);
         return false;
     }
@@ -184,6 +199,19 @@ QImage ViewTransition::prepare(QImage image, bool* translucent)
     return image;
 }
 
+void ViewTransition::setLiveScreens(QWidget* outgoing, QWidget* incoming)
+{
+    if (_running)
+        return;
+    _liveOutgoing = outgoing;
+    _liveIncoming = incoming;
+}
+
+QWidget* ViewTransition::liveScreen(Source source) const
+{
+    return source == Source::Outgoing ? _liveOutgoing.data() : _liveIncoming.data();
+}
+
 void ViewTransition::setSnapshots(QImage outgoing, QImage incoming)
 {
     _translucent = false;
@@ -198,7 +226,8 @@ bool ViewTransition::start(QWidget* area, QImage outgoing, QImage incoming)
     setSnapshots(std::move(outgoing), std::move(incoming));
     _running = true;
     _progress = 0.0;
-    if (!area || _duration == 0 || !hasEffect(!_outgoing.isNull(), !_incoming.isNull())) {
+    if (!area || _duration == 0
+        || !hasEffect(!_outgoing.isNull() || _liveOutgoing, !_incoming.isNull() || _liveIncoming)) {
         // No effect to show: the change still ends, on a later turn of the event loop.
         QMetaObject::invokeMethod(this, &ViewTransition::complete, Qt::QueuedConnection);
         return true;
@@ -241,6 +270,8 @@ void ViewTransition::complete()
     _frame = QImage();
     _turnedPlain = QImage();
     _plainStrip = QImage();
+    _liveOutgoing = nullptr;
+    _liveIncoming = nullptr;
     emit finished();
 }
 
@@ -271,7 +302,7 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
     bool projected = false;
     QRectF ignored;
     for (const Layer& layer : f.layers) {
-        if ((layer.source == Source::Outgoing ? _outgoing : _incoming).isNull())
+        if ((layer.source == Source::Outgoing ? _outgoing : _incoming).isNull() && !liveScreen(layer.source))
             fill = true;
         else if (!uprightRect(layer.quad, &ignored))
             projected = true;
@@ -330,7 +361,8 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
     for (qsizetype i = 0; i < f.layers.size(); ++i) {
         const Layer& layer = f.layers[i];
         const QImage& image = layer.source == Source::Outgoing ? _outgoing : _incoming;
-        if (image.isNull() || layer.opacity <= 0.0 || isDegenerate(layer.quad))
+        QWidget* live = image.isNull() ? liveScreen(layer.source) : nullptr;
+        if ((image.isNull() && !live) || layer.opacity <= 0.0 || isDegenerate(layer.quad))
             continue;
         QRectF rect;
         if (uprightRect(layer.quad, &rect)) {
@@ -338,6 +370,11 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
             rect.moveTopLeft(QPointF(std::round(rect.x()), std::round(rect.y())));
             out.setOpacity(std::min<qreal>(layer.opacity, 1.0));
             const bool beneath = i + 1 < f.layers.size();
+            if (live) {
+                drawLive(out, live, rect, beneath ? around(rect, hidden) : QList<QRectF>{rect});
+                out.setOpacity(1.0);
+                continue;
+            }
             const qreal sx = image.width() / rect.width(), sy = image.height() / rect.height();
             for (const QRectF& part : beneath ? around(rect, hidden) : QList<QRectF>{rect}) {
                 if (image.size() == QSize(1, 1) && rect.width() > 1) {
@@ -351,6 +388,8 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
             out.setOpacity(1.0);
             continue;
         }
+        if (live)
+            continue;  // only a flat screen is drawn live
         // A plain screen's pixel turns as its whole picture would: its edges are smoothed from
         // the picture's own, so it is drawn from one as large (made once for the change).
         const QImage* turned = &image;
@@ -381,6 +420,28 @@ void ViewTransition::renderFrame(QPainter& painter, const QSizeF& size, qreal pr
         painter.drawImage(area, _frame);
     }
     painter.restore();
+}
+
+void ViewTransition::drawLive(QPainter& out, QWidget* screen, const QRectF& place, const QList<QRectF>& parts) const
+{
+    if (screen->width() <= 0 || screen->height() <= 0)
+        return;
+    // Only the parts asked for: beneath a turning page, what it does not certainly cover.
+    const qreal sx = place.width() / screen->width(), sy = place.height() / screen->height();
+    QRegion source;
+    for (const QRectF& part : parts)
+        source += QRectF((part.x() - place.x()) / sx, (part.y() - place.y()) / sy, part.width() / sx,
+                         part.height() / sy)
+                      .toAlignedRect();
+    if (source.isEmpty())
+        return;
+    out.save();
+    out.translate(place.topLeft());
+    out.scale(sx, sy);
+    // The region's top left lands on the target offset: the same point, in the screen's terms.
+    screen->render(&out, source.boundingRect().topLeft(), source,
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    out.restore();
 }
 
 void ViewTransition::drawPlain(QPainter& out, const QRectF& part, const QImage& pixel) const

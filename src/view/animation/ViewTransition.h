@@ -14,9 +14,10 @@ class QWidget;
 class TransitionOverlay;
 
 // Base of the screen-change transitions. A transition runs on snapshots of the outgoing and
-// the incoming screen, painted on an overlay over the navigator's area while the live screens
-// underneath already stand as they will after the change; the overlay takes every pointer
-// event until the change ends. One object serves one change.
+// the incoming screen (or draws a screen it shows flat from the screen itself), painted on an
+// overlay over the navigator's area while the live screens underneath already stand as they
+// will after the change; the overlay takes every pointer event until the change ends. One
+// object serves one change.
 //
 // The end always arrives later through the event loop, never inside start(): the overlay is
 // gone by the time finished() is emitted, so a listener may start the next change at once.
@@ -52,6 +53,12 @@ public:
     // screen that kept its place in the window while the area's room changed lies elsewhere.
     void setOutgoingRect(const QRectF& rect) { _outgoingRect = rect; }
     QRectF outgoingRect() const { return _outgoingRect; }
+    // A screen that this transition shows flat, whole and unmoved on one side (the page a
+    // turning page uncovers or covers) can be drawn from its widget in each frame in place of a
+    // picture: the change then holds one full picture less. play() asks; the widget must stay
+    // where it stands until the change ends.
+    virtual bool drawsLive(TransitionGeometry::Source) const { return false; }
+    void setLiveScreens(QWidget* outgoing, QWidget* incoming);
     // Whether the effect can be shown with these screens; without it the change still ends.
     virtual bool hasEffect(bool hasOutgoing, bool hasIncoming) const = 0;
     virtual TransitionGeometry::Frame frame(const QSizeF& size, qreal progress) const = 0;
@@ -84,11 +91,14 @@ private:
     void drawPlain(QPainter& out, const QRectF& part, const QImage& pixel) const;
     static QImage* directTarget(QPainter& painter, const QRectF& area, QTransform* toPixels, QRect* clip);
     static QImage prepare(QImage snapshot, bool* translucent);
+    QWidget* liveScreen(TransitionGeometry::Source source) const;
+    void drawLive(QPainter& out, QWidget* screen, const QRectF& place, const QList<QRectF>& parts) const;
 
     int _duration;
     QColor _background = Qt::black;
     QImage _backdrop;
     QImage _outgoing, _incoming;
+    QPointer<QWidget> _liveOutgoing, _liveIncoming;
     QRectF _outgoingRect;
     mutable QImage _frame;        // frame buffer of the turning transitions
     mutable QImage _turnedPlain;  // a one-pixel screen at full size, for a turning transition

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -374,4 +376,81 @@ TEST(ViewTransitionRun, ASnapshotIsTheScreensPictureInTheFormatTheTransitionsDra
     EXPECT_EQ(ViewTransition::snapshot(clear),
               clear->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(ViewTransition::snapshot(nullptr).isNull());
+}
+
+namespace {
+
+// A page screen as the study screens make them: an opaque window colour, a child that paints
+// text inside its own clip, and a child widget of another colour.
+class LivePage : public QWidget {
+public:
+    LivePage(QWidget* parent, const QColor& color, const QString& text) : QWidget(parent)
+    {
+        setGeometry(parent->rect());
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, color);
+        setPalette(p);
+        auto* label = new QLabel(text, this);
+        label->setGeometry(20, 40, 200, 60);
+        QFont f = label->font();
+        f.setPixelSize(30);
+        label->setFont(f);
+        auto* mark = new QWidget(this);
+        mark->setGeometry(150, 300, 60, 60);
+        mark->setAutoFillBackground(true);
+        QPalette mp = mark->palette();
+        mp.setColor(QPalette::Window, Qt::yellow);
+        mark->setPalette(mp);
+        show();
+    }
+};
+
+}  // namespace
+
+// A turning page's flat partner is drawn from its screen in each frame, not from a picture of
+// it (the change holds one full picture less): the frames are those of the two pictures, and a
+// change to the flat screen during the turn shows in the next frame.
+TEST(ViewTransitionRun, APageTurnDrawsTheFlatPageFromItsScreenAsItsPictureWouldShowIt)
+{
+    using AnimationVocabulary::Tide;
+    for (const Tide tide : {Tide::Out, Tide::In}) {
+        SCOPED_TRACE(tide == Tide::Out ? "turning away" : "turning in");
+        Area area;
+        auto* outgoing = new LivePage(&area.window, QColor(0x20, 0x60, 0x30), QStringLiteral("Leaving"));
+        auto* incoming = new LivePage(&area.window, QColor(0xf0, 0xe8, 0xd0), QStringLiteral("Arriving"));
+        QApplication::processEvents();
+        PageTurnViewTransition turn, reference;
+        for (PageTurnViewTransition* t : {&turn, &reference}) {
+            t->setTide(tide);
+            t->setDuration(400);
+            t->setBackgroundColor(Qt::black);
+        }
+        reference.setSnapshots(ViewTransition::snapshot(outgoing), ViewTransition::snapshot(incoming));
+        bool done = false;
+        ASSERT_TRUE(ViewTransition::play(&turn, &area.window, outgoing, incoming, [&] { done = true; }));
+        auto* animation = turn.findChild<QVariantAnimation*>();
+        ASSERT_NE(animation, nullptr);
+        animation->pause();
+        for (int ms : {0, 100, 200, 300, 380}) {
+            SCOPED_TRACE(ms);
+            animation->setCurrentTime(ms);
+            QImage shown = area.overlay()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage expected(shown.size(), QImage::Format_RGB32);
+            {
+                QPainter painter(&expected);
+                reference.renderFrame(painter, QSizeF(shown.size()), turn.progress());
+            }
+            EXPECT_EQ(shown, expected);
+        }
+        QWidget* flat = tide == Tide::Out ? incoming : outgoing;
+        QPalette changed = flat->palette();
+        changed.setColor(QPalette::Window, Qt::magenta);
+        flat->setPalette(changed);
+        animation->setCurrentTime(tide == Tide::Out ? 300 : 100);
+        const QImage later = area.overlay()->grab().toImage();
+        EXPECT_EQ(later.pixelColor(235, 395), QColor(Qt::magenta));
+        animation->resume();
+        ASSERT_TRUE(waitFor([&] { return done; }));
+    }
 }
