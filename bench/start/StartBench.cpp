@@ -56,14 +56,21 @@ namespace {
 
 // --- in a child ---------------------------------------------------------------------------
 
-long peakKb()
+// A size in kB from the process's status ("VmHWM", "VmRSS"); -1 when it cannot be read.
+long statusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QRegularExpression hwm(QStringLiteral("^VmHWM:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const auto m = hwm.match(QString::fromLatin1(status.readAll()));
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+)").arg(QLatin1String(field)),
+                                  QRegularExpression::MultilineOption);
+    const auto m = line.match(QString::fromLatin1(status.readAll()));
     return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+long peakKb()
+{
+    return statusKb("VmHWM");
 }
 
 int g_derivations = 0;
@@ -179,19 +186,9 @@ private:
     int _phase = 0;
 };
 
-long rssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression rss(QStringLiteral("^VmRSS:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const auto m = rss.match(QString::fromLatin1(status.readAll()));
-    return m.hasMatch() ? m.captured(1).toLong() : -1;
-}
-
 void reportMemory(const char* what)
 {
-    std::printf("memory %s peak_kb=%ld rss_kb=%ld\n", what, peakKb(), rssKb());
+    std::printf("memory %s peak_kb=%ld rss_kb=%ld\n", what, peakKb(), statusKb("VmRSS"));
     std::fflush(stdout);
 }
 
